@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class AudioBackend;
+
+/// Plays one-shots and one looping music track. A clip's name is its file's in "sounds" among the assets,
+/// without the extension; an unknown name throws, even at volume 0. Volumes above 1 count as 1.
+class Mixer {
+ public:
+  /// Tells the sounds of one source from those of another. 0 is nobody.
+  using Owner = int;
+
+  /// A silent mixer.
+  explicit Mixer(const std::string& asset_folder);
+  Mixer(const std::string& asset_folder, std::unique_ptr<AudioBackend> backend);
+  ~Mixer();
+
+  bool HasClip(std::string_view clip) const;
+  Owner NewOwner();
+
+  /// A clip that is already sounding is added more softly, and only a few times a frame, so that a burst
+  /// of pops is fuller than one pop and hardly louder.
+  void PlayOneShot(std::string_view clip, float volume = 1, Owner owner = 0);
+  /// Replaces the track that was playing.
+  void PlayMusic(std::string_view clip, float volume = 1, Owner owner = 0);
+  bool IsPlaying(Owner owner) const;
+  /// Applies to the owner's music and to its one-shots that are still sounding.
+  void SetVolume(Owner owner, float volume);
+  void Stop(Owner owner);
+
+  /// Holds everything where it is, while the app is in the background.
+  void SetPaused(bool paused);
+  void SetMuted(bool muted);
+
+  /// The engine's call at the end of each frame.
+  void EndFrame();
+
+  AudioBackend& Backend();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+Mixer& Audio();
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The app's own files. A path is relative to the folder, or is a full path inside it; one that leads
+/// anywhere else fails like a missing file. Failures are logged and returned. Safe from any thread.
+class AppFiles {
+ public:
+  /// Creates the folder. Throws `StartupError` when it cannot.
+  explicit AppFiles(const std::string& folder);
+
+  const std::string& Folder() const { return folder_; }
+  /// Empty when the path leaves the folder.
+  std::optional<std::string> FullPath(std::string_view path) const;
+
+  bool Exists(std::string_view path) const;
+  std::optional<std::string> Read(std::string_view path) const;
+
+  /// Replaces the file whole or not at all, creating the folders above it.
+  bool Write(std::string_view path, std::string_view content) const;
+  bool Append(std::string_view path, std::string_view content) const;
+  bool CreateDirectory(std::string_view path) const;
+  /// Removes a file or an empty folder; false when there was none.
+  bool Delete(std::string_view path) const;
+
+ private:
+  std::string folder_;
+};
+
+AppFiles& Files();
+
+}  // namespace engine

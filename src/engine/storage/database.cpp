@@ -1,0 +1,135 @@
+#include "engine/storage/database.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+constexpr int kRetryPauseMs = 10;
+
+void CheckResult(sqlite3* connection, int code) {
+  if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errmsg(connection));
+}
+
+}  // namespace
+
+bool DatabaseError::IsDamage() const {
+  // The plain error code is what a table or column that has gone missing gives.
+  return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR;
+}
+
+void Statement::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+bool Statement::Next() {
+  const int code = sqlite3_step(statement_.get());
+  if (code == SQLITE_ROW) return true;
+  if (code != SQLITE_DONE) Check(code);
+  return false;
+}
+
+int Statement::Run() {
+  while (Next()) {
+  }
+  return sqlite3_changes(sqlite3_db_handle(statement_.get()));
+}
+
+Statement::Type Statement::TypeOf(int column) const {
+  switch (sqlite3_column_type(statement_.get(), column)) {
+    case SQLITE_NULL:
+      return Type::kNull;
+    case SQLITE_INTEGER:
+      return Type::kInteger;
+    case SQLITE_FLOAT:
+      return Type::kReal;
+    default:
+      return Type::kText;
+  }
+}
+
+int Statement::Int(int column) const { return sqlite3_column_int(statement_.get(), column); }
+std::int64_t Statement::Int64(int column) const { return sqlite3_column_int64(statement_.get(), column); }
+double Statement::Real(int column) const { return sqlite3_column_double(statement_.get(), column); }
+
+std::string Statement::Text(int column) const {
+  const unsigned char* text = sqlite3_column_text(statement_.get(), column);
+  if (!text) return {};
+  return {text, text + sqlite3_column_bytes(statement_.get(), column)};
+}
+
+void Statement::Reset() { sqlite3_reset(statement_.get()); }
+
+void Statement::BindAt(int index, double value) {
+  Check(sqlite3_bind_double(statement_.get(), index, value));
+}
+void Statement::BindAt(int index, std::nullptr_t) { Check(sqlite3_bind_null(statement_.get(), index)); }
+
+void Statement::BindAt(int index, std::string_view value) {
+  // An empty view may point nowhere, which would be bound as NULL.
+  const char* text = value.empty() ? "" : value.data();
+  Check(sqlite3_bind_text64(statement_.get(), index, text, value.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Statement::BindInteger(int index, std::int64_t value) {
+  Check(sqlite3_bind_int64(statement_.get(), index, value));
+}
+
+void Statement::Check(int code) const { CheckResult(sqlite3_db_handle(statement_.get()), code); }
+
+void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
+
+Database::Database(const std::string& path) {
+  sqlite3* connection = nullptr;
+  const int code =
+      sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  connection_.reset(connection);
+  CheckResult(connection, code);
+  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+  EnterWalMode();
+}
+
+void Database::EnterWalMode() {
+  SetSyncedCommits(false);
+  // When two processes create the file at once, SQLite refuses one of them without waiting.
+  const auto enter = [this] {
+    return sqlite3_exec(connection_.get(), "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  };
+  int code = enter();
+  for (int waited = 0; code == SQLITE_BUSY && waited < kBusyTimeoutMs; waited += kRetryPauseMs) {
+    sqlite3_sleep(kRetryPauseMs);
+    code = enter();
+  }
+  CheckResult(connection_.get(), code);
+}
+
+void Database::Execute(const char* script) {
+  CheckResult(connection_.get(), sqlite3_exec(connection_.get(), script, nullptr, nullptr, nullptr));
+}
+
+Statement Database::Prepare(std::string_view sql) {
+  sqlite3_stmt* statement = nullptr;
+  const int length = static_cast<int>(sql.size());
+  CheckResult(connection_.get(),
+              sqlite3_prepare_v2(connection_.get(), sql.data(), length, &statement, nullptr));
+  return Statement(statement);
+}
+
+std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(connection_.get()); }
+
+void Database::SetSyncedCommits(bool synced) {
+  Execute(synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+}
+
+Transaction::Transaction(Database& database) : database_(database) { database_.Execute("BEGIN IMMEDIATE"); }
+
+Transaction::~Transaction() {
+  // SQLite may have rolled back by itself already, so a failure here means nothing.
+  if (!committed_) sqlite3_exec(database_.connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::Commit() {
+  database_.Execute("COMMIT");
+  committed_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class DatabaseError : public std::runtime_error {
+ public:
+  DatabaseError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+
+  /// The file's content is at fault, rather than the disk or another process.
+  bool IsDamage() const;
+
+ private:
+  int code_;
+};
+
+/// One prepared statement and the row it stands on. Must not outlive its database.
+///
+///   for (auto row = db.Query("SELECT name FROM players WHERE level > ?", 3); row.Next();) Use(row.Text(0));
+class Statement {
+ public:
+  enum class Type { kNull, kInteger, kReal, kText };
+
+  /// Starts the statement afresh with these values for its `?` marks.
+  template <class... Values>
+  Statement& Bind(const Values&... values) {
+    Reset();
+    [[maybe_unused]] int index = 0;
+    (BindAt(++index, values), ...);
+    return *this;
+  }
+
+  /// Moves to the next row; false when there is none.
+  bool Next();
+  /// Runs to the end and returns the number of rows changed.
+  int Run();
+
+  // Columns count from 0.
+  Type TypeOf(int column) const;
+  bool IsNull(int column) const { return TypeOf(column) == Type::kNull; }
+  int Int(int column) const;
+  std::int64_t Int64(int column) const;
+  double Real(int column) const;
+  std::string Text(int column) const;
+
+ private:
+  friend class Database;
+  struct Finalizer {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+
+  explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
+  void Reset();
+  void BindAt(int index, std::integral auto value) { BindInteger(index, static_cast<std::int64_t>(value)); }
+  void BindAt(int index, double value);
+  void BindAt(int index, std::string_view value);
+  void BindAt(int index, std::nullptr_t);
+  void BindInteger(int index, std::int64_t value);
+  void Check(int code) const;
+
+  std::unique_ptr<sqlite3_stmt, Finalizer> statement_;
+};
+
+/// An SQLite file in WAL mode, which several processes may share: a writer waits some seconds for its turn.
+/// Every failure throws `DatabaseError`. Values enter only as bound parameters.
+class Database {
+ public:
+  /// Opens or creates the file. Its folder must exist.
+  explicit Database(const std::string& path);
+
+  /// Runs statements that take no values, such as a schema.
+  void Execute(const char* script);
+  Statement Prepare(std::string_view sql);
+
+  template <class... Values>
+  Statement Query(std::string_view sql, const Values&... values) {
+    Statement statement = Prepare(sql);
+    statement.Bind(values...);
+    return statement;
+  }
+
+  /// Returns the number of rows changed.
+  template <class... Values>
+  int Run(std::string_view sql, const Values&... values) {
+    return Query(sql, values...).Run();
+  }
+
+  std::int64_t LastInsertId() const;
+  /// Whether each commit waits for the disk. Without it a commit survives a kill, but maybe no power cut.
+  void SetSyncedCommits(bool synced);
+
+ private:
+  friend class Transaction;
+  struct Closer {
+    void operator()(sqlite3* connection) const;
+  };
+
+  void EnterWalMode();
+
+  std::unique_ptr<sqlite3, Closer> connection_;
+};
+
+/// Takes the write lock at once, and undoes everything unless `Commit` is reached. Does not nest.
+class Transaction {
+ public:
+  explicit Transaction(Database& database);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  void Commit();
+
+ private:
+  Database& database_;
+  bool committed_ = false;
+};
+
+}  // namespace engine
