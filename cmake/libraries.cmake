@@ -12,3 +12,10 @@ pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
+
+# Gives faults their source lines. It comes with GCC's runtime, outside the usual search paths.
+find_library(BACKTRACE_LIBRARY backtrace HINTS ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES} REQUIRED)
+cmake_path(GET BACKTRACE_LIBRARY PARENT_PATH gcc_runtime)
+add_library(backtrace INTERFACE)
+target_link_libraries(backtrace INTERFACE ${BACKTRACE_LIBRARY})
+target_compile_definitions(backtrace INTERFACE GLIMTOR_BACKTRACE_HEADER="${gcc_runtime}/include/backtrace.h")
