@@ -9,7 +9,7 @@ option(GLIMTOR_SANITIZE "Build with the address and undefined-behaviour sanitize
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "" FORCE)
 endif()
-set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -gline-tables-only")
 set(CMAKE_CXX_FLAGS_DEBUG "-gline-tables-only")
 
 set(CMAKE_CXX_STANDARD 20)

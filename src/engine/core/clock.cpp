@@ -27,7 +27,7 @@ void GameClock::PinWallClock(DateTime now) {
 
 DateTime WallClock() {
   const GameClock& clock = Clock();
-  return clock.wallStart_ ? clock.wallStart_->AddSeconds(clock.wallSeconds_) : SystemNow();
+  return clock.wallStart_ ? clock.wallStart_->AddSeconds(clock.wallSeconds_) : DateTime::SystemNow();
 }
 
 }  // namespace engine
