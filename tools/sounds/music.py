@@ -99,10 +99,10 @@ def map_music():
     """A strolling waltz: A on the flute, B on the clarinet, then A as a duet."""
     piece = Piece(tempo=126, beats_per_bar=3)
     part = piece.score.part
-    flute, clarinet = part(FLUTE, 92, 58, 70), part(CLARINET, 92, 76, 65)
+    flute, clarinet = part(FLUTE, 92, 58, 70), part(CLARINET, 84, 76, 65)
     celesta, harp = part(CELESTA, 84, 84, 80), part(HARP, 92, 40, 70)
     pizzicato, strings = part(PIZZICATO, 80, 46), part(STRINGS, 66, 74, 85)
-    bass, drums = part(BASS, 92, reverb=15), part(DRUMS, 78)
+    bass, drums = part(BASS, 92, reverb=15), part(DRUMS, 127)
     ripple = [(i / 2, 0.5, voice, 66 - 2 * i)
               for i, voice in enumerate((LOW, MIDDLE, HIGH, MIDDLE, HIGH, MIDDLE))]
     waltz = [(1, 0.5, TRIAD, 60), (2, 0.5, TRIAD, 52)]
@@ -153,10 +153,10 @@ def level_music():
     """An easy swing that leaves room for the effects: A, A, B, a quiet interlude, A."""
     piece = Piece(tempo=108, beats_per_bar=4, swing=0.09)
     part = piece.score.part
-    marimba, vibraphone = part(MARIMBA, 112, 58), part(VIBRAPHONE, 100, 72, 70)
-    flute, celesta = part(FLUTE, 84, 70, 70), part(CELESTA, 72, 88, 80)
+    marimba, vibraphone = part(MARIMBA, 102, 58), part(VIBRAPHONE, 127, 72, 70)
+    flute, celesta = part(FLUTE, 88, 70, 70), part(CELESTA, 72, 88, 80)
     guitar, piano = part(GUITAR, 84, 38, 40), part(ELECTRIC_PIANO, 70, 84, 60)
-    strings, bass, drums = part(STRINGS, 60, 64, 85), part(BASS, 90, reverb=10), part(DRUMS, 80, reverb=30)
+    strings, bass, drums = part(STRINGS, 60, 64, 85), part(BASS, 90, reverb=10), part(DRUMS, 112, reverb=30)
     held = [(0, 4, TRIAD, 52)]
     shaker = [(i / 2, SHAKER, 34 if i % 2 else 46) for i in range(8)]
     beat = [(0, KICK, 50), (1, SIDE_STICK, 40), (2, KICK, 42), (3, SIDE_STICK, 42)]
@@ -181,7 +181,7 @@ def level_music():
     piece.accompany(strings, LEVEL_B, held)
     groove(LEVEL_B)
 
-    piece.tune(vibraphone, LEVEL_INTERLUDE.tune, 76)
+    piece.tune(vibraphone, LEVEL_INTERLUDE.tune, 88)
     piece.accompany(guitar, LEVEL_INTERLUDE, [(i, 1, voice, 62)
                                               for i, voice in enumerate((LOW, MIDDLE, HIGH, MIDDLE))])
     piece.accompany(piano, LEVEL_INTERLUDE, held)
