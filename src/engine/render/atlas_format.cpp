@@ -1,0 +1,93 @@
+#include "engine/render/atlas_format.h"
+
+#include <zstd.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine::atlas {
+namespace {
+
+constexpr int kQuickestCompression = 1;
+
+std::string PagePath(const std::string& stem, int page, int level) {
+  return stem + '.' + std::to_string(page) + '.' + std::to_string(level) + ".page";
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  std::string bytes(file.tellg(), '\0');
+  file.seekg(0).read(bytes.data(), std::ssize(bytes));
+  return bytes;
+}
+
+void WriteFile(const std::string& path, std::string_view bytes) {
+  std::ofstream file(path, std::ios::binary);
+  if (!file.write(bytes.data(), std::ssize(bytes)).flush()) throw std::runtime_error("cannot write " + path);
+}
+
+/// The one place that fixes the order of an entry's fields.
+void EachField(auto& entry, auto visit) {
+  visit(entry.name);
+  visit(entry.page);
+  visit(entry.opaque);
+  for (auto* pair : {&entry.texels.min, &entry.texels.max, &entry.size, &entry.pivot, &entry.slice_left_top,
+                     &entry.slice_right_bottom, &entry.ink.min, &entry.ink.max}) {
+    visit(pair->x);
+    visit(pair->y);
+  }
+}
+
+}  // namespace
+
+void WriteIndex(const std::string& stem, const Index& index) {
+  std::ostringstream text;
+  for (const Page& page : index.pages) text << "page " << page.width << ' ' << page.height << '\n';
+  for (const Entry& entry : index.sprites) {
+    text << "sprite";
+    EachField(entry, [&](const auto& field) { text << ' ' << field; });
+    text << '\n';
+  }
+  WriteFile(stem + ".index", text.str());
+}
+
+Index ReadIndex(const std::string& stem) {
+  std::istringstream text(ReadFile(stem + ".index"));
+  Index index;
+  for (std::string kind; text >> kind;) {
+    bool sound = true;
+    if (kind == "page") {
+      Page& page = index.pages.emplace_back();
+      text >> page.width >> page.height;
+      sound = page.width > 0 && page.height > 0;
+    } else {
+      Entry& entry = index.sprites.emplace_back();
+      EachField(entry, [&](auto& field) { text >> field; });
+      sound = entry.page >= 0 && entry.page < std::ssize(index.pages);
+    }
+    if (!text || !sound) throw std::runtime_error(stem + ".index is damaged");
+  }
+  return index;
+}
+
+void WritePage(const std::string& stem, int page, int level, const Bitmap& bitmap) {
+  const std::size_t size = bitmap.pixels.size() * sizeof(Pixel);
+  std::string packed(ZSTD_compressBound(size), '\0');
+  packed.resize(ZSTD_compress(packed.data(), packed.size(), bitmap.pixels.data(), size, kQuickestCompression));
+  WriteFile(PagePath(stem, page, level), packed);
+}
+
+Bitmap ReadPage(const std::string& stem, int page, int level, Page full_size) {
+  const std::string path = PagePath(stem, page, level);
+  const std::string packed = ReadFile(path);
+  Bitmap bitmap(full_size.width >> level, full_size.height >> level);
+  const std::size_t size = bitmap.pixels.size() * sizeof(Pixel);
+  if (ZSTD_decompress(bitmap.pixels.data(), size, packed.data(), packed.size()) != size) {
+    throw std::runtime_error(path + " is damaged");
+  }
+  return bitmap;
+}
+
+}  // namespace engine::atlas

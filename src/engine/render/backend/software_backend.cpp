@@ -1,0 +1,152 @@
+#include "engine/render/backend/software_backend.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/backend/spans.h"
+
+namespace engine {
+namespace {
+
+Pixel PixelOf(Tint tint) { return Pixel{tint.a} << 24 | tint.r << 16 | tint.g << 8 | tint.b; }
+
+/// The first pixel whose centre is not before `edge`, held between two limits.
+int FirstPixel(double edge, int low, int high) {
+  const double first = std::clamp<double>(edge - .5, low, high);
+  const int whole = static_cast<int>(first);
+  return whole + (whole < first);
+}
+
+/// Always from top to bottom, so that two triangles agree on the edge they share: no gap, no overlap.
+class Edge {
+ public:
+  Edge(Vec2 top, Vec2 bottom) : top_(top), slope_(bottom.y > top.y ? (bottom.x - top.x) / (bottom.y - top.y) : 0) {}
+  double X(double y) const { return top_.x + (y - top_.y) * slope_; }
+
+ private:
+  Vec2 top_;
+  double slope_;
+};
+
+/// A value that changes evenly across a triangle.
+struct Gradient {
+  Gradient() = default;
+  Gradient(const Vertex* corners, auto value) {
+    const Vec2 origin = corners[0].position, b = corners[1].position - origin, c = corners[2].position - origin;
+    const double first = value(corners[0]), to_b = value(corners[1]) - first, to_c = value(corners[2]) - first;
+    dx = (to_b * c.y - to_c * b.y) / Cross(b, c);
+    dy = (to_c * b.x - to_b * c.x) / Cross(b, c);
+    at_zero = first + (.5 - origin.x) * dx + (.5 - origin.y) * dy;
+  }
+  double AtPixel(int x, int y) const { return at_zero + x * dx + y * dy; }
+
+  double at_zero = 0;
+  double dx = 0;
+  double dy = 0;
+};
+
+/// Fills the triangles of one batch.
+class Rasteriser {
+ public:
+  Rasteriser(Bitmap& target, const DrawList::Batch& batch, const Bitmap* texture, Pixel* scratch)
+      : target_(target), batch_(batch), texture_(texture), scratch_(scratch) {}
+
+  void Fill(const Vertex* corners) {
+    constexpr float kLeastArea = 1e-3f;
+    std::array points{corners[0].position, corners[1].position, corners[2].position};
+    const float area = std::abs(Cross(points[1] - points[0], points[2] - points[0]));
+    if (!std::isfinite(area) || area < kLeastArea) return;
+    Prepare(corners);
+
+    std::ranges::sort(points, {}, &Vec2::y);
+    const auto [top, middle, bottom] = points;
+    const Edge tall(top, bottom);
+    FillBetween(tall, Edge(top, middle), top.y, middle.y);
+    FillBetween(tall, Edge(middle, bottom), middle.y, bottom.y);
+  }
+
+ private:
+  void Prepare(const Vertex* corners) {
+    tint_ = corners[0].tint;
+    shaded_ = corners[1].tint != tint_ || corners[2].tint != tint_;
+    if (shaded_) {
+      const auto shade = [&](auto channel) { return Gradient(corners, [&](const Vertex& v) { return v.tint.*channel; }); };
+      shades_ = {shade(&Tint::r), shade(&Tint::g), shade(&Tint::b), shade(&Tint::a)};
+    }
+    if (!texture_) return;
+    u_ = Gradient(corners, [&](const Vertex& v) { return (1. * v.uv.x * texture_->width - .5) * spans::kOneTexel; });
+    v_ = Gradient(corners, [&](const Vertex& v) { return (1. * v.uv.y * texture_->height - .5) * spans::kOneTexel; });
+  }
+
+  void FillBetween(const Edge& one, const Edge& other, float top, float bottom) {
+    const PixelRect& clip = batch_.clip;
+    const int end = FirstPixel(bottom, clip.top, clip.bottom);
+    for (int y = FirstPixel(top, clip.top, clip.bottom); y < end; ++y) {
+      const int a = FirstPixel(one.X(y + .5), clip.left, clip.right);
+      const int b = FirstPixel(other.X(y + .5), clip.left, clip.right);
+      if (a != b) FillSpan(std::min(a, b), y, std::abs(b - a));
+    }
+  }
+
+  void FillSpan(int x, int y, int count) {
+    if (texture_) {
+      // The nudge keeps a texel that lies exactly on a pixel from being blurred by rounding.
+      constexpr double kNudge = spans::kOneTexel / 512;
+      const auto fixed = [](double value) { return static_cast<std::int64_t>(value + (value < 0 ? -.5 : .5)); };
+      const spans::Walk walk{fixed(u_.AtPixel(x, y) + kNudge), fixed(v_.AtPixel(x, y) + kNudge), fixed(u_.dx), fixed(v_.dx)};
+      spans::Sample(*texture_, walk, count, scratch_);
+    } else {
+      std::fill_n(scratch_, count, ~Pixel{});
+    }
+    if (shaded_) {
+      Shade(x, y, count);
+    } else if (tint_ != Tint{}) {
+      spans::Multiply(scratch_, count, tint_);
+    }
+    if (batch_.paint.opaque) {
+      std::copy_n(scratch_, count, target_.Row(y) + x);
+    } else {
+      spans::BlendOver(scratch_, count, target_.Row(y) + x);
+    }
+  }
+
+  void Shade(int x, int y, int count) {
+    for (int i = 0; i < count; ++i) {
+      const auto byte = [&](int channel) {
+        return static_cast<std::uint8_t>(std::clamp(shades_[channel].AtPixel(x + i, y) + .5, 0., 255.));
+      };
+      Pixel pixel[spans::kSlack] = {scratch_[i]};
+      spans::Multiply(pixel, 1, {byte(0), byte(1), byte(2), byte(3)});
+      scratch_[i] = pixel[0];
+    }
+  }
+
+  Bitmap& target_;
+  const DrawList::Batch& batch_;
+  const Bitmap* texture_;
+  Pixel* scratch_;
+  Tint tint_;
+  bool shaded_ = false;
+  std::array<Gradient, 4> shades_;
+  Gradient u_;
+  Gradient v_;
+};
+
+}  // namespace
+
+const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
+  if (target_.width != list.Width() || target_.height != list.Height()) target_ = {list.Width(), list.Height()};
+  std::ranges::fill(target_.pixels, PixelOf(list.Background()));
+  std::vector<Pixel> scratch(list.Width() + spans::kSlack);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.count == 0 || batch.clip.Empty()) continue;
+    const Bitmap* texture = batch.texture ? &textures_.For(batch, std::identity{}) : nullptr;
+    Rasteriser rasteriser(target_, batch, texture, scratch.data());
+    const auto vertices = list.Vertices(batch);
+    for (std::size_t i = 0; i < vertices.size(); i += 3) rasteriser.Fill(&vertices[i]);
+  }
+  textures_.EndFrame();
+  return target_;
+}
+
+}  // namespace engine

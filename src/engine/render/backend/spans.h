@@ -1,0 +1,29 @@
+#pragma once
+
+// The inner loops of the software backend: runs of pixels within one row.
+
+#include <cstdint>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/draw_list.h"
+
+namespace engine::spans {
+
+/// Texel coordinates with 16 bits of fraction; whole numbers are the texels' centres.
+struct Walk {
+  std::int64_t u = 0;
+  std::int64_t v = 0;
+  std::int64_t du = 0;
+  std::int64_t dv = 0;
+};
+inline constexpr std::int64_t kOneTexel = 1 << 16;
+
+/// Scratch rows need this many pixels to spare, as the loops work on several at once.
+inline constexpr int kSlack = 4;
+
+/// Filters `count` pixels out of the texture, whose edges repeat.
+void Sample(const Bitmap& texture, Walk walk, int count, Pixel* out);
+void Multiply(Pixel* pixels, int count, Tint tint);
+void BlendOver(const Pixel* source, int count, Pixel* target);
+
+}  // namespace engine::spans

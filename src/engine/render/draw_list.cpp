@@ -1,0 +1,65 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Tint Tint::Of(Color color, Blend blend) {
+  const float alpha = Clamp01(color.a);
+  const auto byte = [&](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + .5f); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::additive ? 0 : 1)};
+}
+
+void DrawList::Begin(int width, int height, Color background) {
+  width_ = width;
+  height_ = height;
+  background_ = Tint::Of(background.WithAlpha(1));
+  vertices_.clear();
+  batches_.clear();
+  ClearClip();
+}
+
+void DrawList::SetClip(const Rect& pixels) {
+  const auto within = [](float value, int limit) {
+    return static_cast<int>(std::lround(std::clamp<float>(value, 0, limit)));
+  };
+  clip_ = {within(pixels.min.x, width_), within(pixels.min.y, height_), within(pixels.max.x, width_),
+           within(pixels.max.y, height_)};
+}
+
+bool DrawList::Shows(std::span<const Vec2> points) const {
+  bool left = false, top = false, right = false, bottom = false;
+  for (const Vec2 point : points) {
+    left |= point.x > clip_.left;
+    top |= point.y > clip_.top;
+    right |= point.x < clip_.right;
+    bottom |= point.y < clip_.bottom;
+  }
+  return left && top && right && bottom && !clip_.Empty();
+}
+
+void DrawList::SetPaint(const std::shared_ptr<Texture>& texture, int level, bool opaque) {
+  const Paint paint{texture.get(), level, opaque};
+  if (!batches_.empty() && batches_.back().count == 0) batches_.pop_back();
+  if (!batches_.empty() && batches_.back().paint == paint && batches_.back().clip == clip_) return;
+  batches_.push_back({texture, paint, clip_, static_cast<int>(vertices_.size())});
+}
+
+void DrawList::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+  vertices_.insert(vertices_.end(), {a, b, c});
+  batches_.back().count += 3;
+}
+
+void DrawList::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+  vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+  batches_.back().count += 6;
+}
+
+void DrawList::AddBox(const Affine& to_screen, const Rect& box, const Rect& uv, Tint tint) {
+  AddQuad({to_screen.Point(box.min), tint, uv.min},
+          {to_screen.Point({box.max.x, box.min.y}), tint, {uv.max.x, uv.min.y}},
+          {to_screen.Point(box.max), tint, uv.max},
+          {to_screen.Point({box.min.x, box.max.y}), tint, {uv.min.x, uv.max.y}});
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/blend.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+/// A premultiplied colour. Light that only adds has no alpha, so both blends share one batch.
+struct Tint {
+  static Tint Of(Color color, Blend blend = Blend::normal);
+  bool operator==(const Tint&) const = default;
+
+  std::uint8_t r = 255;
+  std::uint8_t g = 255;
+  std::uint8_t b = 255;
+  std::uint8_t a = 255;
+};
+
+struct Vertex {
+  Vec2 position;  ///< Screen pixels from the top left.
+  Tint tint;
+  Vec2 uv;
+};
+
+/// Whole pixels; `right` and `bottom` lie just outside.
+struct PixelRect {
+  bool operator==(const PixelRect&) const = default;
+  bool Empty() const { return right <= left || bottom <= top; }
+
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+/// What triangles are filled with.
+struct Paint {
+  bool operator==(const Paint&) const = default;
+
+  const Texture* texture = nullptr;  ///< None: plain colour.
+  int level = 0;
+  bool opaque = false;  ///< A promise that every pixel covers what is behind it.
+};
+
+/// One frame as triangles in painting order, which any backend can draw.
+class DrawList {
+ public:
+  struct Batch {
+    std::shared_ptr<const Texture> texture;
+    Paint paint;
+    PixelRect clip;
+    int first = 0;  ///< In `Vertices()`, three to a triangle.
+    int count = 0;
+  };
+
+  /// Empties the list, keeping its memory.
+  void Begin(int width, int height, Color background);
+
+  /// Holds from the next `SetPaint` on; it is cut to the screen.
+  void SetClip(const Rect& pixels);
+  void ClearClip() { clip_ = {0, 0, width_, height_}; }
+  /// Whether anything within the points' bounds could be seen.
+  bool Shows(std::span<const Vec2> points) const;
+
+  /// Comes before the triangles that it is for.
+  void SetPaint(const std::shared_ptr<Texture>& texture, int level = 0, bool opaque = false);
+  void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+  /// The corners go round the quad.
+  void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+  /// `box` as `to_screen` places it, with `uv.min` at `box.min`.
+  void AddBox(const Affine& to_screen, const Rect& box, const Rect& uv, Tint tint);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Tint Background() const { return background_; }
+  /// None of them is empty, save perhaps the last.
+  const std::vector<Batch>& Batches() const { return batches_; }
+  std::span<const Vertex> Vertices(const Batch& batch) const {
+    return std::span(vertices_).subspan(batch.first, batch.count);
+  }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  Tint background_;
+  PixelRect clip_;
+  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+};
+
+}  // namespace engine

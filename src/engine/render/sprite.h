@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Texture;
+
+/// Art is measured in pixels of the 720 x 1280 reference screen, which is 14 world units high.
+inline constexpr float kArtPixelsPerUnit = 1280.f / 14;
+
+/// A picture and how it is placed. Lengths are art pixels, from the picture's top left.
+struct SpriteData {
+  std::string name;
+  std::shared_ptr<Texture> texture;
+  Rect uv{{0, 0}, {1, 1}};
+  float texels_per_pixel = 1;
+  Vec2 size;
+  Vec2 pivot;
+  Vec2 slice_left_top;
+  Vec2 slice_right_bottom;
+  Rect ink;  ///< Outside it the picture is clear.
+  bool opaque = false;
+};
+
+/// A cheap handle to a picture, or to none. Naming one reads only its sheet's index, never pixels.
+class Sprite {
+ public:
+  Sprite() = default;
+  /// "sheet/name", or "" for none. Throws when there is no such sprite.
+  Sprite(std::string_view name);
+  Sprite(const char* name) : Sprite(std::string_view(name)) {}
+  Sprite(const std::string& name) : Sprite(std::string_view(name)) {}
+
+  static bool Exists(std::string_view name);
+  /// From a PNG or JPEG file's content; none when it cannot be decoded.
+  static Sprite FromImage(std::string_view bytes);
+  /// From rows of red, green, blue and straight alpha bytes, top row first, such as a video's frame.
+  static Sprite FromRgba(int width, int height, const std::uint8_t* rgba);
+
+  explicit operator bool() const { return data_ != nullptr; }
+  bool operator==(const Sprite&) const = default;
+
+  /// Empty unless it comes from a sheet.
+  std::string_view Name() const { return data_ ? std::string_view(data_->name) : std::string_view(); }
+  /// In art pixels.
+  Vec2 Size() const { return data_ ? data_->size : Vec2{}; }
+  /// Only of a sprite that is not none.
+  const SpriteData& Data() const { return *data_; }
+
+ private:
+  std::shared_ptr<const SpriteData> data_;
+};
+
+/// Says where the sheets' indexes and pages lie.
+void SetArtFolder(std::string folder);
+
+}  // namespace engine
