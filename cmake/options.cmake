@@ -20,6 +20,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Contraction is off so that a run gives the same result at every optimisation level.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initializers -ffp-contract=off)
+# Debian 12's std::stable_sort calls a function that its own library marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=lld LINKER:--as-needed)
 
 if(GLIMTOR_SANITIZE)
