@@ -23,7 +23,7 @@ class Mixer {
   bool HasClip(std::string_view clip) const;
   Owner NewOwner();
 
-  /// A clip that is already sounding is added more softly, and only a few times a frame, so that a burst
+  /// A clip that is already sounding is added more softly, and once a frame at most, so that a burst
   /// of pops is fuller than one pop and hardly louder.
   void PlayOneShot(std::string_view clip, float volume = 1, Owner owner = 0);
   /// Replaces the track that was playing.

@@ -78,13 +78,14 @@ void Statement::Check(int code) const { CheckResult(sqlite3_db_handle(statement_
 
 void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
 
-Database::Database(const std::string& path) {
+Database::Database(const std::string& path, Sharing sharing) {
   sqlite3* connection = nullptr;
   const int code =
       sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection_.reset(connection);
   CheckResult(connection, code);
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+  if (sharing == Sharing::kExclusive) Execute("PRAGMA locking_mode = EXCLUSIVE");
   EnterWalMode();
 }
 

@@ -74,8 +74,11 @@ class Statement {
 /// Every failure throws `DatabaseError`. Values enter only as bound parameters.
 class Database {
  public:
+  /// An exclusive file needs no shared-memory file beside it, so it can still be read on a full disk.
+  enum class Sharing { kShared, kExclusive };
+
   /// Opens or creates the file. Its folder must exist.
-  explicit Database(const std::string& path);
+  explicit Database(const std::string& path, Sharing sharing = Sharing::kShared);
 
   /// Runs statements that take no values, such as a schema.
   void Execute(const char* script);

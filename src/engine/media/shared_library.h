@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// A system library that is loaded when first needed and then stays. libcurl and FFmpeg bring over a hundred
+/// others with them, which would cost every launch more time and memory than the game itself.
+class SharedLibrary {
+ public:
+  /// Throws `std::runtime_error` when the library, or below one of its functions, is missing.
+  explicit SharedLibrary(const std::string& file);
+
+  template <class Function>
+  Function* Find(const char* name) const {
+    return reinterpret_cast<Function*>(Address(name));
+  }
+
+ private:
+  void* Address(const char* name) const;
+
+  void* handle_;
+};
+
+}  // namespace engine
+
+/// Declares a member with the name and the type of a function of `library`.
+#define ENGINE_IMPORT(library, function) \
+  decltype(::function)* const function = library.Find<decltype(::function)>(#function)

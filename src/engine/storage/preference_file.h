@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/core/string_map.h"
+#include "engine/storage/database.h"
+#include "engine/storage/preferences.h"
+
+namespace engine {
+
+struct PreferenceSnapshot {
+  StringMap<PreferenceValue> values;
+  /// Counts the saves, so that of two files the later one is known.
+  std::int64_t serial = 0;
+};
+
+/// One copy of the preferences on the disk. It always holds one whole save, or none.
+class PreferenceFile {
+ public:
+  using Keys = std::set<std::string, std::less<>>;
+
+  explicit PreferenceFile(std::string path) : path_(std::move(path)) {}
+
+  /// Empty when the file is absent, or was damaged and has been set aside.
+  /// Throws `StartupError` when a file that may be sound cannot be used.
+  PreferenceSnapshot Load();
+  /// Brings the file up to `snapshot`, which differs from the save before it in `changed`. A file that missed
+  /// that save is written afresh. Returns false, leaving the file as it was, when the disk refuses.
+  bool Store(const PreferenceSnapshot& snapshot, const Keys& changed, bool synced);
+
+  bool Holds(const PreferenceSnapshot& snapshot) const { return serial_ == snapshot.serial; }
+
+ private:
+  Database& Open();
+  std::optional<PreferenceSnapshot> Read();
+  void Write(const PreferenceSnapshot& snapshot, const Keys& changed, bool synced);
+  void SetAside();
+
+  std::string path_;
+  std::optional<Database> database_;
+  std::int64_t serial_ = 0;
+  bool failing_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/storage/preferences.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <utility>
+
+#include "engine/storage/folder_lock.h"
+#include "engine/storage/preference_file.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCommitsBetweenRetries = 60;
+
+}  // namespace
+
+/// Every save goes to two files, one after the other, so that damage to either costs nothing.
+struct Preferences::State {
+  explicit State(const std::string& folder)
+      : lock(folder),
+        files{PreferenceFile(folder + "/preferences.db"), PreferenceFile(folder + "/preferences-copy.db")} {
+    for (PreferenceFile& file : files) {
+      PreferenceSnapshot stored = file.Load();
+      if (stored.serial > current.serial) current = std::move(stored);
+    }
+    if (!std::ranges::all_of(files, [this](const auto& file) { return file.Holds(current); })) Save(false);
+  }
+
+  template <class Value>
+  const Value* Find(std::string_view key) const {
+    const auto found = current.values.find(key);
+    return found == current.values.end() ? nullptr : std::get_if<Value>(&found->second);
+  }
+
+  template <class Value, class Given>
+  void Set(std::string_view key, Given value) {
+    if (const Value* old = Find<Value>(key); old && *old == value) return;
+    current.values.insert_or_assign(std::string(key), Value(value));
+    changed.emplace(key);
+  }
+
+  bool Save(bool synced) {
+    ++current.serial;
+    bool saved = false;
+    for (PreferenceFile& file : files) saved |= file.Store(current, changed, synced);
+    if (saved) changed.clear();
+    commits_until_retry = saved ? 0 : kCommitsBetweenRetries;
+    return saved;
+  }
+
+  FolderLock lock;
+  std::array<PreferenceFile, 2> files;
+  PreferenceSnapshot current;
+  PreferenceFile::Keys changed;
+  std::vector<std::function<void()>> waiting_for_disk;
+  int commits_until_retry = 0;
+};
+
+Preferences::Preferences(const std::string& folder) : state_(std::make_unique<State>(folder)) {}
+
+Preferences::~Preferences() {
+  if (!state_->changed.empty()) state_->Save(false);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const {
+  const int* value = state_->Find<int>(key);
+  return value ? *value : fallback;
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  const float* value = state_->Find<float>(key);
+  return value ? *value : fallback;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+  const std::string* value = state_->Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+std::optional<PreferenceValue> Preferences::Get(std::string_view key) const {
+  const auto found = state_->current.values.find(key);
+  if (found == state_->current.values.end()) return std::nullopt;
+  return found->second;
+}
+
+bool Preferences::HasKey(std::string_view key) const { return state_->current.values.contains(key); }
+
+void Preferences::SetInt(std::string_view key, int value) { state_->Set<int>(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { state_->Set<float>(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) { state_->Set<std::string>(key, value); }
+
+int Preferences::AddInt(std::string_view key, int amount) {
+  const std::int64_t sum = std::int64_t{GetInt(key)} + amount;
+  const int value = static_cast<int>(std::clamp<std::int64_t>(sum, INT_MIN, INT_MAX));
+  SetInt(key, value);
+  return value;
+}
+
+void Preferences::DeleteKey(std::string_view key) {
+  const auto found = state_->current.values.find(key);
+  if (found == state_->current.values.end()) return;
+  state_->changed.emplace(key);
+  state_->current.values.erase(found);
+}
+
+void Preferences::DeleteAll() {
+  for (const auto& entry : state_->current.values) state_->changed.insert(entry.first);
+  state_->current.values.clear();
+}
+
+void Preferences::WhenOnDisk(std::function<void()> callback) {
+  state_->waiting_for_disk.push_back(std::move(callback));
+  state_->commits_until_retry = 0;
+}
+
+bool Preferences::Commit() {
+  State& state = *state_;
+  const bool synced = !state.waiting_for_disk.empty();
+  if (state.changed.empty() && !synced) return true;
+  if (state.commits_until_retry > 0 && --state.commits_until_retry > 0) return false;
+  if (!state.Save(synced)) return false;
+  for (const auto& callback : std::exchange(state.waiting_for_disk, {})) callback();
+  return true;
+}
+
+}  // namespace engine
