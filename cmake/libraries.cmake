@@ -11,7 +11,8 @@ pkg_check_modules(pango REQUIRED IMPORTED_TARGET pangocairo fontconfig)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(zstd REQUIRED IMPORTED_TARGET libzstd)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
+# Only the headers of these are used: the libraries are loaded when first needed.
+pkg_check_modules(media REQUIRED libcurl>=7.85 libavcodec libavformat libavutil libswscale)
 pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
 
 # Gives faults their source lines. It comes with GCC's runtime, outside the usual search paths.

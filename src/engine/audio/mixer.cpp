@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <stdexcept>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/core/fault.h"
 #include "engine/core/string_map.h"
 
 namespace engine {
@@ -42,11 +42,13 @@ struct Sound {
 struct Mixer::State {
   const SoundClip& Clip(std::string_view name) const {
     const auto found = clips.find(name);
-    if (found == clips.end()) throw std::invalid_argument(fmt::format("There is no sound \"{}\"", name));
+    if (found == clips.end()) Fail(fmt::format("There is no sound \"{}\"", name));
     return found->second;
   }
 
-  float Gain(const Sound& sound) const { return muted ? 0 : std::clamp(sound.volume, 0.f, 1.f) * sound.share; }
+  float Gain(const Sound& sound) const {
+    return muted ? 0 : std::clamp(sound.volume, 0.f, 1.f) * sound.share;
+  }
   bool IsSounding(int voice) const { return voices[voice].clip && backend->IsVoicePlaying(voice); }
 
   template <class Test>
@@ -75,7 +77,8 @@ struct Mixer::State {
   }
 
   void ApplyGains() {
-    for (int voice = 0; voice < AudioBackend::kVoices; ++voice) backend->SetVoiceGain(voice, Gain(voices[voice]));
+    for (int voice = 0; voice < AudioBackend::kVoices; ++voice)
+      backend->SetVoiceGain(voice, Gain(voices[voice]));
     backend->SetMusicGain(Gain(music));
   }
 
@@ -108,10 +111,13 @@ void Mixer::PlayOneShot(std::string_view name, float volume, Owner owner) {
   if (volume <= 0 || state.paused || std::ranges::count(state.started_this_frame, clip) > 0) return;
   state.started_this_frame.push_back(clip);
 
-  const std::vector<int> twins = state.SoundingVoices([clip](const Sound& sound) { return sound.clip == clip; });
-  const int voice = std::ssize(twins) < kMostVoicesOfOneClip ? state.FreeOrOldestVoice() : state.Oldest(twins);
+  const std::vector<int> twins =
+      state.SoundingVoices([clip](const Sound& sound) { return sound.clip == clip; });
+  const int voice =
+      std::ssize(twins) < kMostVoicesOfOneClip ? state.FreeOrOldestVoice() : state.Oldest(twins);
   const float share = 1 / (1 + 0.25f * static_cast<float>(twins.size()));
-  state.voices[voice] = {.clip = clip, .owner = owner, .volume = volume, .share = share, .frame = state.frame};
+  state.voices[voice] = {
+      .clip = clip, .owner = owner, .volume = volume, .share = share, .frame = state.frame};
   state.backend->PlayVoice(voice, *clip, state.Gain(state.voices[voice]));
 }
 

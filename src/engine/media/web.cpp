@@ -5,6 +5,7 @@
 #include <future>
 #include <list>
 
+#include "engine/core/fault.h"
 #include "engine/media/http.h"
 #include "engine/storage/app_files.h"
 
@@ -28,16 +29,16 @@ struct Web::State {
   /// Each request has a thread of its own, since a game makes only a handful.
   struct Pending {
     std::future<WebResponse> response;
-    Callback done;
+    Listener done;
 
     bool Ended() const { return response.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
   };
 
   State(const AppFiles& files, WebLimits limits) : files(files), limits(limits) {}
 
-  void Start(std::string_view url, std::optional<Form> form, std::optional<std::string> path, Callback done) {
-    auto work = [this, request = HttpRequest{std::string(url), std::move(form), limits}, path = std::move(path),
-                 reachable = online] {
+  void Start(std::string_view url, std::optional<Form> form, std::optional<std::string> path, Listener done) {
+    auto work = [this, request = HttpRequest{std::string(url), std::move(form), limits},
+                 path = std::move(path), reachable = online] {
       if (!reachable) return WebResponse{.error = "No network"};
       WebResponse response = Fetch(request, abandoned);
       return path ? MoveToFile(std::move(response), files, *path) : std::move(response);
@@ -57,15 +58,15 @@ Web::Web(const AppFiles& files, WebLimits limits) : state_(std::make_unique<Stat
 
 Web::~Web() { state_->abandoned = true; }
 
-void Web::Get(std::string_view url, Callback done) {
+void Web::Get(std::string_view url, Listener done) {
   state_->Start(url, std::nullopt, std::nullopt, std::move(done));
 }
 
-void Web::Download(std::string_view url, std::string_view path, Callback done) {
+void Web::Download(std::string_view url, std::string_view path, Listener done) {
   state_->Start(url, std::nullopt, std::string(path), std::move(done));
 }
 
-void Web::PostForm(std::string_view url, const Form& fields, Callback done) {
+void Web::PostForm(std::string_view url, const Form& fields, Listener done) {
   state_->Start(url, fields, std::nullopt, std::move(done));
 }
 
@@ -82,7 +83,7 @@ void Web::Poll() {
     }
     State::Pending request = std::move(*next);
     next = pending.erase(next);
-    if (request.done) request.done(request.response.get());
+    Guarded([&request] { request.done(request.response.get()); });
   }
 }
 

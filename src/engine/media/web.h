@@ -1,12 +1,13 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "engine/core/callback.h"
 
 namespace engine {
 
@@ -30,20 +31,20 @@ struct WebLimits {
 };
 
 /// Downloads and form posts over http and https, run off the main thread. Every request is answered once,
-/// in a later `Poll`, unless the app quits first. The callback may outlive its caller, so capture a `Ref`.
+/// in a later `Poll`, unless the app quits first.
 class Web {
  public:
-  using Callback = std::function<void(const WebResponse&)>;
+  using Listener = Callback<void(const WebResponse&)>;
   using Form = std::vector<std::pair<std::string, std::string>>;
 
   explicit Web(const AppFiles& files, WebLimits limits = {});
   /// Abandons the requests under way.
   ~Web();
 
-  void Get(std::string_view url, Callback done);
+  void Get(std::string_view url, Listener done);
   /// Stores the answer as the app file `path`, which a failure leaves as it was.
-  void Download(std::string_view url, std::string_view path, Callback done);
-  void PostForm(std::string_view url, const Form& fields, Callback done);
+  void Download(std::string_view url, std::string_view path, Listener done);
+  void PostForm(std::string_view url, const Form& fields, Listener done);
 
   /// While offline, every new request fails without touching the network.
   void SetOnline(bool online);

@@ -5,6 +5,7 @@
 #include <climits>
 #include <utility>
 
+#include "engine/core/fault.h"
 #include "engine/storage/folder_lock.h"
 #include "engine/storage/preference_file.h"
 
@@ -53,7 +54,7 @@ struct Preferences::State {
   std::array<PreferenceFile, 2> files;
   PreferenceSnapshot current;
   PreferenceFile::Keys changed;
-  std::vector<std::function<void()>> waiting_for_disk;
+  std::vector<Action> waiting_for_disk;
   int commits_until_retry = 0;
 };
 
@@ -88,7 +89,9 @@ bool Preferences::HasKey(std::string_view key) const { return state_->current.va
 
 void Preferences::SetInt(std::string_view key, int value) { state_->Set<int>(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { state_->Set<float>(key, value); }
-void Preferences::SetString(std::string_view key, std::string_view value) { state_->Set<std::string>(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) {
+  state_->Set<std::string>(key, value);
+}
 
 int Preferences::AddInt(std::string_view key, int amount) {
   const std::int64_t sum = std::int64_t{GetInt(key)} + amount;
@@ -109,7 +112,7 @@ void Preferences::DeleteAll() {
   state_->current.values.clear();
 }
 
-void Preferences::WhenOnDisk(std::function<void()> callback) {
+void Preferences::WhenOnDisk(Action callback) {
   state_->waiting_for_disk.push_back(std::move(callback));
   state_->commits_until_retry = 0;
 }
@@ -120,7 +123,7 @@ bool Preferences::Commit() {
   if (state.changed.empty() && !synced) return true;
   if (state.commits_until_retry > 0 && --state.commits_until_retry > 0) return false;
   if (!state.Save(synced)) return false;
-  for (const auto& callback : std::exchange(state.waiting_for_disk, {})) callback();
+  for (const Action& callback : std::exchange(state.waiting_for_disk, {})) Guarded(callback);
   return true;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
+
+#include "engine/core/callback.h"
 
 namespace engine {
 
@@ -37,8 +37,8 @@ class Preferences {
   void DeleteAll();
 
   /// Makes this frame's commit wait for the disk, and calls back once everything set so far is safely there:
-  /// later if the disk is full, or never. The callback may outlive its caller, so capture no bare `this`.
-  void WhenOnDisk(std::function<void()> callback);
+  /// later if the disk is full, or never.
+  void WhenOnDisk(Action callback);
 
   /// The engine's call at the end of each frame; free when nothing changed. Returns false while changes wait
   /// for the disk to take them: they stay readable and are tried again.
