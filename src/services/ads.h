@@ -46,6 +46,7 @@ class AdService {
   /// Keeps trying until an advertisement is on hand. Each showing uses one up.
   virtual void Load(AdKind kind) = 0;
   virtual bool IsReady(AdKind kind) const = 0;
+  /// Ignored while another advertisement shows.
   virtual void Show(AdKind kind, const std::string& placement = {}) = 0;
 
   virtual void Pause() = 0;

@@ -1,0 +1,192 @@
+#include "services/local/local_backend.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/digest.h"
+#include "engine/core/text.h"
+#include "engine/storage/settings.h"
+#include "services/local/people.h"
+
+namespace services::local {
+namespace {
+
+constexpr int kAccountIdDigits = 16;
+
+std::string AccountId(const std::string& title, const Person& person) {
+  std::string digits = engine::Sha256Hex(title + "/" + person.name).substr(0, kAccountIdDigits);
+  return fmt::format("{:016X}", std::stoull(digits, nullptr, 16));
+}
+
+}  // namespace
+
+void LocalBackend::Reach() {
+  RequireNetwork();
+  BackendCondition condition = context_.conditions.backend;
+  flaky_calls_ = condition == BackendCondition::kFlaky ? flaky_calls_ + 1 : 0;
+  if (condition == BackendCondition::kDown || (flaky_calls_ > 0 && flaky_calls_ % 2 == 0)) {
+    throw Refusal("The service is unavailable");
+  }
+}
+
+void LocalBackend::Admit() {
+  Reach();
+  if (session_.account.empty()) throw Refusal("Not logged in");
+  Authenticate(Shared(), session_.token);
+}
+
+void LocalBackend::LogIn(const std::string& access_token, Answer<BackendLogin> answer,
+                         const std::string& title_id) {
+  std::string title = title_id.empty() ? context_.settings.GetString("backend.title_id") : title_id;
+  Note("login", {{"title_id", title}});
+  Serve(std::move(answer), [=, this] {
+    Reach();
+    Person person = Authenticate(Shared(), access_token);
+    std::string account = AccountId(title, person);
+    int added =
+        Shared().Run("INSERT OR IGNORE INTO accounts(id, title, person, display_name) VALUES(?, ?, ?, ?)",
+                     account, title, person.id, person.name);
+    session_ = {access_token, title, account};
+    return BackendLogin{account, added > 0};
+  });
+}
+
+void LocalBackend::SetDisplayName(const std::string& name, Done done) {
+  Note("set_display_name", {{"name", name}});
+  Serve(std::move(done), [this, name = CleanName(name)] {
+    Admit();
+    if (name.empty()) throw Refusal("A name is needed");
+    Shared().Run("UPDATE accounts SET display_name = ? WHERE id = ?", name, session_.account);
+  });
+}
+
+void LocalBackend::GetUserData(Answer<UserData> answer) {
+  Note("get_user_data");
+  Serve(std::move(answer), [this] {
+    Admit();
+    UserData data;
+    auto row = Shared().Query("SELECT key, value FROM user_data WHERE account = ?", session_.account);
+    while (row.Next()) data[row.Text(0)] = row.Text(1);
+    return data;
+  });
+}
+
+void LocalBackend::UpdateUserData(UserData data, Done done) {
+  Parameters pairs;
+  for (const auto& [key, value] : data) pairs.push_back({key, value});
+  Note("update_user_data", std::move(pairs));
+  Serve(std::move(done), [this, data = std::move(data)] {
+    Admit();
+    if (data.size() > kMostKeysPerUpdate) throw Refusal("Too many keys in one request");
+    engine::Transaction write(Shared());
+    for (const auto& [key, value] : data) {
+      Shared().Run("INSERT OR REPLACE INTO user_data(account, key, value) VALUES(?, ?, ?)", session_.account,
+                   key, value);
+    }
+    write.Commit();
+  });
+}
+
+void LocalBackend::GetStatistics(std::vector<std::string> names, Answer<Statistics> answer) {
+  Note("get_statistics", {{"names", engine::Join(names, ",")}});
+  Serve(std::move(answer), [this, names = std::move(names)] {
+    Admit();
+    Statistics statistics;
+    auto row = Shared().Prepare("SELECT value FROM statistics WHERE account = ? AND name = ?");
+    for (const std::string& name : names) {
+      if (row.Bind(session_.account, name).Next()) statistics[name] = row.Int(0);
+    }
+    return statistics;
+  });
+}
+
+void LocalBackend::UpdateStatistic(const std::string& name, int value, Done done) {
+  Note("update_statistic", {{"name", name}, {"value", value}});
+  Serve(std::move(done), [=, this] {
+    Admit();
+    Shared().Run(
+        "INSERT INTO statistics(account, name, value) VALUES(?, ?, ?) "
+        "ON CONFLICT DO UPDATE SET value = max(value, excluded.value)",
+        session_.account, name, value);
+  });
+}
+
+void LocalBackend::GetFriends(Answer<std::vector<BackendFriend>> answer) {
+  Note("get_friends");
+  Serve(std::move(answer), [this] {
+    Admit();
+    std::vector<BackendFriend> friends;
+    auto row = Shared().Query(
+        "SELECT a.id, p.id, p.name FROM accounts a JOIN people p ON p.id = a.person "
+        "WHERE a.title = ? AND a.id != ? ORDER BY p.id",
+        session_.title, session_.account);
+    while (row.Next()) friends.push_back({row.Text(0), {row.Text(1), row.Text(2)}});
+    return friends;
+  });
+}
+
+Leaderboard LocalBackend::Ranking(const std::string& statistic, bool always_with_player) {
+  Leaderboard board;
+  auto row = Shared().Query(
+      "SELECT id, display_name, coalesce(value, 0) AS score FROM accounts "
+      "LEFT JOIN statistics ON account = id AND name = ? "
+      "WHERE title = ? AND (value IS NOT NULL OR (? AND id = ?)) ORDER BY score DESC, person",
+      statistic, session_.title, always_with_player, session_.account);
+  while (row.Next()) board.push_back({row.Text(0), row.Text(1), static_cast<int>(board.size()), row.Int(2)});
+  return board;
+}
+
+void LocalBackend::GetFriendLeaderboard(const std::string& statistic, Answer<Leaderboard> answer) {
+  Note("get_leaderboard", {{"statistic", statistic}});
+  Serve(std::move(answer), [=, this] {
+    Admit();
+    return Ranking(statistic, false);
+  });
+}
+
+void LocalBackend::GetFriendLeaderboardAroundPlayer(const std::string& statistic, int count,
+                                                    Answer<Leaderboard> answer) {
+  Note("get_leaderboard_around_player", {{"statistic", statistic}, {"count", count}});
+  Serve(std::move(answer), [=, this] {
+    Admit();
+    Leaderboard board = Ranking(statistic, true);
+    int size = static_cast<int>(board.size());
+    int rows = std::clamp(count, 0, size);
+    int own = static_cast<int>(std::ranges::find(board, session_.account, &LeaderboardEntry::player_id) -
+                               board.begin());
+    auto first = board.begin() + std::clamp(own - rows / 2, 0, size - rows);
+    return Leaderboard(first, first + rows);
+  });
+}
+
+int LocalBackend::ChangeBalance(const std::string& currency, int amount, int sign) {
+  Admit();
+  if (amount < 0) throw Refusal("The amount is negative");
+  engine::Transaction write(Shared());
+  std::int64_t balance = sign * amount;
+  if (auto row = Shared().Query("SELECT amount FROM balances WHERE account = ? AND currency = ?",
+                                session_.account, currency);
+      row.Next()) {
+    balance += row.Int64(0);
+  }
+  if (balance < 0) throw Refusal("Insufficient funds");
+  if (balance > std::numeric_limits<int>::max()) throw Refusal("The balance would be too large");
+  Shared().Run("INSERT OR REPLACE INTO balances(account, currency, amount) VALUES(?, ?, ?)", session_.account,
+               currency, balance);
+  write.Commit();
+  return static_cast<int>(balance);
+}
+
+void LocalBackend::AddCurrency(const std::string& currency, int amount, Answer<int> answer) {
+  Note("add_currency", {{"currency", currency}, {"amount", amount}});
+  Serve(std::move(answer), [=, this] { return ChangeBalance(currency, amount, 1); });
+}
+
+void LocalBackend::SubtractCurrency(const std::string& currency, int amount, Answer<int> answer) {
+  Note("subtract_currency", {{"currency", currency}, {"amount", amount}});
+  Serve(std::move(answer), [=, this] { return ChangeBalance(currency, amount, -1); });
+}
+
+}  // namespace services::local

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "services/backend.h"
+#include "services/local/local_service.h"
+
+namespace services::local {
+
+/// Accounts in the services folder. Calls are carried out in the order in which they were made, and
+/// each checks the token again, so nothing reaches an account after its player has logged out.
+class LocalBackend final : public BackendService, public LocalService {
+ public:
+  explicit LocalBackend(const Context& context) : LocalService(context, "backend") {}
+
+  void LogIn(const std::string& access_token, Answer<BackendLogin> answer,
+             const std::string& title_id = {}) override;
+  void SetDisplayName(const std::string& name, Done done = {}) override;
+  void GetUserData(Answer<UserData> answer) override;
+  void UpdateUserData(UserData data, Done done = {}) override;
+  void GetStatistics(std::vector<std::string> names, Answer<Statistics> answer) override;
+  void UpdateStatistic(const std::string& name, int value, Done done = {}) override;
+  void GetFriends(Answer<std::vector<BackendFriend>> answer) override;
+  void GetFriendLeaderboard(const std::string& statistic, Answer<Leaderboard> answer) override;
+  void GetFriendLeaderboardAroundPlayer(const std::string& statistic, int count,
+                                        Answer<Leaderboard> answer) override;
+  void AddCurrency(const std::string& currency, int amount, Answer<int> answer = {}) override;
+  void SubtractCurrency(const std::string& currency, int amount, Answer<int> answer = {}) override;
+
+ private:
+  struct Session {
+    std::string token;
+    std::string title;
+    std::string account;
+  };
+
+  /// Every call passes one of these two exactly once; they throw `Refusal`.
+  void Reach();
+  void Admit();
+
+  Leaderboard Ranking(const std::string& statistic, bool always_with_player);
+  int ChangeBalance(const std::string& currency, int amount, int sign);
+
+  Session session_;
+  int flaky_calls_ = 0;
+};
+
+}  // namespace services::local

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "services/device.h"
+#include "services/local/local_service.h"
+
+namespace services::local {
+
+/// A desktop machine standing in for the phone.
+class LocalDevice final : public DeviceService, public LocalService {
+ public:
+  using Browser = std::function<void(const std::string& address)>;
+
+  /// Without a browser, links are only noted.
+  LocalDevice(const Context& context, std::string locale, Browser browser);
+
+  bool IsOnline() const override { return context_.conditions.online; }
+  std::string Language() const override;
+  std::string Locale() const override { return locale_; }
+  void OpenLink(const std::string& address) override;
+  std::string Link(const std::string& name) const override;
+  void ShareImage(const std::filesystem::path& file, const std::string& text,
+                  const std::string& title) override;
+  void ShowToast(const std::string& text) override;
+
+ private:
+  std::string locale_;
+  Browser browser_;
+};
+
+}  // namespace services::local

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/ref.h"
+#include "services/local/conditions.h"
+#include "services/local/event.h"
+#include "services/local/records.h"
+#include "services/local/sheets.h"
+#include "services/result.h"
+
+namespace engine {
+class Settings;
+class Web;
+}  // namespace engine
+
+namespace services::local {
+
+/// What the services of one launch work with. All of it outlives them.
+struct Context {
+  const Conditions& conditions;
+  Records& records;
+  std::deque<Event>& events;
+  const engine::Settings& settings;
+  engine::Web& web;
+  Sheets& sheets;
+};
+
+/// Thrown by the work of a call to fail it; the text becomes the caller's error.
+struct Refusal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// What the local services do alike: answering later, and keeping what they were handed.
+class LocalService : public engine::Tracked {
+ public:
+  static constexpr int kMostKeptEvents = 2000;
+
+ protected:
+  LocalService(const Context& context, std::string name) : context_(context), name_(std::move(name)) {}
+
+  /// Runs in the next frame, in the order of asking, unless the service is gone by then.
+  void Later(std::function<void()> work);
+
+  /// Does `work` in the next frame and answers with its value, or with the reason why it failed.
+  template <class T, class Work>
+  void Serve(Answer<T> answer, Work work) {
+    Later([answer = std::move(answer), work = std::move(work)] {
+      Result<T> result;
+      result.error = Attempt([&] { result.value = work(); }).error;
+      answer(result);
+    });
+  }
+  void Serve(Done done, std::function<void()> work);
+
+  /// Turns a refusal or a failure of the disk into a status.
+  static Status Attempt(const std::function<void()>& work);
+  void RequireNetwork() const;
+
+  /// Adds to the list that `LocalServices::TakeEvents` hands out.
+  void Note(const std::string& name, Parameters parameters = {});
+  /// Notes the event and stores it in the events table.
+  void Keep(const Event& event);
+  /// Keeps the event, and posts it where the settings name an endpoint for this service.
+  void Report(const std::string& name, Parameters parameters);
+  std::string Endpoint() const;
+
+  engine::Database& Own() const { return context_.records.Own(); }
+  engine::Database& Shared() const { return context_.records.Shared(); }
+
+  const Context context_;
+
+ private:
+  void List(Event event);
+
+  std::string name_;
+};
+
+}  // namespace services::local

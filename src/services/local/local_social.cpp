@@ -1,0 +1,227 @@
+#include "services/local/local_social.h"
+
+#include <algorithm>
+
+#include "engine/core/text.h"
+#include "services/local/portrait.h"
+
+namespace services::local {
+
+LocalSocial::LocalSocial(const Context& context) : LocalService(context, "social") {
+  Attempt([this] {
+    if (auto row = Own().Query("SELECT person, token FROM login"); row.Next())
+      token_ = {row.Text(0), row.Text(1)};
+  });
+}
+
+void LocalSocial::Initialize(engine::Callback<void()> done, engine::Callback<void(bool)> shown) {
+  if (std::exchange(initializing_, true)) return;
+  shown_ = std::move(shown);
+  Later([this, done = std::move(done)] {
+    initialized_ = true;
+    done();
+  });
+}
+
+void LocalSocial::ActivateApp() { Report("activate_app", {}); }
+
+void LocalSocial::LogAppEvent(const std::string& name, double value_to_sum, Parameters parameters) {
+  parameters.push_back({"value_to_sum", value_to_sum});
+  Report(name, std::move(parameters));
+}
+
+void LocalSocial::Cover() {
+  if (covering_) throw Refusal("Another sheet is open");
+  covering_ = true;
+  shown_(false);
+}
+
+void LocalSocial::Uncover() {
+  covering_ = false;
+  Later([this] { shown_(!covering_); });
+}
+
+void LocalSocial::LogIn(std::vector<std::string> permissions,
+                        engine::Callback<void(const SocialLogin&)> answer) {
+  Note("login", {{"permissions", engine::Join(permissions, ",")}});
+  auto answered = [this, answer](std::optional<std::string> name) {
+    Uncover();
+    Later([=, this] {
+      if (!name) return answer({.cancelled = true, .raw = R"({"cancelled":true})"});
+      Status status = Attempt([&] { SignIn(CleanName(*name)); });
+      answer({.error = status.error, .raw = status ? R"({"user_id":")" + token_.user_id + "\"}" : ""});
+    });
+  };
+  Later([=, this] {
+    Status opened = Attempt([this] {
+      RequireNetwork();
+      Cover();
+    });
+    if (!opened) return answer({.error = opened.error});
+    context_.sheets.AskName({this, answered});
+  });
+}
+
+void LocalSocial::SignIn(const std::string& name) {
+  RequireNetwork();
+  if (name.empty()) throw Refusal("A name is needed");
+  LogOut();
+  Person person = Enrol(Shared(), name);
+  AccessToken token{std::to_string(person.id), IssueToken(Shared(), person)};
+  Own().Run("INSERT INTO login(person, token) VALUES(?, ?)", token.user_id, token.text);
+  token_ = std::move(token);
+}
+
+void LocalSocial::LogOut() {
+  if (!IsLoggedIn()) return;
+  Note("logout");
+  AccessToken old = std::exchange(token_, {});
+  Attempt([&] { Own().Run("DELETE FROM login"); });
+  Attempt([&] { RevokeToken(Shared(), old.text); });
+}
+
+Person LocalSocial::Me() const {
+  RequireNetwork();
+  if (!IsLoggedIn()) throw Refusal("Not logged in");
+  return Authenticate(Shared(), token_.text);
+}
+
+std::vector<Person> LocalSocial::Friends() const {
+  std::vector<Person> friends;
+  for (auto row = Shared().Query("SELECT id, name FROM people WHERE id != ? ORDER BY id", Me().id);
+       row.Next();) {
+    friends.push_back({row.Int64(0), row.Text(1)});
+  }
+  return friends;
+}
+
+std::vector<Person> LocalSocial::Recipients(const AppRequest& request) const {
+  std::vector<Person> friends = Friends();
+  if (!request.recipients.empty()) {
+    std::erase_if(friends, [&](const Person& person) {
+      return std::ranges::count(request.recipients, std::to_string(person.id)) == 0;
+    });
+  }
+  if (friends.empty()) throw Refusal("There is nobody to send the request to");
+  return friends;
+}
+
+void LocalSocial::SendRequest(AppRequest request, Answer<SentRequest> answer) {
+  Note("app_request", {{"message", request.message},
+                       {"action", request.action == RequestAction::kSend ? "send" : "ask_for"},
+                       {"object_id", request.object_id},
+                       {"to", engine::Join(request.recipients, ",")},
+                       {"title", request.title}});
+  Later([=, this] {
+    Status offered = Attempt([&] { OfferRequest(request, answer); });
+    if (!offered) answer({offered});
+  });
+}
+
+void LocalSocial::OfferRequest(const AppRequest& request, const Answer<SentRequest>& answer) {
+  std::vector<Person> recipients = Recipients(request);
+  RequestSheet sheet{.title = request.title, .message = request.message};
+  for (const Person& person : recipients) sheet.names.push_back(person.name);
+
+  auto decided = [=, this](bool confirmed) {
+    Uncover();
+    Serve(answer, [=, this] {
+      if (!confirmed) throw Refusal("Cancelled");
+      return Post(request, recipients);
+    });
+  };
+  Cover();
+  context_.sheets.ConfirmRequest(sheet, {this, decided});
+}
+
+SentRequest LocalSocial::Post(const AppRequest& request, const std::vector<Person>& recipients) {
+  Person me = Me();
+  engine::Transaction write(Shared());
+  Shared().Run("INSERT INTO requests DEFAULT VALUES");
+  std::int64_t id = Shared().LastInsertId();
+  SentRequest sent{.id = std::to_string(id)};
+  for (const Person& person : recipients) {
+    // Saying the same thing twice leaves one message.
+    Shared().Run("INSERT OR REPLACE INTO inbox(recipient, sender, message, request) VALUES(?, ?, ?, ?)",
+                 person.id, me.id, request.message, id);
+    sent.recipients.push_back(std::to_string(person.id));
+  }
+  write.Commit();
+  return sent;
+}
+
+void LocalSocial::ShareLink(LinkShare link, Done done) {
+  Keep({"social",
+        "share_link",
+        {{"address", link.address},
+         {"title", link.title},
+         {"description", link.description},
+         {"picture", link.picture_address}}});
+  auto closed = [this, done] {
+    Uncover();
+    Later([done] { done({}); });
+  };
+  Later([=, this] {
+    Status opened = Attempt([this] {
+      Me();
+      Cover();
+    });
+    if (!opened) return done(opened);
+    context_.sheets.ShowShare({link.title, link.description, link.address}, {this, closed});
+  });
+}
+
+void LocalSocial::NoteGraph(const std::string& method, const std::string& path) {
+  Note("graph", {{"method", method}, {"path", path}});
+}
+
+void LocalSocial::GetFirstName(Answer<std::string> answer) {
+  NoteGraph("GET", "/me?fields=first_name");
+  Serve(std::move(answer), [this] {
+    std::string name = Me().name;
+    return name.substr(0, name.find(' '));
+  });
+}
+
+void LocalSocial::GetPicture(const std::string& user_id, Answer<std::string> answer) {
+  NoteGraph("GET", "/" + user_id + "/picture");
+  Serve(std::move(answer), [this, user_id] {
+    Me();
+    auto row = Shared().Query("SELECT name FROM people WHERE id = ?", user_id);
+    if (!row.Next()) throw Refusal("There is no such user");
+    return DrawPortrait(row.Text(0));
+  });
+}
+
+void LocalSocial::GetFriendPictures(Answer<std::vector<FriendPicture>> answer) {
+  NoteGraph("GET", "me/friends?fields=picture.width(100).height(100)");
+  Serve(std::move(answer), [this] {
+    std::vector<FriendPicture> pictures;
+    for (const Person& person : Friends())
+      pictures.push_back({std::to_string(person.id), DrawPortrait(person.name)});
+    return pictures;
+  });
+}
+
+void LocalSocial::GetRequests(Answer<std::vector<PendingRequest>> answer) {
+  NoteGraph("GET", "/me/apprequests");
+  Serve(std::move(answer), [this] {
+    std::vector<PendingRequest> requests;
+    auto row = Shared().Query(
+        "SELECT request, message, sender, recipient FROM inbox WHERE recipient = ? ORDER BY request",
+        Me().id);
+    while (row.Next()) requests.push_back({row.Text(0), row.Text(1), row.Text(2), row.Text(3)});
+    return requests;
+  });
+}
+
+void LocalSocial::DeleteRequest(const std::string& request_id, Done done) {
+  NoteGraph("DELETE", "/" + request_id);
+  Serve(std::move(done), [this, request_id] {
+    if (Shared().Run("DELETE FROM inbox WHERE recipient = ? AND request = ?", Me().id, request_id) == 0) {
+      throw Refusal("There is no such request");
+    }
+  });
+}
+
+}  // namespace services::local

@@ -1,0 +1,60 @@
+#include "services/local/people.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <openssl/rand.h>
+
+#include <array>
+
+#include "engine/core/digest.h"
+#include "engine/core/text.h"
+#include "services/local/local_service.h"
+
+namespace services::local {
+namespace {
+
+constexpr int kLongestName = 40;
+constexpr std::int64_t kFirstPersonId = 100'000'001;
+
+}  // namespace
+
+std::string CleanName(std::string_view typed) {
+  std::string name;
+  int characters = 0;
+  for (unsigned char byte : engine::Trim(typed)) {
+    if (byte < ' ' || byte == 0x7F) continue;
+    bool starts_character = (byte & 0xC0) != 0x80;
+    if (starts_character && ++characters > kLongestName) break;
+    name += static_cast<char>(byte);
+  }
+  return std::string(engine::Trim(name));
+}
+
+Person Enrol(engine::Database& shared, const std::string& name) {
+  shared.Run("INSERT OR IGNORE INTO people(id, name) SELECT coalesce(max(id) + 1, ?), ? FROM people",
+             kFirstPersonId, name);
+  auto row = shared.Query("SELECT id, name FROM people WHERE name = ?", name);
+  if (!row.Next()) throw Refusal("The account could not be made");
+  return {row.Int64(0), row.Text(1)};
+}
+
+std::string IssueToken(engine::Database& shared, const Person& person) {
+  std::array<unsigned char, 24> secret;
+  if (RAND_bytes(secret.data(), secret.size()) != 1) throw Refusal("No token could be made");
+  std::string token = fmt::format("{:02x}", fmt::join(secret, ""));
+  shared.Run("INSERT INTO tokens(digest, person) VALUES(?, ?)", engine::Sha256Hex(token), person.id);
+  return token;
+}
+
+void RevokeToken(engine::Database& shared, const std::string& token) {
+  shared.Run("DELETE FROM tokens WHERE digest = ?", engine::Sha256Hex(token));
+}
+
+Person Authenticate(engine::Database& shared, const std::string& token) {
+  auto row = shared.Query("SELECT id, name FROM tokens JOIN people ON id = person WHERE digest = ?",
+                          engine::Sha256Hex(token));
+  if (!row.Next()) throw Refusal("The access token is not valid");
+  return {row.Int64(0), row.Text(1)};
+}
+
+}  // namespace services::local

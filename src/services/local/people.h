@@ -1,0 +1,30 @@
+#pragma once
+
+// Who is who in a services folder. The social service and the backend both check tokens here, where
+// only their digests are kept.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/database.h"
+
+namespace services::local {
+
+struct Person {
+  std::int64_t id = 0;
+  std::string name;
+};
+
+/// A typed name without control characters and outer blanks, and of a length that can be shown.
+std::string CleanName(std::string_view typed);
+
+/// The person of that name, who is added when new.
+Person Enrol(engine::Database& shared, const std::string& name);
+
+std::string IssueToken(engine::Database& shared, const Person& person);
+void RevokeToken(engine::Database& shared, const std::string& token);
+/// Throws `Refusal` for a token that was never issued or has been revoked.
+Person Authenticate(engine::Database& shared, const std::string& token);
+
+}  // namespace services::local
