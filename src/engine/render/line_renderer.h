@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/visual.h"
+
+namespace engine {
+
+/// A band of even width with soft edges, through points in the object's own space.
+class LineRenderer final : public Visual {
+ public:
+  std::vector<Vec2> points;
+  float width = 0.1f;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/visual.h"
+
+namespace engine {
+
+/// A sprite in the world, its pivot on the object, `kPixelsPerUnit` of its pixels to a local unit.
+class SpriteRenderer final : public SpriteVisual {
+ public:
+  explicit SpriteRenderer(std::string_view sprite = {}) : SpriteVisual(sprite) {}
+
+  /// Repeats the sprite to the left and the right as far as the view reaches.
+  bool repeatsSideways = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/string_map.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// The scenes and the object templates of a game, each a function that builds it.
+struct Catalogue {
+  /// Makes the scene's roots with `CreateObject`.
+  StringMap<std::function<void()>> scenes;
+  /// By path, such as "Prefabs/Cage". Fills in the object that it is handed.
+  StringMap<std::function<void(Node)>> templates;
+};
+
+}  // namespace engine

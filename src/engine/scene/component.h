@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+namespace engine {
+
+class Object;
+using Node = Ref<Object>;
+
+/// A part of an object. The object owns it; everybody else holds a `Ref`.
+class Component : public Tracked {
+ public:
+  /// The object that carries this component. Not yet known inside the constructor.
+  Object* Self() const { return object_; }
+
+  bool IsEnabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  /// Enabled, and its object is shown.
+  bool IsLive() const { return live_; }
+
+  /// Disables this component now and removes it from its object at the end of the frame.
+  void Remove();
+
+  /// Place in the order of wake, start and update: lower is earlier, equals go by age.
+  virtual int Order() const { return 0; }
+
+ protected:
+  /// Once, when the object is first shown, even if this component is disabled.
+  virtual void Wake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  /// Only for a component that has woken.
+  virtual void OnDestroy() {}
+
+  /// The object's place in the world, or its layer, changed; not repeated until the place was read again.
+  virtual void OnMoved() {}
+
+ private:
+  friend class Object;
+  friend class World;
+
+  /// Runs the callbacks that bring `live_` into line with the object and `enabled_`.
+  void Refresh();
+  virtual void OnLiveChanged() {}
+  virtual void OnHidden() {}
+
+  Object* object_ = nullptr;
+  bool enabled_ = true;
+  bool awake_ = false;
+  bool live_ = false;
+  bool removed_ = false;
+};
+
+}  // namespace engine
