@@ -1,0 +1,162 @@
+#include "engine/host/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <csignal>
+
+#include "engine/core/log.h"
+#include "engine/core/startup_error.h"
+#include "engine/render/backend/sdl_backend.h"
+
+namespace engine {
+namespace {
+
+using Kind = WindowEvent::Kind;
+
+constexpr float kPortrait = 9.f / 16;
+constexpr float kShareOfDisplay = 0.88f;
+constexpr int kLeastWidth = 180;
+constexpr int kLeastHeight = 320;
+constexpr int kMinimisedNapMs = 250;
+
+volatile std::sig_atomic_t quit_signalled = 0;
+
+bool IsSet(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
+/// Left to itself, SDL falls back on drivers that show nothing, and the game would run unseen.
+void ChooseDisplay() {
+  if (IsSet("SDL_VIDEODRIVER")) return;
+  const bool x11 = IsSet("DISPLAY"), wayland = IsSet("WAYLAND_DISPLAY");
+  if (!x11 && !wayland)
+    throw StartupError("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                          !wayland ? "x11"
+                          : x11    ? "x11,wayland"
+                                   : "wayland",
+                          SDL_HINT_OVERRIDE);
+}
+
+Vec2 SizeForDisplay() {
+  SDL_Rect usable{0, 0, 1920, 1080};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const float height = std::min<float>(usable.h, usable.w / kPortrait) * kShareOfDisplay;
+  return {height * kPortrait, height};
+}
+
+}  // namespace
+
+Window::Video::Video() {
+  ChooseDisplay();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw StartupError(fmt::format("The display cannot be opened: {}.", SDL_GetError()));
+  }
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quit_signalled = 1; });
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const std::string& title, Vec2 size)
+    : window_(nullptr, SDL_DestroyWindow), renderer_(nullptr, SDL_DestroyRenderer) {
+  if (size == Vec2{}) size = SizeForDisplay();
+  // Hidden at first, because SDL may replace the window when it picks a renderer.
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                 size.y,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer_) throw StartupError(fmt::format("The window cannot be opened: {}.", SDL_GetError()));
+  backend_ = std::make_unique<SdlBackend>(renderer_.get());
+  SDL_SetWindowMinimumSize(window_.get(), kLeastWidth, kLeastHeight);
+  SDL_ShowWindow(window_.get());
+  SDL_StopTextInput();
+}
+
+Window::~Window() = default;
+
+void Window::SetIcon(const Bitmap& icon) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.pixels.data()), icon.width, icon.height, 32,
+                                         icon.width * sizeof(Pixel), SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetWindowIcon(window_.get(), surface);
+  SDL_FreeSurface(surface);
+}
+
+Vec2 Window::Size() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  return Vec2(std::max(width, 1), std::max(height, 1));
+}
+
+Vec2 Window::InPixels(int x, int y) const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  return Size() * Vec2((x + .5f) / std::max(width, 1), (y + .5f) / std::max(height, 1));
+}
+
+void Window::SetTyping(bool typing) {
+  if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Window::Show(const DrawList& list) {
+  backend_->Draw(list);
+  SDL_RenderPresent(renderer_.get());
+}
+
+std::vector<WindowEvent> Window::TakeEvents() {
+  if (minimised_) SDL_WaitEventTimeout(nullptr, kMinimisedNapMs);
+  std::vector<WindowEvent> events;
+  for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, events);
+  if (quit_signalled) events.push_back({Kind::quit});
+  return events;
+}
+
+void Window::Translate(const SDL_Event& event, std::vector<WindowEvent>& out) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT || pressed_ == (event.type == SDL_MOUSEBUTTONDOWN)) return;
+      pressed_ = !pressed_;
+      return out.push_back(
+          {pressed_ ? Kind::press : Kind::release, InPixels(event.button.x, event.button.y)});
+    case SDL_MOUSEMOTION:
+      if (!pressed_) return;
+      if (!out.empty() && out.back().kind == Kind::move) out.pop_back();
+      return out.push_back({Kind::move, InPixels(event.motion.x, event.motion.y)});
+    case SDL_KEYDOWN:
+      return TranslateKey(event, out);
+    case SDL_TEXTINPUT:
+      return out.push_back({Kind::text, {}, event.text.text});
+    case SDL_WINDOWEVENT:
+      return SetMinimised(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN),
+                          out);
+    case SDL_RENDER_DEVICE_RESET:
+      return backend_->Forget();
+    case SDL_QUIT:
+      return out.push_back({Kind::quit});
+  }
+}
+
+void Window::TranslateKey(const SDL_Event& event, std::vector<WindowEvent>& out) {
+  const SDL_Keycode key = event.key.keysym.sym;
+  if (key == SDLK_BACKSPACE) out.push_back({Kind::backspace});
+  if (event.key.repeat) return;
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) out.push_back({Kind::escape});
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) out.push_back({Kind::enter});
+}
+
+void Window::SetMinimised(bool minimised, std::vector<WindowEvent>& out) {
+  if (minimised == minimised_) return;
+  minimised_ = minimised;
+  out.push_back({minimised ? Kind::minimised : Kind::restored});
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+struct Bitmap;
+class DrawList;
+class SdlBackend;
+
+struct WindowEvent {
+  enum class Kind { press, move, release, escape, backspace, enter, text, minimised, restored, quit };
+
+  Kind kind;
+  Vec2 position{};  ///< Pixels from the top left.
+  std::string text{};
+};
+
+/// The desktop window. The left mouse button and the first finger are both the one touch; SIGINT and
+/// SIGTERM arrive as `quit`. There is at most one at a time.
+class Window {
+ public:
+  /// A `size` of zero picks a portrait shape that suits the display. Throws `StartupError` without one.
+  Window(const std::string& title, Vec2 size);
+  ~Window();
+
+  void SetIcon(const Bitmap& icon);
+  /// In real pixels, which on a dense screen are more than were asked for.
+  Vec2 Size() const;
+  bool Minimised() const { return minimised_; }
+
+  /// What has happened since the last call. While minimised it sleeps a while for something to happen.
+  std::vector<WindowEvent> TakeEvents();
+  /// Lets the system's input method compose text, or stops it.
+  void SetTyping(bool typing);
+  void Show(const DrawList& list);
+
+ private:
+  struct Video {
+    Video();
+    ~Video();
+  };
+
+  void Translate(const SDL_Event& event, std::vector<WindowEvent>& out);
+  void TranslateKey(const SDL_Event& event, std::vector<WindowEvent>& out);
+  void SetMinimised(bool minimised, std::vector<WindowEvent>& out);
+  Vec2 InPixels(int x, int y) const;
+
+  Video video_;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
+  std::unique_ptr<SdlBackend> backend_;
+  bool minimised_ = false;
+  bool pressed_ = false;
+};
+
+}  // namespace engine
