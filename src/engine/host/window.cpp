@@ -115,7 +115,7 @@ std::vector<WindowEvent> Window::TakeEvents() {
   if (minimised_) SDL_WaitEventTimeout(nullptr, kMinimisedNapMs);
   std::vector<WindowEvent> events;
   for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, events);
-  if (quit_signalled) events.push_back({Kind::quit});
+  if (quit_signalled) events.push_back({Kind::kQuit});
   return events;
 }
 
@@ -126,37 +126,37 @@ void Window::Translate(const SDL_Event& event, std::vector<WindowEvent>& out) {
       if (event.button.button != SDL_BUTTON_LEFT || pressed_ == (event.type == SDL_MOUSEBUTTONDOWN)) return;
       pressed_ = !pressed_;
       return out.push_back(
-          {pressed_ ? Kind::press : Kind::release, InPixels(event.button.x, event.button.y)});
+          {pressed_ ? Kind::kPress : Kind::kRelease, InPixels(event.button.x, event.button.y)});
     case SDL_MOUSEMOTION:
       if (!pressed_) return;
-      if (!out.empty() && out.back().kind == Kind::move) out.pop_back();
-      return out.push_back({Kind::move, InPixels(event.motion.x, event.motion.y)});
+      if (!out.empty() && out.back().kind == Kind::kMove) out.pop_back();
+      return out.push_back({Kind::kMove, InPixels(event.motion.x, event.motion.y)});
     case SDL_KEYDOWN:
       return TranslateKey(event, out);
     case SDL_TEXTINPUT:
-      return out.push_back({Kind::text, {}, event.text.text});
+      return out.push_back({Kind::kText, {}, event.text.text});
     case SDL_WINDOWEVENT:
       return SetMinimised(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN),
                           out);
     case SDL_RENDER_DEVICE_RESET:
       return backend_->Forget();
     case SDL_QUIT:
-      return out.push_back({Kind::quit});
+      return out.push_back({Kind::kQuit});
   }
 }
 
 void Window::TranslateKey(const SDL_Event& event, std::vector<WindowEvent>& out) {
   const SDL_Keycode key = event.key.keysym.sym;
-  if (key == SDLK_BACKSPACE) out.push_back({Kind::backspace});
+  if (key == SDLK_BACKSPACE) out.push_back({Kind::kBackspace});
   if (event.key.repeat) return;
-  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) out.push_back({Kind::escape});
-  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) out.push_back({Kind::enter});
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) out.push_back({Kind::kEscape});
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) out.push_back({Kind::kEnter});
 }
 
 void Window::SetMinimised(bool minimised, std::vector<WindowEvent>& out) {
   if (minimised == minimised_) return;
   minimised_ = minimised;
-  out.push_back({minimised ? Kind::minimised : Kind::restored});
+  out.push_back({minimised ? Kind::kMinimised : Kind::kRestored});
 }
 
 }  // namespace engine

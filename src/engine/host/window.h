@@ -17,7 +17,18 @@ class DrawList;
 class SdlBackend;
 
 struct WindowEvent {
-  enum class Kind { press, move, release, escape, backspace, enter, text, minimised, restored, quit };
+  enum class Kind {
+    kPress,
+    kMove,
+    kRelease,
+    kEscape,
+    kBackspace,
+    kEnter,
+    kText,
+    kMinimised,
+    kRestored,
+    kQuit
+  };
 
   Kind kind;
   Vec2 position{};  ///< Pixels from the top left.
@@ -25,7 +36,7 @@ struct WindowEvent {
 };
 
 /// The desktop window. The left mouse button and the first finger are both the one touch; SIGINT and
-/// SIGTERM arrive as `quit`. There is at most one at a time.
+/// SIGTERM arrive as `kQuit`. There is at most one at a time.
 class Window {
  public:
   /// A `size` of zero picks a portrait shape that suits the display. Throws `StartupError` without one.

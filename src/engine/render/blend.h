@@ -2,6 +2,6 @@
 
 namespace engine {
 
-enum class Blend { normal, additive };
+enum class Blend { kNormal, kAdditive };
 
 }  // namespace engine

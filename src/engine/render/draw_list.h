@@ -13,7 +13,7 @@ namespace engine {
 
 /// A premultiplied colour. Light that only adds has no alpha, so both blends share one batch.
 struct Tint {
-  static Tint Of(Color color, Blend blend = Blend::normal);
+  static Tint Of(Color color, Blend blend = Blend::kNormal);
   bool operator==(const Tint&) const = default;
 
   std::uint8_t r = 255;

@@ -9,6 +9,8 @@ namespace engine {
 /// A band of even width with soft edges, through points in the object's own space.
 class LineRenderer final : public Visual {
  public:
+  void Draw(const DrawContext& context) const override;
+
   std::vector<Vec2> points;
   float width = 0.1f;
 };

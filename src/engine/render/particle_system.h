@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,19 +57,34 @@ struct ParticleLook {
 /// keeps no particles, allocates nothing while it plays and costs nothing unseen.
 class ParticleSystem final : public Visual {
  public:
-  explicit ParticleSystem(ParticleLook look, bool playsOnEnable = true)
-      : look_(std::move(look)), playsOnEnable_(playsOnEnable) {}
+  explicit ParticleSystem(ParticleLook look, bool playsOnEnable = true);
 
   /// Starts over.
   void Play();
   /// Those already born live out their lives.
   void Stop();
 
+  void Draw(const DrawContext& context) const override;
+
  private:
+  struct Footprint {
+    double time;
+    Vec2 position;
+  };
+
   void OnEnable() override;
+  void OnDisable() override { started_.reset(); }
+  void OnMoved() override;
+  Vec2 PositionAt(double time) const;
+  void DrawParticle(const DrawContext& context, std::uint64_t number, double birth) const;
 
   ParticleLook look_;
+  std::vector<Sprite> sprites_;
   bool playsOnEnable_;
+  std::uint64_t seed_ = 0;
+  std::optional<double> started_;
+  std::optional<double> stopped_;
+  std::vector<Footprint> trail_;  // Oldest first; kept only for `leavesTrail`.
 };
 
 }  // namespace engine

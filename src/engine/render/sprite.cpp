@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <stdexcept>
 
+#include "engine/core/fault.h"
 #include "engine/render/atlas_format.h"
 #include "engine/render/image_file.h"
 #include "engine/render/texture.h"
@@ -41,7 +41,9 @@ class Library {
     const atlas::Index index = atlas::ReadIndex(stem);
     std::vector<std::shared_ptr<Texture>> textures;
     for (int page = 0; page < std::ssize(index.pages); ++page) {
-      const auto read = [=, size = index.pages[page]](int level) { return ReadPage(stem, page, level, size); };
+      const auto read = [=, size = index.pages[page]](int level) {
+        return ReadPage(stem, page, level, size);
+      };
       textures.push_back(std::make_shared<Texture>(atlas::kLevels, read));
     }
     for (const atlas::Entry& entry : index.sprites) {
@@ -52,17 +54,18 @@ class Library {
   void Add(const std::string& name, const atlas::Entry& entry, atlas::Page page,
            std::shared_ptr<Texture> texture) {
     const Vec2 texel{1.f / page.width, 1.f / page.height};
-    sprites_[name] = std::make_shared<SpriteData>(SpriteData{
-        .name = name,
-        .texture = std::move(texture),
-        .uv = {entry.texels.min * texel, entry.texels.max * texel},
-        .texels_per_pixel = std::min(entry.texels.Size().x / entry.size.x, entry.texels.Size().y / entry.size.y),
-        .size = entry.size,
-        .pivot = entry.pivot,
-        .slice_left_top = entry.slice_left_top,
-        .slice_right_bottom = entry.slice_right_bottom,
-        .ink = entry.ink,
-        .opaque = entry.opaque});
+    sprites_[name] = std::make_shared<SpriteData>(
+        SpriteData{.name = name,
+                   .texture = std::move(texture),
+                   .uv = {entry.texels.min * texel, entry.texels.max * texel},
+                   .texels_per_pixel =
+                       std::min(entry.texels.Size().x / entry.size.x, entry.texels.Size().y / entry.size.y),
+                   .size = entry.size,
+                   .pivot = entry.pivot,
+                   .slice_left_top = entry.slice_left_top,
+                   .slice_right_bottom = entry.slice_right_bottom,
+                   .ink = entry.ink,
+                   .opaque = entry.opaque});
   }
 
   std::string folder_;
@@ -78,7 +81,8 @@ Library& TheLibrary() {
 std::shared_ptr<const SpriteData> Loose(Bitmap bitmap, int levels) {
   const Vec2 size(bitmap.width, bitmap.height);
   while (std::max(bitmap.width, bitmap.height) > kLargestImageSide) bitmap = Halved(bitmap);
-  SpriteData data{.texels_per_pixel = bitmap.width / size.x, .size = size, .pivot = size / 2, .ink = {{}, size}};
+  SpriteData data{
+      .texels_per_pixel = bitmap.width / size.x, .size = size, .pivot = size / 2, .ink = {{}, size}};
   data.texture = Texture::Of([bitmap = std::move(bitmap)] { return bitmap; }, levels);
   return std::make_shared<SpriteData>(std::move(data));
 }
@@ -90,7 +94,7 @@ void SetArtFolder(std::string folder) { TheLibrary().SetFolder(std::move(folder)
 Sprite::Sprite(std::string_view name) {
   if (name.empty()) return;
   data_ = TheLibrary().Find(name);
-  if (!data_) throw std::runtime_error("there is no sprite \"" + std::string(name) + '"');
+  if (!data_) Fail("there is no sprite \"" + std::string(name) + '"');
 }
 
 bool Sprite::Exists(std::string_view name) { return TheLibrary().Find(name) != nullptr; }

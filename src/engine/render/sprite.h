@@ -11,10 +11,8 @@ namespace engine {
 
 class Texture;
 
-/// Art is measured in pixels of the 720 x 1280 reference screen, which is 14 world units high.
-inline constexpr float kArtPixelsPerUnit = 1280.f / 14;
-
-/// A picture and how it is placed. Lengths are art pixels, from the picture's top left.
+/// A picture and how it is placed. Lengths are art pixels (those of the reference screen), from the picture's
+/// top left.
 struct SpriteData {
   std::string name;
   std::shared_ptr<Texture> texture;
@@ -32,7 +30,7 @@ struct SpriteData {
 class Sprite {
  public:
   Sprite() = default;
-  /// "sheet/name", or "" for none. Throws when there is no such sprite.
+  /// "sheet/name", or "" for none. An unknown name is a fault.
   Sprite(std::string_view name);
   Sprite(const char* name) : Sprite(std::string_view(name)) {}
   Sprite(const std::string& name) : Sprite(std::string_view(name)) {}

@@ -9,6 +9,8 @@ class SpriteRenderer final : public SpriteVisual {
  public:
   explicit SpriteRenderer(std::string_view sprite = {}) : SpriteVisual(sprite) {}
 
+  void Draw(const DrawContext& context) const override;
+
   /// Repeats the sprite to the left and the right as far as the view reaches.
   bool repeatsSideways = false;
 };

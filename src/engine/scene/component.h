@@ -5,6 +5,7 @@
 namespace engine {
 
 class Object;
+class Visual;
 using Node = Ref<Object>;
 
 /// A part of an object. The object owns it; everybody else holds a `Ref`.
@@ -23,6 +24,9 @@ class Component : public Tracked {
 
   /// Place in the order of wake, start and update: lower is earlier, equals go by age.
   virtual int Order() const { return 0; }
+
+  /// Spares the renderer a cast of every component in every frame.
+  virtual const Visual* AsVisual() const { return nullptr; }
 
  protected:
   /// Once, when the object is first shown, even if this component is disabled.

@@ -57,7 +57,7 @@ bool Button(std::string_view label, Vec2 size) {
   Item item(label);
   const float needed = ImGui::CalcTextSize(item.Label()).x + 2 * ImGui::GetStyle().FramePadding.x;
   const bool pressed = ImGui::Button(item.Label(), {std::max(size.x, needed), size.y});
-  item.Record(Widget::Kind::button);
+  item.Record(Widget::Kind::kButton);
   return pressed;
 }
 
@@ -65,7 +65,7 @@ void Label(std::string_view text, Vec2 size) {
   Item item(text);
   ImGui::AlignTextToFramePadding();
   ImGui::TextUnformatted(item.Label());
-  item.Record(Widget::Kind::label);
+  item.Record(Widget::Kind::kLabel);
   ImGui::SameLine();
   ImGui::Dummy({0, size.y});
 }
@@ -81,7 +81,7 @@ bool TextField(std::string_view label, std::string& text, float width, int most_
   const bool edited =
       ImGui::InputText("##field", buffer.data(), buffer.size() + 1, ImGuiInputTextFlags_AutoSelectAll);
   if (edited) text = buffer.c_str();
-  item.Record(Widget::Kind::field, text);
+  item.Record(Widget::Kind::kField, text);
   return edited;
 }
 

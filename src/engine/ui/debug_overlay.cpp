@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/core/per_launch.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image_file.h"
 #include "engine/ui/debug_session.h"
@@ -14,7 +15,6 @@
 namespace engine::gui {
 namespace {
 
-constexpr Vec2 kReferenceScreen{720, 1280};
 constexpr float kFontHeight = 24;
 
 Vec2 FromGui(ImVec2 v) { return {v.x, v.y}; }
@@ -119,7 +119,7 @@ void Session::ClaimWindow() {
 void BeginPass(Vec2 screen_pixels) {
   Session& session = Session::Current();
   session.screen = screen_pixels;
-  session.density = std::min(screen_pixels.x / kReferenceScreen.x, screen_pixels.y / kReferenceScreen.y);
+  session.density = std::min(screen_pixels.x / kReferenceSize.x, screen_pixels.y / kReferenceSize.y);
   session.in_pass = true;
   session.open = false;
   session.widgets.clear();

@@ -16,7 +16,7 @@ class DrawList;
 namespace engine::gui {
 
 struct Widget {
-  enum class Kind { button, field, label };
+  enum class Kind { kButton, kField, kLabel };
 
   Kind kind;
   std::string label;

@@ -20,6 +20,10 @@ class Image final : public SpriteVisual {
 
   /// Shows a PNG or JPEG in place of the sprite. False, and nothing changes, when it can't be read.
   bool SetPicture(std::string_view encoded);
+  /// The same for rows of red, green, blue and alpha bytes, top row first, such as a video's frame.
+  void SetPixels(int width, int height, const std::uint8_t* rgba);
+
+  void Draw(const DrawContext& context) const override;
 
   /// A sprite that is sliced only sideways has its borders scaled with the height; any sliced
   /// sprite has them scaled down where they would not fit.

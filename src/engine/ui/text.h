@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/render/text/lettering.h"
 #include "engine/render/visual.h"
 #include "engine/ui/phrase.h"
 
 namespace engine {
 
-enum class Align { kLeft, kCentre, kRight };
+class TypesetText;
 
 struct TextStyle {
   /// The em, in reference pixels.
@@ -30,11 +33,18 @@ class Text final : public Visual {
 
   /// False when it is cut off or lacks a glyph.
   bool Fits() const;
+  /// Where the last line ends, in the object's own space: the place of a caret.
+  Vec2 End() const;
+
+  void Draw(const DrawContext& context) const override;
 
   TextStyle style;
 
  private:
+  TypesetText& Typeset() const;
+
   Caption caption_;
+  mutable std::shared_ptr<TypesetText> typeset_;
 };
 
 }  // namespace engine

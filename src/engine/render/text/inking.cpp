@@ -41,8 +41,8 @@ PixelRect BoundsOf(const Shape& shape) {
   pango_font_get_glyph_extents(shape.font, shape.glyph, &ink, nullptr);
   if (ink.width == 0 || ink.height == 0) return {};
   const float scale = shape.em / (kFontSize * PANGO_SCALE), reach = shape.stroke * shape.em / 2 + 1;
-  return {Floor(ink.x * scale - reach), Floor(ink.y * scale - reach), Floor((ink.x + ink.width) * scale + reach) + 2,
-          Floor((ink.y + ink.height) * scale + reach) + 1};
+  return {Floor(ink.x * scale - reach), Floor(ink.y * scale - reach),
+          Floor((ink.x + ink.width) * scale + reach) + 2, Floor((ink.y + ink.height) * scale + reach) + 1};
 }
 
 void Trace(cairo_t* cairo, const Shape& shape) {
@@ -102,7 +102,7 @@ void EachShape(const TextLayout& layout, float scale, Stroke stroke, auto visit)
   }
 }
 
-std::vector<Stroke> OutlineStrokes(const TextStyle& style) {
+std::vector<Stroke> OutlineStrokes(const Lettering& style) {
   if (style.outline.a <= 0) return {};
   return {{style.outline_width}, {style.outline_width, style.outline_drop}};
 }
@@ -127,7 +127,7 @@ std::vector<std::uint8_t> Coverage(const TextLayout& layout, float scale, const 
 
 }  // namespace
 
-PixelRect InkBounds(const TextLayout& layout, const TextStyle& style, float scale) {
+PixelRect InkBounds(const TextLayout& layout, const Lettering& style, float scale) {
   PixelRect all{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
   std::vector<Stroke> strokes = OutlineStrokes(style);
   strokes.push_back({style.fatten});
@@ -135,15 +135,15 @@ PixelRect InkBounds(const TextLayout& layout, const TextStyle& style, float scal
     EachShape(layout, scale, stroke, [&](const Shape& shape, int x, int y) {
       const PixelRect one = BoundsOf(shape);
       if (one.Empty()) return;
-      all = {std::min(all.left, x + one.left), std::min(all.top, y + one.top), std::max(all.right, x + one.right),
-             std::max(all.bottom, y + one.bottom)};
+      all = {std::min(all.left, x + one.left), std::min(all.top, y + one.top),
+             std::max(all.right, x + one.right), std::max(all.bottom, y + one.bottom)};
     });
   }
   if (all.Empty()) return {};
   return {all.left & ~3, all.top & ~3, (all.right + 3) & ~3, (all.bottom + 3) & ~3};
 }
 
-Bitmap Ink(const TextLayout& layout, const TextStyle& style, float scale) {
+Bitmap Ink(const TextLayout& layout, const Lettering& style, float scale) {
   const PixelRect area = InkBounds(layout, style, scale);
   const auto outline = Coverage(layout, scale, OutlineStrokes(style), area);
   const auto fill = Coverage(layout, scale, {{style.fatten}}, area);
@@ -152,7 +152,9 @@ Bitmap Ink(const TextLayout& layout, const TextStyle& style, float scale) {
   Bitmap bitmap(area.right - area.left, area.bottom - area.top);
   for (std::size_t i = 0; i < fill.size(); ++i) {
     const unsigned over = fill[i], under = outline[i] * (255 - over) / 255;
-    const auto mixed = [&](auto channel) { return (front.*channel * over + back.*channel * under + 127) / 255; };
+    const auto mixed = [&](auto channel) {
+      return (front.*channel * over + back.*channel * under + 127) / 255;
+    };
     bitmap.pixels[i] = mixed(&Tint::a) << 24 | mixed(&Tint::r) << 16 | mixed(&Tint::g) << 8 | mixed(&Tint::b);
   }
   return bitmap;

@@ -75,7 +75,8 @@ class Paragraph {
     add(pango_attr_family_new(FamiliesFor(request.language).c_str()));
     add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
     add(pango_attr_size_new_absolute(kFontSize * PANGO_SCALE));
-    add(pango_attr_language_new(pango_language_from_string(request.language.empty() ? "en" : request.language.c_str())));
+    add(pango_attr_language_new(
+        pango_language_from_string(request.language.empty() ? "en" : request.language.c_str())));
     if (!HasArabic(text)) add(pango_attr_letter_spacing_new(style_.spacing * kUnitsPerEm));
     pango_layout_set_attributes(layout_.get(), attributes);
     pango_attr_list_unref(attributes);
@@ -118,8 +119,9 @@ class Paragraph {
  private:
   PangoLayoutLine* Line(int line) const { return pango_layout_get_line_readonly(layout_.get(), line); }
 
-  const TextStyle& style_;
-  std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout_{pango_layout_new(Context()), g_object_unref};
+  const Lettering& style_;
+  std::unique_ptr<PangoLayout, decltype(&g_object_unref)> layout_{pango_layout_new(Context()),
+                                                                  g_object_unref};
 };
 
 /// Finds the largest size at which the paragraph stays in its box, or else the smallest allowed.
@@ -135,8 +137,8 @@ void Shrink(Paragraph& paragraph, const TextRequest& request, TextLayout& out) {
   }
 }
 
-/// Where a length starts that is aligned (0 first, 1 in the middle, 2 last) in a box centred on the origin.
-float Start(auto alignment, float length, float box) {
+/// Where a length starts that is aligned in a box centred on the origin.
+float Start(Align alignment, float length, float box) {
   return (box - length) * static_cast<int>(alignment) / 2 - box / 2;
 }
 
@@ -162,7 +164,7 @@ TextLayout LayOut(const TextRequest& request) {
   out.fits &= !paragraph.LacksGlyphs();
 
   // Lines are centred on their capitals and evenly spaced, whatever fonts they mix.
-  const float top = Start(request.style.vertical_align, out.size.y, request.box.y);
+  const float top = -out.size.y / 2;
   for (int line = 0; line < paragraph.Lines(); ++line) {
     const float width = paragraph.Width(line) * out.font_size;
     const float left = Start(request.style.align, width, request.box.x);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/text/text_style.h"
+#include "engine/render/text/lettering.h"
 
 typedef struct _PangoFont PangoFont;
 
@@ -14,7 +14,7 @@ struct TextRequest {
   bool operator==(const TextRequest&) const = default;
 
   std::string text;
-  TextStyle style;
+  Lettering style;
   Vec2 box;              ///< Art pixels. A side of 0 sets no limit, and the text is aligned on the origin.
   std::string language;  ///< BCP 47.
 };
