@@ -6,6 +6,8 @@
 #include <memory>
 #include <numbers>
 
+#include "engine/core/digest.h"
+
 namespace services::local {
 namespace {
 
@@ -24,12 +26,8 @@ constexpr Fur kFurs[] = {{0xFFD08A, 0xF58F2E, 0x8A3D0C}, {0xFFFFFF, 0xD9D2EE, 0x
 constexpr uint32_t kBackdrops[] = {0x4FB7F5, 0x6FD35A, 0xB07CF2, 0xFF7F8E, 0x35CDBE, 0x6A7DF0, 0xF06BC8};
 enum class Ears { kPointed, kRound, kLong, kCount };
 
-/// FNV-1a, since `std::hash` may differ between machines that share a services folder.
-uint32_t Hash(std::string_view text) {
-  uint32_t hash = 2166136261u;
-  for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
-  return hash;
-}
+/// A digest, since `std::hash` may differ between machines that share a services folder.
+uint32_t Hash(std::string_view text) { return std::stoul(engine::Sha256Hex(text).substr(0, 8), nullptr, 16); }
 
 double Channel(uint32_t colour, int shift) { return (colour >> shift & 0xFF) / 255.0; }
 
