@@ -1,8 +1,10 @@
 #include "engine/host/window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 
 #include "engine/core/log.h"
@@ -40,6 +42,14 @@ void ChooseDisplay() {
                           SDL_HINT_OVERRIDE);
 }
 
+/// Without a graphics card OpenGL is emulated, at three times the work and four times the memory of the
+/// software backend.
+bool ShouldDrawInSoftware() {
+  if (IsSet("SDL_RENDER_DRIVER") || std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
+  const auto exists = [](const char* device) { return access(device, F_OK) == 0; };
+  return std::ranges::none_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"}, exists);
+}
+
 Vec2 SizeForDisplay() {
   SDL_Rect usable{0, 0, 1920, 1080};
   SDL_GetDisplayUsableBounds(0, &usable);
@@ -68,11 +78,14 @@ Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 Window::Window(const std::string& title, Vec2 size)
     : window_(nullptr, SDL_DestroyWindow), renderer_(nullptr, SDL_DestroyRenderer) {
   if (size == Vec2{}) size = SizeForDisplay();
+  const bool software = ShouldDrawInSoftware();
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  const Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC;
   // Hidden at first, because SDL may replace the window when it picks a renderer.
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                  size.y,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
-  if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, flags));
   if (!renderer_) throw StartupError(fmt::format("The window cannot be opened: {}.", SDL_GetError()));
   backend_ = std::make_unique<SdlBackend>(renderer_.get());
   SDL_SetWindowMinimumSize(window_.get(), kLeastWidth, kLeastHeight);

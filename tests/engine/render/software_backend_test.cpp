@@ -1,0 +1,89 @@
+#include "engine/render/backend/software_backend.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/random.h"
+#include "engine/render/image_file.h"
+
+namespace engine {
+namespace {
+
+using testing::Each;
+
+constexpr Color kBlack{0, 0, 0};
+constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+
+Bitmap Noise(int width, int height) {
+  Bitmap bitmap(width, height);
+  Generator chance;
+  for (Pixel& pixel : bitmap.pixels) pixel = static_cast<Pixel>(chance.Next()) | 0xFF000000;
+  return bitmap;
+}
+
+TEST(SoftwareBackend, TrianglesThatShareEdgesCoverEveryPixelOnce) {
+  DrawList list;
+  list.Begin(37, 29, kBlack);
+  list.SetPaint(nullptr);
+  const Tint half = Tint::Of(kWhite.WithAlpha(.5f));
+  const Vec2 hub{18.5f, 14.5f};
+  const auto rim = [&](int step) { return Vertex{hub + Direction(step % 24 * 15.f) * 500, half, {}}; };
+  for (int step = 0; step < 24; ++step) list.AddTriangle({hub, half, {}}, rim(step), rim(step + 1));
+
+  SoftwareBackend backend;
+  EXPECT_THAT(backend.Draw(list).pixels, Each(0xFF808080));
+}
+
+TEST(SoftwareBackend, ATextureAtItsOwnSizeIsCopiedExactly) {
+  const Bitmap noise = Noise(23, 9);
+  DrawList list;
+  list.Begin(23, 9, kBlack);
+  list.SetPaint(Texture::Of([&] { return noise; }));
+  list.AddBox({}, {{0, 0}, {23, 9}}, kWholeTexture, {});
+  SoftwareBackend backend;
+  EXPECT_EQ(backend.Draw(list), noise);
+}
+
+TEST(SoftwareBackend, FiltersWithoutDarkFringesAndAddsLightUpToWhite) {
+  Bitmap fading(2, 1);
+  fading.pixels = {0xFFFFFFFF, 0};
+  DrawList list;
+  list.Begin(16, 2, Color::Hex(0xFF8000));
+  list.SetPaint(Texture::Of([&] { return fading; }));
+  list.AddBox({}, {{0, 0}, {16, 1}}, kWholeTexture, {});
+  list.SetPaint(nullptr);
+  list.AddBox({}, {{0, 1}, {16, 2}}, {}, Tint::Of(Color::Hex(0x404040), Blend::kAdditive));
+
+  SoftwareBackend backend;
+  const Bitmap& picture = backend.Draw(list);
+  for (int x = 0; x < 16; ++x) EXPECT_EQ(picture.At(x, 0) >> 16, 0xFFFF) << x;
+  for (int x = 4; x < 12; ++x) EXPECT_LT(picture.At(x + 1, 0) & 0xFF, picture.At(x, 0) & 0xFF) << x;
+  EXPECT_EQ(picture.At(5, 1), 0xFFFFC040);
+}
+
+TEST(SoftwareBackend, LoadsATextureWhenItIsDrawnAndDropsItWhenIdle) {
+  int loads = 0;
+  const auto texture = Texture::Of([&] { return ++loads, Noise(2, 2); });
+  DrawList with, without;
+  without.Begin(1, 1, kBlack);
+  with.Begin(1, 1, kBlack);
+  with.SetPaint(texture);
+  with.AddBox({}, kWholeTexture, kWholeTexture, {});
+
+  SoftwareBackend backend;
+  for (const DrawList* list : {&with, &without, &with}) backend.Draw(*list);
+  EXPECT_EQ(loads, 1);
+  for (int frame = 0; frame <= TextureCache<Bitmap>::kIdleFrames; ++frame) backend.Draw(without);
+  backend.Draw(with);
+  EXPECT_EQ(loads, 2);
+}
+
+TEST(ImageFile, APngComesBackAsItWasAndADamagedOneNotAtAll) {
+  const std::string png = EncodePng(Noise(7, 5));
+  EXPECT_EQ(DecodeImage(png), Noise(7, 5));
+  for (const std::string& bad : {std::string(), std::string("<html>"), png.substr(0, png.size() / 2)}) {
+    EXPECT_EQ(DecodeImage(bad), std::nullopt);
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/render/text/inking.h"
+#include "engine/render/text/typeset_text.h"
+
+namespace engine {
+namespace {
+
+TEST(TextLayout, ShrinksAndWrapsBeforeItGivesUp) {
+  const std::string text = "Pop all the bubbles";
+  const float width = LayOut({.text = text}).size.x;
+
+  const TextLayout shrunk = LayOut({.text = text, .box = {width * .7f, 40}});
+  EXPECT_TRUE(shrunk.fits);
+  EXPECT_NEAR(shrunk.size.x, width * .68f, width * .025f);
+
+  const TextLayout wrapped = LayOut({.text = text, .style = {.wrap = true}, .box = {width * .7f, 100}});
+  EXPECT_TRUE(wrapped.fits);
+  EXPECT_EQ(wrapped.font_size, Lettering{}.size);
+
+  EXPECT_FALSE(LayOut({.text = text, .box = {width * .4f, 40}}).fits);
+}
+
+TEST(TextLayout, HasGlyphsForEveryLanguageAndOwnsUpToMissingOnes) {
+  for (const char* text : {"İğne ₺", "Уровень", "ابدأ", "レベル", "关卡", "레벨"}) {
+    EXPECT_TRUE(LayOut({.text = text}).fits) << text;
+  }
+  EXPECT_FALSE(LayOut({.text = "a\U0010FF00"}).fits);
+  EXPECT_NO_THROW(LayOut({.text = "broken \xC3"}));
+}
+
+TEST(TextLayout, FollowsTheLanguage) {
+  EXPECT_EQ(Capitals("ılık içki", "tr"), "ILIK İÇKİ");
+  EXPECT_EQ(Capitals("fleißig", "de"), "FLEISSIG");
+
+  const auto inked = [](const char* language) {
+    return Ink(LayOut({.text = "直", .language = language}), {}, 1);
+  };
+  EXPECT_NE(inked("ja"), inked("zh-CN"));
+}
+
+TEST(TextLayout, ArabicIsJoinedUnspacedAndReadFromTheRight) {
+  const unsigned alone = LayOut({.text = "س"}).glyphs.at(0).id, one = LayOut({.text = "1"}).glyphs.at(0).id;
+  const TextLayout layout = LayOut({.text = "سس 1", .style = {.spacing = 0}});
+  EXPECT_EQ(std::ranges::count(layout.glyphs, alone, &PlacedGlyph::id), 0);
+  EXPECT_EQ(layout.glyphs.front().id, one);
+  EXPECT_EQ(LayOut({.text = "سس 1", .style = {.spacing = 1}}).size, layout.size);
+}
+
+TEST(TypesetText, IsNotInkedAgainForARepeatOrAPulse) {
+  const auto texture_at = [](float scale) {
+    DrawList list;
+    list.Begin(100, 100, kWhite);
+    TypesetText::Of({.text = "250"})->Draw(list, {{scale, 0}, {0, scale}, {50, 50}}, 1, kWhite);
+    return list.Batches().at(0).texture;
+  };
+  const auto at_rest = texture_at(1);
+  for (const float scale : {.1f, .7f, 1.f, 1.3f}) EXPECT_EQ(texture_at(scale), at_rest);
+  EXPECT_GT(texture_at(2)->Load(0).width, at_rest->Load(0).width * 1.7);
+}
+
+}  // namespace
+}  // namespace engine
