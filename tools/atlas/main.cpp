@@ -14,7 +14,7 @@ using namespace engine;
 using namespace engine::atlas;
 
 int Texels(float pixels, const Symbol& symbol) {
-  return kGrid * std::max(1, static_cast<int>(std::ceil(pixels * symbol.texels_per_pixel / kGrid)));
+  return kGrid * std::max(1, static_cast<int>(std::ceil(pixels * symbol.texelsPerPixel / kGrid)));
 }
 
 /// Repeats the sprite's edges into its border, so that tiles and backdrops meet without seams.
@@ -39,10 +39,10 @@ void MeasureInk(const Bitmap& sprite, Entry& entry) {
     }
   }
   if (right == 0) return;
-  const auto in_pixels = [&](int x, int y) {
+  const auto inPixels = [&](int x, int y) {
     return entry.size * Vec2{Clamp01(1.f * x / sprite.width), Clamp01(1.f * y / sprite.height)};
   };
-  entry.ink = {in_pixels(left - kGrid, top - kGrid), in_pixels(right + kGrid, bottom + kGrid)};
+  entry.ink = {inPixels(left - kGrid, top - kGrid), inPixels(right + kGrid, bottom + kGrid)};
 }
 
 Entry DrawInto(Bitmap& page, const Box& box, const Sheet& sheet, const Symbol& symbol) {
@@ -66,7 +66,8 @@ void MakeAtlas(const Sheet& sheet, const std::string& stem) {
   for (int number = 0; number < std::ssize(index.pages); ++number) {
     Bitmap page(index.pages[number].width, index.pages[number].height);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-      if (boxes[i].page == number) index.sprites.push_back(DrawInto(page, boxes[i], sheet, sheet.Symbols()[i]));
+      if (boxes[i].page == number)
+        index.sprites.push_back(DrawInto(page, boxes[i], sheet, sheet.Symbols()[i]));
     }
     for (int level = 0; level < kLevels; ++level, page = Halved(page)) WritePage(stem, number, level, page);
   }

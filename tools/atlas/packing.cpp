@@ -20,15 +20,15 @@ class Skyline {
   bool Place(Box& box) {
     const int span = box.width / kGrid;
     auto best = depths_.end();
-    int best_depth = kPageSide - box.height + 1;
+    int bestDepth = kPageSide - box.height + 1;
     for (auto first = depths_.begin(); depths_.end() - first >= span; ++first) {
       if (first != depths_.begin() && first[-1] == first[0]) continue;
       const int depth = *std::max_element(first, first + span);
-      if (depth < best_depth) best = first, best_depth = depth;
+      if (depth < bestDepth) best = first, bestDepth = depth;
     }
     if (best == depths_.end()) return false;
     box.x = static_cast<int>(best - depths_.begin()) * kGrid;
-    box.y = best_depth;
+    box.y = bestDepth;
     std::fill_n(best, span, box.y + box.height);
     return true;
   }
@@ -37,9 +37,9 @@ class Skyline {
   std::vector<int> depths_;
 };
 
-std::vector<Page> PackAtWidth(const std::vector<Box*>& tallest_first, int width) {
+std::vector<Page> PackAtWidth(const std::vector<Box*>& tallestFirst, int width) {
   std::vector<Skyline> skylines;
-  for (Box* box : tallest_first) {
+  for (Box* box : tallestFirst) {
     const bool alone = box->width > width || box->height > kPageSide || box->width * box->height > kLoneArea;
     for (box->page = 0; box->page < std::ssize(skylines); ++box->page) {
       if (!alone && skylines[box->page].Place(*box)) break;
@@ -49,7 +49,7 @@ std::vector<Page> PackAtWidth(const std::vector<Box*>& tallest_first, int width)
     skylines.emplace_back(alone ? 0 : width).Place(*box);
   }
   std::vector<Page> pages(skylines.size());
-  for (const Box* box : tallest_first) {
+  for (const Box* box : tallestFirst) {
     Page& page = pages[box->page];
     page = {std::max(page.width, box->x + box->width), std::max(page.height, box->y + box->height)};
   }

@@ -24,8 +24,8 @@ void Check(GError* error) {
 std::vector<Attributes> SymbolTags(const std::string& svg) {
   std::vector<Attributes> tags;
   GMarkupParser parser{};
-  parser.start_element = [](GMarkupParseContext*, const char* element, const char** names, const char** values,
-                            void* found, GError**) {
+  parser.start_element = [](GMarkupParseContext*, const char* element, const char** names,
+                            const char** values, void* found, GError**) {
     if (std::string_view(element) != "symbol") return;
     Attributes& attributes = static_cast<std::vector<Attributes>*>(found)->emplace_back();
     for (; *names; ++names, ++values) attributes[*names] = *values;
@@ -55,9 +55,9 @@ Symbol ReadSymbol(const Attributes& tag) {
   return {.entry = {.name = tag.at("id"),
                     .size = {box[2], box[3]},
                     .pivot = {pivot[0] - box[0], pivot[1] - box[1]},
-                    .slice_left_top = {slice[0], slice[1]},
-                    .slice_right_bottom = {slice[2], slice[3]}},
-          .texels_per_pixel = Numbers(tag, "data-scale", {Symbol{}.texels_per_pixel})[0]};
+                    .sliceLeftTop = {slice[0], slice[1]},
+                    .sliceRightBottom = {slice[2], slice[3]}},
+          .texelsPerPixel = Numbers(tag, "data-scale", {Symbol{}.texelsPerPixel})[0]};
 }
 
 std::string LayerId(const Symbol& symbol) { return "sprite--" + symbol.entry.name; }
@@ -75,7 +75,8 @@ std::string Layered(const std::string& svg, const std::vector<Symbol>& symbols) 
   for (const Symbol& symbol : symbols) {
     const engine::Vec2 size = symbol.entry.size;
     out << "<use id='" << LayerId(symbol) << "' href='#" << symbol.entry.name << "' width='" << size.x
-        << "' height='" << size.y << "' transform='scale(" << 1000. / size.x << ' ' << 1000. / size.y << ")'/>";
+        << "' height='" << size.y << "' transform='scale(" << 1000. / size.x << ' ' << 1000. / size.y
+        << ")'/>";
   }
   out << "</svg>";
   return out.str();

@@ -12,7 +12,7 @@ namespace atlas {
 
 struct Symbol {
   engine::atlas::Entry entry;  ///< With the name, size, pivot and slices filled in.
-  float texels_per_pixel = 2;
+  float texelsPerPixel = 2;
 };
 
 /// One SVG file, each of whose `<symbol>`s is a sprite. Throws when the file is malformed.

@@ -22,7 +22,7 @@ constexpr int kLeastWidth = 180;
 constexpr int kLeastHeight = 320;
 constexpr int kMinimisedNapMs = 250;
 
-volatile std::sig_atomic_t quit_signalled = 0;
+volatile std::sig_atomic_t quitSignalled = 0;
 
 bool IsSet(const char* variable) {
   const char* value = SDL_getenv(variable);
@@ -70,7 +70,7 @@ Window::Video::Video() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw StartupError(fmt::format("The display cannot be opened: {}.", SDL_GetError()));
   }
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quit_signalled = 1; });
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -128,7 +128,7 @@ std::vector<WindowEvent> Window::TakeEvents() {
   if (minimised_) SDL_WaitEventTimeout(nullptr, kMinimisedNapMs);
   std::vector<WindowEvent> events;
   for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, events);
-  if (quit_signalled) events.push_back({Kind::kQuit});
+  if (quitSignalled) events.push_back({Kind::kQuit});
   return events;
 }
 

@@ -33,8 +33,8 @@ void EachField(auto& entry, auto visit) {
   visit(entry.name);
   visit(entry.page);
   visit(entry.opaque);
-  for (auto* pair : {&entry.texels.min, &entry.texels.max, &entry.size, &entry.pivot, &entry.slice_left_top,
-                     &entry.slice_right_bottom, &entry.ink.min, &entry.ink.max}) {
+  for (auto* pair : {&entry.texels.min, &entry.texels.max, &entry.size, &entry.pivot, &entry.sliceLeftTop,
+                     &entry.sliceRightBottom, &entry.ink.min, &entry.ink.max}) {
     visit(pair->x);
     visit(pair->y);
   }
@@ -75,14 +75,15 @@ Index ReadIndex(const std::string& stem) {
 void WritePage(const std::string& stem, int page, int level, const Bitmap& bitmap) {
   const std::size_t size = bitmap.pixels.size() * sizeof(Pixel);
   std::string packed(ZSTD_compressBound(size), '\0');
-  packed.resize(ZSTD_compress(packed.data(), packed.size(), bitmap.pixels.data(), size, kQuickestCompression));
+  packed.resize(
+      ZSTD_compress(packed.data(), packed.size(), bitmap.pixels.data(), size, kQuickestCompression));
   WriteFile(PagePath(stem, page, level), packed);
 }
 
-Bitmap ReadPage(const std::string& stem, int page, int level, Page full_size) {
+Bitmap ReadPage(const std::string& stem, int page, int level, Page fullSize) {
   const std::string path = PagePath(stem, page, level);
   const std::string packed = ReadFile(path);
-  Bitmap bitmap(full_size.width >> level, full_size.height >> level);
+  Bitmap bitmap(fullSize.width >> level, fullSize.height >> level);
   const std::size_t size = bitmap.pixels.size() * sizeof(Pixel);
   if (ZSTD_decompress(bitmap.pixels.data(), size, packed.data(), packed.size()) != size) {
     throw std::runtime_error(path + " is damaged");

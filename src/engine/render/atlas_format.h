@@ -27,8 +27,8 @@ struct Entry {
   Rect texels;  ///< In the page, from its top left.
   Vec2 size;    ///< In art pixels, as is all below, from the sprite's top left.
   Vec2 pivot;
-  Vec2 slice_left_top;
-  Vec2 slice_right_bottom;
+  Vec2 sliceLeftTop;
+  Vec2 sliceRightBottom;
   Rect ink;  ///< Outside it the sprite is clear.
   bool opaque = false;
 };
@@ -42,6 +42,6 @@ struct Index {
 void WriteIndex(const std::string& stem, const Index& index);
 Index ReadIndex(const std::string& stem);
 void WritePage(const std::string& stem, int page, int level, const Bitmap& bitmap);
-Bitmap ReadPage(const std::string& stem, int page, int level, Page full_size);
+Bitmap ReadPage(const std::string& stem, int page, int level, Page fullSize);
 
 }  // namespace engine::atlas

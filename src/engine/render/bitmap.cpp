@@ -7,11 +7,12 @@ namespace {
 
 Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
   constexpr Pixel kEven = 0x00FF00FF, kRounding = 0x00020002;
-  const auto two_channels = [&](int shift) {
-    const Pixel sum = (a >> shift & kEven) + (b >> shift & kEven) + (c >> shift & kEven) + (d >> shift & kEven);
+  const auto twoChannels = [&](int shift) {
+    const Pixel sum =
+        (a >> shift & kEven) + (b >> shift & kEven) + (c >> shift & kEven) + (d >> shift & kEven);
     return ((sum + kRounding) >> 2 & kEven) << shift;
   };
-  return two_channels(0) | two_channels(8);
+  return twoChannels(0) | twoChannels(8);
 }
 
 }  // namespace

@@ -57,11 +57,11 @@ void DrawList::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const 
   batches_.back().count += 6;
 }
 
-void DrawList::AddBox(const Affine& to_screen, const Rect& box, const Rect& uv, Tint tint) {
-  AddQuad({to_screen.Point(box.min), tint, uv.min},
-          {to_screen.Point({box.max.x, box.min.y}), tint, {uv.max.x, uv.min.y}},
-          {to_screen.Point(box.max), tint, uv.max},
-          {to_screen.Point({box.min.x, box.max.y}), tint, {uv.min.x, uv.max.y}});
+void DrawList::AddBox(const Affine& toScreen, const Rect& box, const Rect& uv, Tint tint) {
+  AddQuad({toScreen.Point(box.min), tint, uv.min},
+          {toScreen.Point({box.max.x, box.min.y}), tint, {uv.max.x, uv.min.y}},
+          {toScreen.Point(box.max), tint, uv.max},
+          {toScreen.Point({box.min.x, box.max.y}), tint, {uv.min.x, uv.max.y}});
 }
 
 }  // namespace engine

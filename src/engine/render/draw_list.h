@@ -73,8 +73,8 @@ class DrawList {
   void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
   /// The corners go round the quad.
   void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
-  /// `box` as `to_screen` places it, with `uv.min` at `box.min`.
-  void AddBox(const Affine& to_screen, const Rect& box, const Rect& uv, Tint tint);
+  /// `box` as `toScreen` places it, with `uv.min` at `box.min`.
+  void AddBox(const Affine& toScreen, const Rect& box, const Rect& uv, Tint tint);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

@@ -58,12 +58,12 @@ class Library {
         SpriteData{.name = name,
                    .texture = std::move(texture),
                    .uv = {entry.texels.min * texel, entry.texels.max * texel},
-                   .texels_per_pixel =
+                   .texelsPerPixel =
                        std::min(entry.texels.Size().x / entry.size.x, entry.texels.Size().y / entry.size.y),
                    .size = entry.size,
                    .pivot = entry.pivot,
-                   .slice_left_top = entry.slice_left_top,
-                   .slice_right_bottom = entry.slice_right_bottom,
+                   .sliceLeftTop = entry.sliceLeftTop,
+                   .sliceRightBottom = entry.sliceRightBottom,
                    .ink = entry.ink,
                    .opaque = entry.opaque});
   }
@@ -82,7 +82,7 @@ std::shared_ptr<const SpriteData> Loose(Bitmap bitmap, int levels) {
   const Vec2 size(bitmap.width, bitmap.height);
   while (std::max(bitmap.width, bitmap.height) > kLargestImageSide) bitmap = Halved(bitmap);
   SpriteData data{
-      .texels_per_pixel = bitmap.width / size.x, .size = size, .pivot = size / 2, .ink = {{}, size}};
+      .texelsPerPixel = bitmap.width / size.x, .size = size, .pivot = size / 2, .ink = {{}, size}};
   data.texture = Texture::Of([bitmap = std::move(bitmap)] { return bitmap; }, levels);
   return std::make_shared<SpriteData>(std::move(data));
 }

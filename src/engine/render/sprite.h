@@ -17,11 +17,11 @@ struct SpriteData {
   std::string name;
   std::shared_ptr<Texture> texture;
   Rect uv{{0, 0}, {1, 1}};
-  float texels_per_pixel = 1;
+  float texelsPerPixel = 1;
   Vec2 size;
   Vec2 pivot;
-  Vec2 slice_left_top;
-  Vec2 slice_right_bottom;
+  Vec2 sliceLeftTop;
+  Vec2 sliceRightBottom;
   Rect ink;  ///< Outside it the picture is clear.
   bool opaque = false;
 };

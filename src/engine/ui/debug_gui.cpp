@@ -70,13 +70,13 @@ void Label(std::string_view text, Vec2 size) {
   ImGui::Dummy({0, size.y});
 }
 
-bool TextField(std::string_view label, std::string& text, float width, int most_characters) {
+bool TextField(std::string_view label, std::string& text, float width, int mostCharacters) {
   Item item(label);
   ImGui::AlignTextToFramePadding();
   ImGui::TextUnformatted(item.Label());
   ImGui::SameLine();
   std::string buffer = text;
-  buffer.resize(std::max<std::size_t>(most_characters, text.size()));
+  buffer.resize(std::max<std::size_t>(mostCharacters, text.size()));
   ImGui::SetNextItemWidth(width);
   const bool edited =
       ImGui::InputText("##field", buffer.data(), buffer.size() + 1, ImGuiInputTextFlags_AutoSelectAll);
@@ -85,24 +85,24 @@ bool TextField(std::string_view label, std::string& text, float width, int most_
   return edited;
 }
 
-bool NumberField(std::string_view label, int& value, float width, int most_characters) {
+bool NumberField(std::string_view label, int& value, float width, int mostCharacters) {
   std::string text = std::to_string(value);
-  if (!TextField(label, text, width, most_characters)) return false;
+  if (!TextField(label, text, width, mostCharacters)) return false;
   const std::optional<int> typed = ParseInt(text);
   value = typed.value_or(value);
   return typed.has_value();
 }
 
-void EnableLogConsole(bool enabled) { Session::Current().console_enabled = enabled; }
+void EnableLogConsole(bool enabled) { Session::Current().consoleEnabled = enabled; }
 
 void ShowLogConsole(Session& session) {
-  if (Button(session.console_unfolded ? "Hide log" : "Log", kConsoleButton)) session.console_unfolded ^= true;
-  if (!session.console_unfolded) return;
+  if (Button(session.consoleUnfolded ? "Hide log" : "Log", kConsoleButton)) session.consoleUnfolded ^= true;
+  if (!session.consoleUnfolded) return;
   const ImVec2 screen = ImGui::GetIO().DisplaySize;
   ImGui::SetNextWindowPos({0, screen.y}, ImGuiCond_Always, {0, 1});
   ImGui::SetNextWindowSize({screen.x, screen.y * kConsoleShareOfScreen});
   ImGui::Begin("console", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
-  if (Button("Close log", kConsoleButton)) session.console_unfolded = false;
+  if (Button("Close log", kConsoleButton)) session.consoleUnfolded = false;
   ImGui::SameLine();
   if (Button("Clear log", kConsoleButton)) ClearRecentLogLines();
   ShowLogLines();

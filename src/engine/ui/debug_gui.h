@@ -14,9 +14,9 @@ namespace engine::gui {
 bool Button(std::string_view label, Vec2 size = {200, 50});
 void Label(std::string_view text, Vec2 size = {50, 50});
 /// True when `text` was edited. The label stands beside the field.
-bool TextField(std::string_view label, std::string& text, float width = 80, int most_characters = 10);
+bool TextField(std::string_view label, std::string& text, float width = 80, int mostCharacters = 10);
 /// Keeps `value` while what is typed is no whole number.
-bool NumberField(std::string_view label, int& value, float width = 80, int most_characters = 10);
+bool NumberField(std::string_view label, int& value, float width = 80, int mostCharacters = 10);
 
 /// Shows or hides a small "Log" button, which unfolds the recent lines of the log.
 void EnableLogConsole(bool enabled = true);

@@ -64,9 +64,9 @@ void Start(Session& session) {
 
 void FeedInput(Session& session) {
   ImGuiIO& io = ImGui::GetIO();
-  const bool key_was_down = std::ranges::count(io.KeysDown, true) > 0;
+  const bool keyWasDown = std::ranges::count(io.KeysDown, true) > 0;
   std::ranges::fill(io.KeysDown, false);
-  if (session.inputs.empty() || key_was_down) return;
+  if (session.inputs.empty() || keyWasDown) return;
   const Session::Input input = std::move(session.inputs.front());
   session.inputs.pop_front();
   if (input.pixel) {
@@ -90,7 +90,7 @@ Session& Session::Current() {
 }
 
 void Session::Open() {
-  if (!in_pass) throw std::logic_error("the debug GUI is used outside its pass");
+  if (!inPass) throw std::logic_error("the debug GUI is used outside its pass");
   if (open) return;
   open = true;
   if (!context) Start(*this);
@@ -116,11 +116,11 @@ void Session::ClaimWindow() {
   areas.push_back({corner * density, (corner + FromGui(ImGui::GetWindowSize())) * density});
 }
 
-void BeginPass(Vec2 screen_pixels) {
+void BeginPass(Vec2 screenPixels) {
   Session& session = Session::Current();
-  session.screen = screen_pixels;
-  session.density = std::min(screen_pixels.x / kReferenceSize.x, screen_pixels.y / kReferenceSize.y);
-  session.in_pass = true;
+  session.screen = screenPixels;
+  session.density = std::min(screenPixels.x / kReferenceSize.x, screenPixels.y / kReferenceSize.y);
+  session.inPass = true;
   session.open = false;
   session.widgets.clear();
   session.areas.clear();
@@ -128,8 +128,8 @@ void BeginPass(Vec2 screen_pixels) {
 
 void EndPass() {
   Session& session = Session::Current();
-  if (session.console_enabled) ShowLogConsole(session);
-  session.in_pass = false;
+  if (session.consoleEnabled) ShowLogConsole(session);
+  session.inPass = false;
   if (!session.open) return;
   session.ClaimWindow();
   ImGui::End();
@@ -138,17 +138,17 @@ void EndPass() {
 
 bool TakeTouch(Vec2 pixel, bool down) {
   Session& session = Session::Current();
-  const bool begins = down && !session.finger_down;
-  session.finger_down = down;
+  const bool begins = down && !session.fingerDown;
+  session.fingerDown = down;
   if (begins) {
-    session.holds_touch =
+    session.holdsTouch =
         std::ranges::any_of(session.areas, [&](const Rect& area) { return area.Contains(pixel); });
-    if (!session.holds_touch) EndTyping();
+    if (!session.holdsTouch) EndTyping();
   }
-  if (!session.holds_touch) return false;
-  const bool only_moves = down && !begins;
-  if (!only_moves || session.inputs.empty()) session.inputs.push_back({.pixel = pixel, .down = down});
-  session.holds_touch = down;
+  if (!session.holdsTouch) return false;
+  const bool onlyMoves = down && !begins;
+  if (!onlyMoves || session.inputs.empty()) session.inputs.push_back({.pixel = pixel, .down = down});
+  session.holdsTouch = down;
   return true;
 }
 
@@ -166,7 +166,7 @@ const std::vector<Widget>& Widgets() { return Session::Current().widgets; }
 
 void Draw(DrawList& list) {
   const Session& session = Session::Current();
-  if (!session.open || session.in_pass) return;
+  if (!session.open || session.inPass) return;
   const ImDrawData& data = *ImGui::GetDrawData();
   for (const ImDrawList* window : std::span(data.CmdLists, data.CmdListsCount)) {
     const auto vertex = [&](unsigned i) {

@@ -25,7 +25,7 @@ struct Widget {
 };
 
 /// Widgets may be called only between these two.
-void BeginPass(Vec2 screen_pixels);
+void BeginPass(Vec2 screenPixels);
 void EndPass();
 
 /// Returns whether the touch is the GUI's: one that began on it stays so until it is lifted.

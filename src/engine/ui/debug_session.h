@@ -39,12 +39,12 @@ struct Session {
   std::shared_ptr<Texture> font;
   Vec2 screen;
   float density = 1;
-  bool in_pass = false;
+  bool inPass = false;
   bool open = false;
-  bool holds_touch = false;
-  bool finger_down = false;
-  bool console_enabled = false;
-  bool console_unfolded = false;
+  bool holdsTouch = false;
+  bool fingerDown = false;
+  bool consoleEnabled = false;
+  bool consoleUnfolded = false;
   std::deque<Input> inputs;
   std::vector<Widget> widgets;
   std::vector<Rect> areas;

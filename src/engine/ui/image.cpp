@@ -8,9 +8,7 @@
 namespace engine {
 namespace {
 
-bool HasBorders(const SpriteData& sprite) {
-  return sprite.slice_left_top + sprite.slice_right_bottom != Vec2{};
-}
+bool HasBorders(const SpriteData& sprite) { return sprite.sliceLeftTop + sprite.sliceRightBottom != Vec2{}; }
 
 /// Where the whole sprite lies, in pixels from the object, y down.
 Rect BoxOf(const SpriteData& sprite, Vec2 size, Image::Fit fit) {

@@ -18,7 +18,7 @@ TEST(TextLayout, ShrinksAndWrapsBeforeItGivesUp) {
 
   const TextLayout wrapped = LayOut({.text = text, .style = {.wrap = true}, .box = {width * .7f, 100}});
   EXPECT_TRUE(wrapped.fits);
-  EXPECT_EQ(wrapped.font_size, Lettering{}.size);
+  EXPECT_EQ(wrapped.fontSize, Lettering{}.size);
 
   EXPECT_FALSE(LayOut({.text = text, .box = {width * .4f, 40}}).fits);
 }
@@ -50,15 +50,15 @@ TEST(TextLayout, ArabicIsJoinedUnspacedAndReadFromTheRight) {
 }
 
 TEST(TypesetText, IsNotInkedAgainForARepeatOrAPulse) {
-  const auto texture_at = [](float scale) {
+  const auto textureAt = [](float scale) {
     DrawList list;
     list.Begin(100, 100, kWhite);
     TypesetText::Of({.text = "250"})->Draw(list, {{scale, 0}, {0, scale}, {50, 50}}, 1, kWhite);
     return list.Batches().at(0).texture;
   };
-  const auto at_rest = texture_at(1);
-  for (const float scale : {.1f, .7f, 1.f, 1.3f}) EXPECT_EQ(texture_at(scale), at_rest);
-  EXPECT_GT(texture_at(2)->Load(0).width, at_rest->Load(0).width * 1.7);
+  const auto atRest = textureAt(1);
+  for (const float scale : {.1f, .7f, 1.f, 1.3f}) EXPECT_EQ(textureAt(scale), atRest);
+  EXPECT_GT(textureAt(2)->Load(0).width, atRest->Load(0).width * 1.7);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ bool HasSize(SDL_Texture* texture, const Bitmap& bitmap) {
 void SdlBackend::Destroy::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer)
-    : renderer_(renderer), can_blend_(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0) {}
+    : renderer_(renderer), canBlend_(SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0) {}
 
 void SdlBackend::Forget() {
   textures_.Clear();
@@ -32,7 +32,7 @@ void SdlBackend::Forget() {
 }
 
 void SdlBackend::Draw(const DrawList& list) {
-  if (!can_blend_) return DrawInSoftware(list);
+  if (!canBlend_) return DrawInSoftware(list);
   const Tint background = list.Background();
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
@@ -59,8 +59,8 @@ void SdlBackend::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
   const Vertex& first = list.Vertices(batch).front();
   constexpr int kStride = sizeof(Vertex);
   SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, kStride,
-                        reinterpret_cast<const SDL_Color*>(&first.tint), kStride, &first.uv.x, kStride, batch.count,
-                        nullptr, 0, 0);
+                        reinterpret_cast<const SDL_Color*>(&first.tint), kStride, &first.uv.x, kStride,
+                        batch.count, nullptr, 0, 0);
 }
 
 void SdlBackend::DrawInSoftware(const DrawList& list) {
@@ -74,8 +74,8 @@ void SdlBackend::DrawInSoftware(const DrawList& list) {
 }
 
 SdlBackend::SdlTexture SdlBackend::Upload(const Bitmap& bitmap) const {
-  SdlTexture texture(
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+  SdlTexture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       bitmap.width, bitmap.height));
   if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));

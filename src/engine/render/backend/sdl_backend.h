@@ -33,7 +33,7 @@ class SdlBackend {
   void DrawInSoftware(const DrawList& list);
 
   SDL_Renderer* renderer_;
-  bool can_blend_;
+  bool canBlend_;
   TextureCache<SdlTexture> textures_;
   SoftwareBackend software_;
   SdlTexture picture_;

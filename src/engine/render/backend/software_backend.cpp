@@ -20,7 +20,8 @@ int FirstPixel(double edge, int low, int high) {
 /// Always from top to bottom, so that two triangles agree on the edge they share: no gap, no overlap.
 class Edge {
  public:
-  Edge(Vec2 top, Vec2 bottom) : top_(top), slope_(bottom.y > top.y ? (bottom.x - top.x) / (bottom.y - top.y) : 0) {}
+  Edge(Vec2 top, Vec2 bottom)
+      : top_(top), slope_(bottom.y > top.y ? (bottom.x - top.x) / (bottom.y - top.y) : 0) {}
   double X(double y) const { return top_.x + (y - top_.y) * slope_; }
 
  private:
@@ -32,15 +33,16 @@ class Edge {
 struct Gradient {
   Gradient() = default;
   Gradient(const Vertex* corners, auto value) {
-    const Vec2 origin = corners[0].position, b = corners[1].position - origin, c = corners[2].position - origin;
-    const double first = value(corners[0]), to_b = value(corners[1]) - first, to_c = value(corners[2]) - first;
-    dx = (to_b * c.y - to_c * b.y) / Cross(b, c);
-    dy = (to_c * b.x - to_b * c.x) / Cross(b, c);
-    at_zero = first + (.5 - origin.x) * dx + (.5 - origin.y) * dy;
+    const Vec2 origin = corners[0].position, b = corners[1].position - origin,
+               c = corners[2].position - origin;
+    const double first = value(corners[0]), toB = value(corners[1]) - first, toC = value(corners[2]) - first;
+    dx = (toB * c.y - toC * b.y) / Cross(b, c);
+    dy = (toC * b.x - toB * c.x) / Cross(b, c);
+    atZero = first + (.5 - origin.x) * dx + (.5 - origin.y) * dy;
   }
-  double AtPixel(int x, int y) const { return at_zero + x * dx + y * dy; }
+  double AtPixel(int x, int y) const { return atZero + x * dx + y * dy; }
 
-  double at_zero = 0;
+  double atZero = 0;
   double dx = 0;
   double dy = 0;
 };
@@ -70,12 +72,16 @@ class Rasteriser {
     tint_ = corners[0].tint;
     shaded_ = corners[1].tint != tint_ || corners[2].tint != tint_;
     if (shaded_) {
-      const auto shade = [&](auto channel) { return Gradient(corners, [&](const Vertex& v) { return v.tint.*channel; }); };
+      const auto shade = [&](auto channel) {
+        return Gradient(corners, [&](const Vertex& v) { return v.tint.*channel; });
+      };
       shades_ = {shade(&Tint::r), shade(&Tint::g), shade(&Tint::b), shade(&Tint::a)};
     }
     if (!texture_) return;
-    u_ = Gradient(corners, [&](const Vertex& v) { return (1. * v.uv.x * texture_->width - .5) * spans::kOneTexel; });
-    v_ = Gradient(corners, [&](const Vertex& v) { return (1. * v.uv.y * texture_->height - .5) * spans::kOneTexel; });
+    u_ = Gradient(corners,
+                  [&](const Vertex& v) { return (1. * v.uv.x * texture_->width - .5) * spans::kOneTexel; });
+    v_ = Gradient(corners,
+                  [&](const Vertex& v) { return (1. * v.uv.y * texture_->height - .5) * spans::kOneTexel; });
   }
 
   void FillBetween(const Edge& one, const Edge& other, float top, float bottom) {
@@ -92,8 +98,11 @@ class Rasteriser {
     if (texture_) {
       // The nudge keeps a texel that lies exactly on a pixel from being blurred by rounding.
       constexpr double kNudge = spans::kOneTexel / 512;
-      const auto fixed = [](double value) { return static_cast<std::int64_t>(value + (value < 0 ? -.5 : .5)); };
-      const spans::Walk walk{fixed(u_.AtPixel(x, y) + kNudge), fixed(v_.AtPixel(x, y) + kNudge), fixed(u_.dx), fixed(v_.dx)};
+      const auto fixed = [](double value) {
+        return static_cast<std::int64_t>(value + (value < 0 ? -.5 : .5));
+      };
+      const spans::Walk walk{fixed(u_.AtPixel(x, y) + kNudge), fixed(v_.AtPixel(x, y) + kNudge), fixed(u_.dx),
+                             fixed(v_.dx)};
       spans::Sample(*texture_, walk, count, scratch_);
     } else {
       std::fill_n(scratch_, count, ~Pixel{});
@@ -135,7 +144,8 @@ class Rasteriser {
 }  // namespace
 
 const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
-  if (target_.width != list.Width() || target_.height != list.Height()) target_ = {list.Width(), list.Height()};
+  if (target_.width != list.Width() || target_.height != list.Height())
+    target_ = {list.Width(), list.Height()};
   std::ranges::fill(target_.pixels, PixelOf(list.Background()));
   std::vector<Pixel> scratch(list.Width() + spans::kSlack);
   for (const DrawList::Batch& batch : list.Batches()) {

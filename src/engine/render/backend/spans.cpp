@@ -24,17 +24,18 @@ Lanes BlueRed(Four four) { return Lanes(four) & 0xFF; }
 Lanes GreenAlpha(Four four) { return Lanes(four) >> 8; }
 Lanes Twice(Four values) { return Lanes(values | values << 16); }
 /// Both halves come as 256 times their value.
-Four Joined(Lanes blue_red, Lanes green_alpha) { return Four(blue_red >> 8 | (green_alpha & 0xFF00)); }
+Four Joined(Lanes blueRed, Lanes greenAlpha) { return Four(blueRed >> 8 | (greenAlpha & 0xFF00)); }
 
 /// `weight` is `b`'s share of 256.
 Four Mix(Four a, Four b, Lanes weight) {
   const Lanes rest = 256 - weight;
-  return Joined(BlueRed(a) * rest + BlueRed(b) * weight + 128, GreenAlpha(a) * rest + GreenAlpha(b) * weight + 128);
+  return Joined(BlueRed(a) * rest + BlueRed(b) * weight + 128,
+                GreenAlpha(a) * rest + GreenAlpha(b) * weight + 128);
 }
 
 /// Each channel times its factor out of 255, rounded.
-Four Scaled(Four four, Lanes blue_red, Lanes green_alpha) {
-  const Lanes low = BlueRed(four) * blue_red + 128, high = GreenAlpha(four) * green_alpha + 128;
+Four Scaled(Four four, Lanes blueRed, Lanes greenAlpha) {
+  const Lanes low = BlueRed(four) * blueRed + 128, high = GreenAlpha(four) * greenAlpha + 128;
   return Joined(low + (low >> 8), high + (high >> 8));
 }
 
@@ -48,7 +49,8 @@ Four Over(Four source, Four target) {
 Four MixAcross(const Pixel* a, const Pixel* b, const Pixel* c, const Pixel* d, Lanes weight) {
   const Four ab = Four(Pairs{Load<std::uint64_t>(a), Load<std::uint64_t>(b)});
   const Four cd = Four(Pairs{Load<std::uint64_t>(c), Load<std::uint64_t>(d)});
-  return Mix(__builtin_shufflevector(ab, cd, 0, 2, 4, 6), __builtin_shufflevector(ab, cd, 1, 3, 5, 7), weight);
+  return Mix(__builtin_shufflevector(ab, cd, 0, 2, 4, 6), __builtin_shufflevector(ab, cd, 1, 3, 5, 7),
+             weight);
 }
 
 Lanes Fraction(Four coordinates) { return Twice(coordinates >> 8 & 0xFF); }
@@ -94,20 +96,23 @@ void Sample(const Bitmap& texture, Walk walk, int count, Pixel* out) {
     const std::int64_t x = (walk.u + i * walk.du) >> 16, y = (walk.v + i * walk.dv) >> 16;
     return x >= 0 && y >= 0 && x < texture.width - 1 && y < texture.height - 1;
   };
-  const auto clamped = [&](int i) { out[i] = SampleClamped(texture, walk.u + i * walk.du, walk.v + i * walk.dv); };
+  const auto clamped = [&](int i) {
+    out[i] = SampleClamped(texture, walk.u + i * walk.du, walk.v + i * walk.dv);
+  };
 
   int first = 0;
   for (; first < count && !inside(first); ++first) clamped(first);
   int quick = (count - first + 3) / 4 * 4;
   while (quick > 0 && !inside(first + quick - 1)) quick -= 4;
-  SampleInside(texture, {walk.u + first * walk.du, walk.v + first * walk.dv, walk.du, walk.dv}, quick, out + first);
+  SampleInside(texture, {walk.u + first * walk.du, walk.v + first * walk.dv, walk.du, walk.dv}, quick,
+               out + first);
   for (int i = first + quick; i < count; ++i) clamped(i);
 }
 
 void Multiply(Pixel* pixels, int count, Tint tint) {
-  const Lanes blue_red = Lanes(Four{} + (Pixel{tint.r} << 16 | tint.b));
-  const Lanes green_alpha = Lanes(Four{} + (Pixel{tint.a} << 16 | tint.g));
-  for (int i = 0; i < count; i += 4) Store(pixels + i, Scaled(Load<Four>(pixels + i), blue_red, green_alpha));
+  const Lanes blueRed = Lanes(Four{} + (Pixel{tint.r} << 16 | tint.b));
+  const Lanes greenAlpha = Lanes(Four{} + (Pixel{tint.a} << 16 | tint.g));
+  for (int i = 0; i < count; i += 4) Store(pixels + i, Scaled(Load<Four>(pixels + i), blueRed, greenAlpha));
 }
 
 void BlendOver(const Pixel* source, int count, Pixel* target) {

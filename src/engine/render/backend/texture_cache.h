@@ -23,13 +23,13 @@ class TextureCache {
       const std::size_t bytes = bitmap.pixels.size() * sizeof(Pixel);
       entry = {make(std::move(bitmap)), batch.texture, batch.texture->Version(), bytes};
     }
-    entry.last_frame = frame_;
+    entry.lastFrame = frame_;
     return entry.copy;
   }
 
   void EndFrame() {
     std::erase_if(entries_, [&](const auto& pair) {
-      return pair.second.texture.expired() || frame_ - pair.second.last_frame > kIdleFrames;
+      return pair.second.texture.expired() || frame_ - pair.second.lastFrame > kIdleFrames;
     });
     while (DropOldestIfOverBudget()) continue;
     ++frame_;
@@ -43,15 +43,15 @@ class TextureCache {
     std::weak_ptr<const Texture> texture;
     std::uint64_t version = 0;
     std::size_t bytes = 0;
-    long last_frame = 0;
+    long lastFrame = 0;
   };
 
   bool DropOldestIfOverBudget() {
     std::size_t idle = 0;
     auto oldest = entries_.begin();
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (it->second.last_frame != frame_) idle += it->second.bytes;
-      if (it->second.last_frame < oldest->second.last_frame) oldest = it;
+      if (it->second.lastFrame != frame_) idle += it->second.bytes;
+      if (it->second.lastFrame < oldest->second.lastFrame) oldest = it;
     }
     if (idle <= kIdleBytes) return false;
     entries_.erase(oldest);

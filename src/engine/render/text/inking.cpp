@@ -92,7 +92,7 @@ struct Stroke {
 
 /// Calls `visit` with each glyph's shape and the pixel of its origin.
 void EachShape(const TextLayout& layout, float scale, Stroke stroke, auto visit) {
-  const float em = layout.font_size * scale;
+  const float em = layout.fontSize * scale;
   for (const PlacedGlyph& glyph : layout.glyphs) {
     const Vec2 origin = glyph.origin * scale;
     const int x = Floor(origin.x), phase = std::min(Floor((origin.x - x) * kPhases), kPhases - 1);
@@ -104,7 +104,7 @@ void EachShape(const TextLayout& layout, float scale, Stroke stroke, auto visit)
 
 std::vector<Stroke> OutlineStrokes(const Lettering& style) {
   if (style.outline.a <= 0) return {};
-  return {{style.outline_width}, {style.outline_width, style.outline_drop}};
+  return {{style.outlineWidth}, {style.outlineWidth, style.outlineDrop}};
 }
 
 std::vector<std::uint8_t> Coverage(const TextLayout& layout, float scale, const std::vector<Stroke>& strokes,

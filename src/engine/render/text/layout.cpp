@@ -95,12 +95,12 @@ class Paragraph {
   Vec2 Size() const {
     float widest = 0;
     for (int line = 0; line < Lines(); ++line) widest = std::max(widest, Width(line));
-    return {widest, (Lines() - 1) * style_.line_pitch + 1};
+    return {widest, (Lines() - 1) * style_.linePitch + 1};
   }
 
   /// `pen` is the left end of the line's baseline.
   void PlaceGlyphs(int line, Vec2 pen, TextLayout& out) const {
-    const float scale = out.font_size / kUnitsPerEm;
+    const float scale = out.fontSize / kUnitsPerEm;
     for (const GSList* link = Line(line)->runs; link; link = link->next) {
       const auto* run = static_cast<const PangoGlyphItem*>(link->data);
       if (!run->item->analysis.font) continue;
@@ -129,11 +129,11 @@ void Shrink(Paragraph& paragraph, const TextRequest& request, TextLayout& out) {
   constexpr float kTolerance = 0.5f;
   const auto within = [](float length, float limit) { return limit <= 0 || length <= limit + kTolerance; };
   const float smallest = request.style.size * std::clamp(request.style.smallest, 0.05f, 1.f);
-  for (out.font_size = request.style.size;; out.font_size = std::max(smallest, out.font_size * kShrinkStep)) {
-    if (request.style.wrap && request.box.x > 0) paragraph.WrapAt(request.box.x / out.font_size);
-    out.size = paragraph.Size() * out.font_size;
+  for (out.fontSize = request.style.size;; out.fontSize = std::max(smallest, out.fontSize * kShrinkStep)) {
+    if (request.style.wrap && request.box.x > 0) paragraph.WrapAt(request.box.x / out.fontSize);
+    out.size = paragraph.Size() * out.fontSize;
     out.fits = within(out.size.x, request.box.x) && within(out.size.y, request.box.y);
-    if (out.fits || out.font_size <= smallest) return;
+    if (out.fits || out.fontSize <= smallest) return;
   }
 }
 
@@ -166,10 +166,10 @@ TextLayout LayOut(const TextRequest& request) {
   // Lines are centred on their capitals and evenly spaced, whatever fonts they mix.
   const float top = -out.size.y / 2;
   for (int line = 0; line < paragraph.Lines(); ++line) {
-    const float width = paragraph.Width(line) * out.font_size;
+    const float width = paragraph.Width(line) * out.fontSize;
     const float left = Start(request.style.align, width, request.box.x);
-    const float middle = top + (line * request.style.line_pitch + .5f) * out.font_size;
-    paragraph.PlaceGlyphs(line, {left, middle + kCapitalHeight / 2 * out.font_size}, out);
+    const float middle = top + (line * request.style.linePitch + .5f) * out.fontSize;
+    paragraph.PlaceGlyphs(line, {left, middle + kCapitalHeight / 2 * out.fontSize}, out);
     out.end = {left + width, middle};
   }
   return out;

@@ -32,7 +32,7 @@ struct PlacedGlyph {
 /// Shaped, wrapped and shrunk text, in art pixels from the centre of its box, y downward.
 struct TextLayout {
   std::vector<PlacedGlyph> glyphs;
-  float font_size = 0;
+  float fontSize = 0;
   Vec2 size;
   Vec2 end;          ///< The middle of the last line's right end.
   bool fits = true;  ///< False when it overflows its box or lacks a glyph.

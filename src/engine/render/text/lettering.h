@@ -18,10 +18,10 @@ struct Lettering {
   bool wrap = false;
   float smallest = 0.5f;  ///< How far it may shrink to fit its box; 1 for not at all.
   float fatten = 0.08f;   ///< The width of a stroke in the text's own colour.
-  float outline_width = 0.28f;
-  float outline_drop = 0.08f;  ///< The outline is repeated this much lower.
-  float spacing = 0.09f;       ///< Between letters; never applied to joined scripts.
-  float line_pitch = 1.3f;
+  float outlineWidth = 0.28f;
+  float outlineDrop = 0.08f;  ///< The outline is repeated this much lower.
+  float spacing = 0.09f;      ///< Between letters; never applied to joined scripts.
+  float linePitch = 1.3f;
 };
 
 }  // namespace engine

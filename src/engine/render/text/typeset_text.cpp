@@ -15,17 +15,19 @@ constexpr float kMostStretch = 1.35f;
 constexpr float kLargestSide = 3500;
 
 /// Moves a text that is shown at its own size onto whole pixels, where it is sharpest.
-void Snap(Affine& to_screen, float scale) {
+void Snap(Affine& toScreen, float scale) {
   constexpr float kTolerance = 0.002f;
-  if (Distance(to_screen.x / scale, {1, 0}) > kTolerance || Distance(to_screen.y / scale, {0, 1}) > kTolerance) return;
-  to_screen = {{scale, 0}, {0, scale}, {std::round(to_screen.origin.x), std::round(to_screen.origin.y)}};
+  if (Distance(toScreen.x / scale, {1, 0}) > kTolerance || Distance(toScreen.y / scale, {0, 1}) > kTolerance)
+    return;
+  toScreen = {{scale, 0}, {0, scale}, {std::round(toScreen.origin.x), std::round(toScreen.origin.y)}};
 }
 
 }  // namespace
 
 std::shared_ptr<TypesetText> TypesetText::Of(const TextRequest& request) {
   static std::list<std::shared_ptr<TypesetText>> recent;
-  const auto found = std::ranges::find_if(recent, [&](const auto& text) { return text->request_ == request; });
+  const auto found =
+      std::ranges::find_if(recent, [&](const auto& text) { return text->request_ == request; });
   if (found != recent.end()) {
     recent.splice(recent.begin(), recent, found);
   } else {
@@ -38,10 +40,10 @@ std::shared_ptr<TypesetText> TypesetText::Of(const TextRequest& request) {
 TypesetText::TypesetText(const TextRequest& request)
     : request_(request), layout_(std::make_shared<TextLayout>(LayOut(request))) {}
 
-void TypesetText::Draw(DrawList& list, Affine to_screen, float density, Color tint) {
-  const float shown = std::max(Length(to_screen.x), Length(to_screen.y));
+void TypesetText::Draw(DrawList& list, Affine toScreen, float density, Color tint) {
+  const float shown = std::max(Length(toScreen.x), Length(toScreen.y));
   if (layout_->glyphs.empty() || !(shown > 0)) return;
-  const float sharpest = kLargestSide / (std::max(layout_->size.x, layout_->size.y) + layout_->font_size);
+  const float sharpest = kLargestSide / (std::max(layout_->size.x, layout_->size.y) + layout_->fontSize);
   float scale = std::min(density, sharpest);
   while (shown > scale * kMostStretch && scale * 2 <= sharpest) scale *= 2;
   int level = 0;
@@ -49,13 +51,14 @@ void TypesetText::Draw(DrawList& list, Affine to_screen, float density, Color ti
 
   const Picture& picture = PictureAt(scale);
   if (!picture.texture) return;
-  Snap(to_screen, scale);
+  Snap(toScreen, scale);
   list.SetPaint(picture.texture, level);
-  list.AddBox(to_screen, picture.bounds, {{0, 0}, {1, 1}}, Tint::Of(tint));
+  list.AddBox(toScreen, picture.bounds, {{0, 0}, {1, 1}}, Tint::Of(tint));
 }
 
 const TypesetText::Picture& TypesetText::PictureAt(float scale) {
-  if (const auto found = std::ranges::find(pictures_, scale, &Picture::scale); found != pictures_.end()) return *found;
+  if (const auto found = std::ranges::find(pictures_, scale, &Picture::scale); found != pictures_.end())
+    return *found;
   if (pictures_.size() == kPicturesKept) pictures_.erase(pictures_.begin());
   const PixelRect area = InkBounds(*layout_, request_.style, scale);
   Picture picture{scale, {Vec2(area.left, area.top) / scale, Vec2(area.right, area.bottom) / scale}, nullptr};

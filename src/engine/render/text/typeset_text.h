@@ -18,9 +18,9 @@ class TypesetText {
   const TextRequest& Request() const { return request_; }
   const TextLayout& Layout() const { return *layout_; }
 
-  /// `to_screen` places the layout's art pixels. `density` is the screen pixels to an unscaled art pixel:
+  /// `toScreen` places the layout's art pixels. `density` is the screen pixels to an unscaled art pixel:
   /// the text is inked for that, or for a doubling of it, so that animating its scale inks nothing anew.
-  void Draw(DrawList& list, Affine to_screen, float density, Color tint);
+  void Draw(DrawList& list, Affine toScreen, float density, Color tint);
 
  private:
   struct Picture {

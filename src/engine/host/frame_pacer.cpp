@@ -1,0 +1,27 @@
+#include "engine/host/frame_pacer.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace engine {
+namespace {
+
+using Seconds = std::chrono::duration<float>;
+
+constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / 60};
+/// After a longer hitch the game slows down rather than jumps.
+constexpr Seconds kLongestFrame{0.1f};
+
+}  // namespace
+
+float FramePacer::Wait() {
+  due_ += kFrame;
+  std::this_thread::sleep_until(due_);
+  // Slight lateness is made up by the next frame, so that motion keeps an even step.
+  const auto late = std::chrono::steady_clock::now() - due_;
+  if (late < kFrame / 2) return Seconds(kFrame).count();
+  due_ += late;
+  return std::min<Seconds>(kFrame + late, kLongestFrame).count();
+}
+
+}  // namespace engine
