@@ -1,0 +1,172 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/mailbox.h"
+#include "engine/core/per_launch.h"
+#include "engine/core/random.h"
+#include "engine/host/input.h"
+#include "engine/media/web.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/world.h"
+#include "engine/storage/app_files.h"
+#include "engine/storage/asset_folder.h"
+#include "engine/storage/phrase_book.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/settings.h"
+#include "engine/storage/text_resources.h"
+#include "engine/ui/debug_overlay.h"
+
+namespace engine {
+namespace {
+
+/// A stall slows the game down rather than making it leap.
+constexpr float kLongestFrame = 0.1f;
+
+/// The first member of a launch, and so the last to go.
+struct LaunchScope {
+  LaunchScope() { ResetLaunchState(); }
+  ~LaunchScope() { ResetLaunchState(); }
+};
+
+Engine::Parts* running = nullptr;
+
+}  // namespace
+
+struct Engine::Parts {
+  Parts(const LaunchOptions& options, Catalogue catalogue)
+      : settings(assets, options.settingsFile),
+        preferences(options.dataFolder),
+        files(options.dataFolder),
+        log(options.dataFolder, options.verbose),
+        resources(assets, options.overlayFolder),
+        mixer(assets, options.opensAudioDevice ? OpenAudioDevice() : std::make_unique<SilentAudio>()),
+        world(std::move(catalogue)) {}
+
+  LaunchScope scope;
+  std::string assets = FindAssetFolder();
+  Settings settings;
+  Preferences preferences;
+  AppFiles files;
+  LogFile log;
+  TextResources resources;
+  PhraseBook phrases{assets};
+  Mixer mixer;
+  Web web{files};
+  PhysicsWorld physics;
+  World world;
+
+  double physicsDebt = 0;
+  bool paused = false;
+};
+
+const Settings& Config() { return running->settings; }
+Preferences& Prefs() { return running->preferences; }
+AppFiles& Files() { return running->files; }
+TextResources& Resources() { return running->resources; }
+PhraseBook& Phrases() { return running->phrases; }
+Mixer& Audio() { return running->mixer; }
+Web& Net() { return running->web; }
+
+Engine::Engine(const LaunchOptions& options, Catalogue catalogue)
+    : parts_(std::make_unique<Parts>(options, std::move(catalogue))) {
+  running = parts_.get();
+  SetArtFolder(parts_->assets + "/art");
+  SetScreenSize(options.screenSize);
+  SeedRandomness(options.seed);
+  if (options.now) Clock().PinWallClock(*options.now);
+}
+
+Engine::~Engine() {
+  parts_.reset();
+  running = nullptr;
+}
+
+void Engine::Start(std::string_view scene) {
+  parts_->world.Scenes().Request(scene, 0);
+  FinishFrame();
+}
+
+void Engine::Frame(float seconds, const std::function<void()>& draw) {
+  BehaviourLoop& behaviours = parts_->world.Loop();
+  Scheduler& tasks = parts_->world.Tasks();
+  Clock().Advance(std::min(seconds, kLongestFrame));
+
+  TakeInput();
+  Net().Poll();
+  DeliverMail();
+  behaviours.RunStarts();
+  StepPhysics();
+  behaviours.Update();
+  tasks.MakeDueCalls();
+  tasks.Resume(TaskPhase::kFrame);
+  tasks.Resume(TaskPhase::kTweens);
+  Animator::AdvanceAll();
+  behaviours.RunStarts();  // Again, so that nothing is drawn before it has started.
+  behaviours.LateUpdate();
+
+  gui::BeginPass(ScreenSize());
+  behaviours.DebugGui();
+  gui::EndPass();
+  if (draw) {
+    PrepareToDraw();
+    draw();
+  }
+  tasks.Resume(TaskPhase::kEndOfFrame);
+  FinishFrame();
+}
+
+void Engine::TakeInput() { Input().BeginFrame(); }
+
+void Engine::StepPhysics() {
+  for (parts_->physicsDebt += DeltaTime(); parts_->physicsDebt >= kPhysicsStep;
+       parts_->physicsDebt -= kPhysicsStep) {
+    parts_->world.Loop().PhysicsStep();
+    parts_->physics.Step();
+    parts_->world.Tasks().Resume(TaskPhase::kPhysics);
+  }
+}
+
+void Engine::FinishFrame() {
+  parts_->world.DestroyDoomed();
+  parts_->world.Tasks().Sweep();
+  parts_->world.Scenes().ChangeIfDue();
+  Audio().EndFrame();
+  Prefs().Commit();
+}
+
+void Engine::Pause() {
+  if (std::exchange(parts_->paused, true)) return;
+  parts_->world.Loop().Broadcast(&Behaviour::OnAppPause);
+  Audio().SetPaused(true);
+  Prefs().Commit();
+}
+
+void Engine::Resume() {
+  if (!std::exchange(parts_->paused, false)) return;
+  Audio().SetPaused(false);
+  parts_->world.Loop().Broadcast(&Behaviour::OnAppResume);
+}
+
+bool Engine::IsQuitRequested() const { return parts_->world.quitRequested; }
+
+void Engine::Quit() {
+  Resume();  // Whatever follows the clock catches up with the time away before it is stored.
+  parts_->world.Loop().Broadcast(&Behaviour::OnAppQuit);
+  parts_->world.DestroyEverything();
+  Prefs().Commit();
+}
+
+void PrepareToDraw() {
+  running->physics.Interpolate(static_cast<float>(running->physicsDebt / kPhysicsStep));
+  Animator::PoseAllForDrawing();
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "scenes/scenes.h"
+
+namespace glimtor {
+
+Catalogue MakeCatalogue() {
+  Catalogue catalogue;
+  catalogue.scenes = {{std::string(scene::kMenu), BuildMenuScene},
+                      {std::string(scene::kMap), BuildMainMapScene},
+                      {std::string(scene::kMap2), BuildMainMapScene},
+                      {std::string(scene::kRewardMap), BuildRewardMapScene},
+                      {std::string(scene::kGame), BuildLevelScene}};
+  return catalogue;
+}
+
+}  // namespace glimtor
