@@ -1,0 +1,113 @@
+#include "engine/audio/mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <thread>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/limiter.h"
+#include "engine/storage/asset_folder.h"
+#include "engine/support/scratch_folder.h"
+
+namespace engine {
+namespace {
+
+/// A backend whose sounds go on until they are stopped.
+class EndlessAudio : public SilentAudio {
+ public:
+  void PlayVoice(int voice, const SoundClip& clip, float gain) override { voices[voice] = {clip.name, gain}; }
+  bool IsVoicePlaying(int voice) const override { return voices.contains(voice); }
+  void StopVoice(int voice) override { voices.erase(voice); }
+  void SetVoiceGain(int voice, float gain) override {
+    if (voices.contains(voice)) voices[voice].gain = gain;
+  }
+
+  std::map<int, Shot> voices;
+};
+
+class MixerTest : public testing::Test {
+ protected:
+  const std::string& WithClips() {
+    for (const char* clip : {"pop", "fanfare", "tune"}) assets_.Put(std::string("sounds/") + clip + ".ogg", "");
+    return assets_.Path();
+  }
+
+  ScratchFolder assets_;
+  Mixer mixer_{WithClips(), std::make_unique<EndlessAudio>()};
+  EndlessAudio& device_ = static_cast<EndlessAudio&>(mixer_.Backend());
+};
+
+TEST_F(MixerTest, ABurstOfPopsTakesFewVoicesAndSparesOtherSounds) {
+  mixer_.PlayOneShot("fanfare");
+  for (int pop = 0; pop < 30; ++pop) mixer_.PlayOneShot("pop", 2);
+  ASSERT_EQ(device_.voices.size(), 2u);
+  EXPECT_EQ(device_.voices[1].gain, 1);
+
+  for (int frame = 0; frame < 30; ++frame) {
+    mixer_.EndFrame();
+    mixer_.PlayOneShot("pop");
+  }
+  EXPECT_EQ(device_.voices.size(), 5u);
+  EXPECT_EQ(device_.voices[0].clip, "fanfare");
+  EXPECT_LT(device_.voices[1].gain, 1);
+}
+
+TEST_F(MixerTest, AnOwnerControlsOnlyItsOwnSounds) {
+  const Mixer::Owner effects = mixer_.NewOwner();
+  const Mixer::Owner music = mixer_.NewOwner();
+  mixer_.PlayMusic("tune", 0.7f, music);
+  mixer_.PlayOneShot("fanfare", 1, effects);
+
+  mixer_.SetVolume(effects, 0);
+  EXPECT_EQ(device_.voices[0].gain, 0);
+  mixer_.SetMuted(true);
+  EXPECT_EQ(device_.MusicGain(), 0);
+  mixer_.SetMuted(false);
+  EXPECT_EQ(device_.MusicGain(), 0.7f);
+
+  mixer_.Stop(effects);
+  EXPECT_FALSE(mixer_.IsPlaying(effects));
+  EXPECT_EQ(device_.Music(), "tune");
+  mixer_.Stop(music);
+  EXPECT_EQ(device_.Music(), "");
+}
+
+TEST_F(MixerTest, AnUnknownClipThrowsEvenWithTheSoundOff) {
+  EXPECT_ANY_THROW(mixer_.PlayOneShot("popp", 0));
+  EXPECT_ANY_THROW(mixer_.PlayMusic("tuen", 0));
+}
+
+TEST(Limiter, RestoresQuietSoundAndKeepsTheShapeOfLoudSound) {
+  const auto wave = [](int i) { return std::sin(i * 0.05); };
+  for (const auto& [level, expected] : {std::pair{2000, 8000}, std::pair{30000, 32000}}) {
+    std::vector<std::int16_t> samples(2000);
+    for (int i = 0; i < 2000; ++i) samples[i] = static_cast<std::int16_t>(level * wave(i));
+    Limiter().Process(samples);
+    for (int i = 100; i < 2000; ++i) ASSERT_NEAR(samples[i], expected * wave(i), expected * 0.02) << i;
+  }
+}
+
+TEST(AudioDevice, PlaysAShippedClipToItsEnd) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Mixer mixer(FindAssetFolder(), OpenAudioDevice());
+  ASSERT_FALSE(dynamic_cast<SilentAudio*>(&mixer.Backend()));
+  const Mixer::Owner owner = mixer.NewOwner();
+  mixer.PlayMusic("music_map");
+  mixer.PlayOneShot("gameOver", 1, owner);
+  EXPECT_TRUE(mixer.IsPlaying(owner));
+  mixer.Stop(owner);
+  mixer.PlayOneShot("button", 1, owner);
+  for (int i = 0; i < 1000 && mixer.IsPlaying(owner); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(mixer.IsPlaying(owner));
+}
+
+TEST(AudioDevice, WithoutOneTheGameRunsSilent) {
+  setenv("SDL_AUDIODRIVER", "no such driver", 1);
+  EXPECT_TRUE(dynamic_cast<SilentAudio*>(OpenAudioDevice().get()));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/core/log.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/storage/file_io.h"
+#include "engine/support/scratch_folder.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Log, ReachesTheTerminalOnlyWhenVerbose) {
+  for (bool verbose : {false, true}) {
+    ScratchFolder folder;
+    testing::internal::CaptureStderr();
+    Log("before any log is open");
+    const LogFile log(folder.Path(), verbose);
+    LogError("{} lives", 5);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().empty(), !verbose);
+    EXPECT_THAT(ReadFile(folder / "glimtor.log").value(), HasSubstr("5 lives"));
+    ASSERT_EQ(RecentLogLines().size(), 1u);
+    EXPECT_EQ(RecentLogLines()[0].level, LogLevel::kError);
+  }
+}
+
+TEST(Log, StaysSmallOnDiskAndInMemory) {
+  ScratchFolder folder;
+  const LogFile log(folder.Path(), false);
+  for (int line = 1; line <= 3000; ++line) Log("{:1000}", line);
+
+  std::uintmax_t bytes = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder.Path())) bytes += file.file_size();
+  EXPECT_LE(bytes, 1u << 20);
+  EXPECT_LT(RecentLogLines().size(), 1000u);
+  EXPECT_THAT(RecentLogLines().back().text, HasSubstr("3000"));
+}
+
+}  // namespace
+}  // namespace engine

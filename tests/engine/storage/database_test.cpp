@@ -1,0 +1,49 @@
+#include "engine/storage/database.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/support/scratch_folder.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS numbers (n INTEGER PRIMARY KEY)";
+
+int Count(Database& database) {
+  Statement row = database.Query("SELECT count(*) FROM numbers");
+  return row.Next() ? row.Int(0) : -1;
+}
+
+TEST(Database, ATransactionThatFailsLeavesNothing) {
+  ScratchFolder folder;
+  Database database(folder / "test.db");
+  database.Execute(kSchema);
+  const auto insert_twice = [&] {
+    Transaction transaction(database);
+    for (int i = 0; i < 2; ++i) database.Run("INSERT INTO numbers VALUES (?)", 1);
+    transaction.Commit();
+  };
+  EXPECT_THROW(insert_twice(), DatabaseError);
+  EXPECT_EQ(Count(database), 0);
+}
+
+TEST(Database, WritersThatStartTogetherTakeTurns) {
+  ScratchFolder folder;
+  const auto write = [&folder] {
+    Database database(folder / "shared.db");
+    database.Execute(kSchema);
+    for (int i = 0; i < 25; ++i) {
+      Transaction transaction(database);
+      database.Run("INSERT INTO numbers VALUES (?)", Count(database));
+      transaction.Commit();
+    }
+  };
+  { const std::jthread writers[] = {std::jthread(write), std::jthread(write), std::jthread(write)}; }
+  Database database(folder / "shared.db");
+  EXPECT_EQ(Count(database), 75);
+}
+
+}  // namespace
+}  // namespace engine
