@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <csignal>
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_backend.h"
@@ -32,7 +33,11 @@ constexpr float kLongestFrame = 0.1f;
 
 /// The first member of a launch, and so the last to go.
 struct LaunchScope {
-  LaunchScope() { ResetLaunchState(); }
+  LaunchScope() {
+    ResetLaunchState();
+    // A limit on file sizes must fail the write, as a full disk does, and not end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
+  }
   ~LaunchScope() { ResetLaunchState(); }
 };
 

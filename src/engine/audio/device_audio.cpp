@@ -100,7 +100,8 @@ class DeviceAudio : public AudioBackend {
   };
 
   static void Limit(void* limiter, Uint8* stream, int bytes) {
-    static_cast<Limiter*>(limiter)->Process({reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
+    static_cast<Limiter*>(limiter)->Process(
+        {reinterpret_cast<std::int16_t*>(stream), bytes / sizeof(std::int16_t)});
   }
 
   Mix_Chunk* Decoded(const SoundClip& clip) {

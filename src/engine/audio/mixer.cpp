@@ -79,13 +79,23 @@ struct Mixer::State {
   void ApplyGains() {
     for (int voice = 0; voice < AudioBackend::kVoices; ++voice)
       backend->SetVoiceGain(voice, Gain(voices[voice]));
-    backend->SetMusicGain(Gain(music));
+    if (!tracks.empty()) backend->SetMusicGain(Gain(tracks.front()));
+  }
+
+  auto TrackOf(Owner owner) { return std::ranges::find(tracks, owner, &Sound::owner); }
+
+  void StartFirstTrack() {
+    if (tracks.empty()) return backend->StopMusic();
+    backend->SetMusicGain(Gain(tracks.front()));
+    backend->LoopMusic(*tracks.front().clip);
+    if (paused) backend->SetPaused(true);
   }
 
   StringMap<SoundClip> clips;
   std::unique_ptr<AudioBackend> backend;
   std::array<Sound, AudioBackend::kVoices> voices{};
-  Sound music{};
+  /// One for each owner that plays music. The first is heard.
+  std::vector<Sound> tracks{};
   std::vector<const SoundClip*> started_this_frame{};
   long frame = 0;
   Owner last_owner = 0;
@@ -123,27 +133,36 @@ void Mixer::PlayOneShot(std::string_view name, float volume, Owner owner) {
 
 void Mixer::PlayMusic(std::string_view name, float volume, Owner owner) {
   State& state = *state_;
-  state.music = {.clip = &state.Clip(name), .owner = owner, .volume = volume};
-  state.backend->SetMusicGain(state.Gain(state.music));
-  state.backend->LoopMusic(*state.music.clip);
-  if (state.paused) state.backend->SetPaused(true);
+  const Sound track{.clip = &state.Clip(name), .owner = owner, .volume = volume};
+  if (const auto old = state.TrackOf(owner); old != state.tracks.end()) {
+    *old = track;
+  } else {
+    state.tracks.push_back(track);
+  }
+  if (state.tracks.front().owner == owner) state.StartFirstTrack();
 }
 
 bool Mixer::IsPlaying(Owner owner) const {
-  return (state_->music.clip && state_->music.owner == owner) || !state_->VoicesOf(owner).empty();
+  return state_->TrackOf(owner) != state_->tracks.end() || !state_->VoicesOf(owner).empty();
 }
 
 void Mixer::SetVolume(Owner owner, float volume) {
   for (int voice : state_->VoicesOf(owner)) state_->voices[voice].volume = volume;
-  if (state_->music.owner == owner) state_->music.volume = volume;
+  if (const auto track = state_->TrackOf(owner); track != state_->tracks.end()) track->volume = volume;
   state_->ApplyGains();
 }
 
 void Mixer::Stop(Owner owner) {
   for (int voice : state_->VoicesOf(owner)) state_->backend->StopVoice(voice);
-  if (state_->music.owner != owner) return;
-  state_->music = {};
-  state_->backend->StopMusic();
+  StopMusic(owner);
+}
+
+void Mixer::StopMusic(Owner owner) {
+  const auto track = state_->TrackOf(owner);
+  if (track == state_->tracks.end()) return;
+  const bool heard = track == state_->tracks.begin();
+  state_->tracks.erase(track);
+  if (heard) state_->StartFirstTrack();
 }
 
 void Mixer::SetPaused(bool paused) {

@@ -26,12 +26,13 @@ class Mixer {
   /// A clip that is already sounding is added more softly, and once a frame at most, so that a burst
   /// of pops is fuller than one pop and hardly louder.
   void PlayOneShot(std::string_view clip, float volume = 1, Owner owner = 0);
-  /// Replaces the track that was playing.
+  /// Replaces the owner's own track. Of several owners the earliest is heard, and the others wait their turn.
   void PlayMusic(std::string_view clip, float volume = 1, Owner owner = 0);
   bool IsPlaying(Owner owner) const;
   /// Applies to the owner's music and to its one-shots that are still sounding.
   void SetVolume(Owner owner, float volume);
   void Stop(Owner owner);
+  void StopMusic(Owner owner);
 
   /// Holds everything where it is, while the app is in the background.
   void SetPaused(bool paused);

@@ -32,8 +32,8 @@ DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds, int utc_offse
 
 std::optional<DateTime> DateTime::FromCivil(const CivilTime& time, int utc_offset_seconds) {
   const bool in_range = Within(time.year, 1, 9999) && Within(time.month, 1, 12) && Within(time.day, 1, 31) &&
-                        Within(time.hour, 0, 23) && Within(time.minute, 0, 59) && Within(time.second, 0, 59) &&
-                        Within(time.millisecond, 0, 999) &&
+                        Within(time.hour, 0, 23) && Within(time.minute, 0, 59) &&
+                        Within(time.second, 0, 59) && Within(time.millisecond, 0, 999) &&
                         Within(utc_offset_seconds, -kLargestOffset, kLargestOffset);
   if (!in_range) return std::nullopt;
   const chrono::year_month_day date = chrono::year(time.year) / time.month / time.day;

@@ -74,8 +74,8 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text, int local_offs
   Scanner in(text);
   CivilTime time;
   int offset = local_offset_seconds;
-  const bool has_date =
-      in.Digits(4, time.year) && in.Skip("-") && in.Digits(2, time.month) && in.Skip("-") && in.Digits(2, time.day);
+  const bool has_date = in.Digits(4, time.year) && in.Skip("-") && in.Digits(2, time.month) && in.Skip("-") &&
+                        in.Digits(2, time.day);
   if (!has_date) return std::nullopt;
   if (in.Skip("T") || in.Skip(" ")) {
     if (!in.Clock(time)) return std::nullopt;
@@ -88,8 +88,8 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text, int local_offs
 std::optional<DateTime> DateTime::ParseTwelveHour(std::string_view text, int local_offset_seconds) {
   Scanner in(text);
   CivilTime time;
-  const bool has_fields = in.Digits(2, time.month) && in.Skip("/") && in.Digits(2, time.day) && in.Skip("/") &&
-                          in.Digits(4, time.year) && in.Skip(" ") && in.Clock(time);
+  const bool has_fields = in.Digits(2, time.month) && in.Skip("/") && in.Digits(2, time.day) &&
+                          in.Skip("/") && in.Digits(4, time.year) && in.Skip(" ") && in.Clock(time);
   if (!has_fields || time.hour > 12) return std::nullopt;
   const bool afternoon = in.Skip(" PM");
   if (!(afternoon || in.Skip(" AM")) || !in.AtEnd()) return std::nullopt;
@@ -101,9 +101,10 @@ std::string DateTime::ToIso() const {
   // The text has no room for the seconds of an offset.
   const int offset_minutes = offset_ / 60;
   const CivilTime time = WithOffset(offset_minutes * 60).Civil();
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}{}{:02}:{:02}", time.year, time.month, time.day,
-                     time.hour, time.minute, time.second, time.millisecond, offset_minutes < 0 ? '-' : '+',
-                     std::abs(offset_minutes) / 60, std::abs(offset_minutes) % 60);
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}{}{:02}:{:02}", time.year, time.month,
+                     time.day, time.hour, time.minute, time.second, time.millisecond,
+                     offset_minutes < 0 ? '-' : '+', std::abs(offset_minutes) / 60,
+                     std::abs(offset_minutes) % 60);
 }
 
 std::string DateTime::ToTwelveHour() const {

@@ -116,7 +116,8 @@ class Transfer {
 
 bool IsWebAddress(const std::string& url) {
   const std::string lower = ToLower(url);
-  return (lower.starts_with("http://") || lower.starts_with("https://")) && url.find('\0') == std::string::npos;
+  return (lower.starts_with("http://") || lower.starts_with("https://")) &&
+         url.find('\0') == std::string::npos;
 }
 
 /// The names kept for examples lead nowhere, so there is no point in asking the network about them.

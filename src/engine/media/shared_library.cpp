@@ -6,7 +6,8 @@
 
 namespace engine {
 
-SharedLibrary::SharedLibrary(const std::string& file) : handle_(dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
+SharedLibrary::SharedLibrary(const std::string& file)
+    : handle_(dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL)) {
   if (!handle_) throw std::runtime_error(dlerror());
 }
 

@@ -22,7 +22,8 @@ int OpenFolder(const std::string& folder) {
 // The folder itself is locked, since a lock file would need room on the disk.
 FolderLock::FolderLock(const std::string& folder) : folder_(OpenFolder(folder)) {
   if (folder_ && flock(folder_.Get(), LOCK_EX | LOCK_NB) == 0) return;
-  if (errno == EWOULDBLOCK) throw StartupError(fmt::format("The game is already running on the folder {}", folder));
+  if (errno == EWOULDBLOCK)
+    throw StartupError(fmt::format("The game is already running on the folder {}", folder));
   throw StartupError(fmt::format("Cannot lock the folder {}: {}", folder, std::strerror(errno)));
 }
 

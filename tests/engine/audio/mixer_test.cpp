@@ -31,7 +31,8 @@ class EndlessAudio : public SilentAudio {
 class MixerTest : public testing::Test {
  protected:
   const std::string& WithClips() {
-    for (const char* clip : {"pop", "fanfare", "tune"}) assets_.Put(std::string("sounds/") + clip + ".ogg", "");
+    for (const char* clip : {"pop", "fanfare", "tune"})
+      assets_.Put(std::string("sounds/") + clip + ".ogg", "");
     return assets_.Path();
   }
 
@@ -100,7 +101,8 @@ TEST(AudioDevice, PlaysAShippedClipToItsEnd) {
   EXPECT_TRUE(mixer.IsPlaying(owner));
   mixer.Stop(owner);
   mixer.PlayOneShot("button", 1, owner);
-  for (int i = 0; i < 1000 && mixer.IsPlaying(owner); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  for (int i = 0; i < 1000 && mixer.IsPlaying(owner); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_FALSE(mixer.IsPlaying(owner));
 }
 

@@ -43,8 +43,9 @@ TEST(VideoDecoder, RefusesWhatIsNoVideoOrNamesOtherFiles) {
   ScratchFolder folder;
   const std::string whole = ReadFile(kVideo).value();
   folder.Put("other.mp4", whole);
-  for (const std::string& content : {std::string(), std::string("<html>Not found</html>"), whole.substr(0, 200),
-                                     std::string("ffconcat version 1.0\nfile other.mp4\n")}) {
+  for (const std::string& content :
+       {std::string(), std::string("<html>Not found</html>"), whole.substr(0, 200),
+        std::string("ffconcat version 1.0\nfile other.mp4\n")}) {
     EXPECT_FALSE(VideoDecoder::Open(folder.Put("movie0.mp4", content)));
   }
   EXPECT_FALSE(VideoDecoder::Open(folder / "absent.mp4"));

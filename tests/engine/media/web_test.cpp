@@ -50,7 +50,8 @@ TEST_F(WebTest, FormFieldsAreEscaped) {
   LoopbackServer server(kMovie);
   web_.PostForm(server.Url(), {{"name", "a&b=c"}, {"note", ""}, {"to do", "ç"}}, Keep());
   EXPECT_TRUE(Answer(web_).Ok());
-  EXPECT_THAT(server.Request(), AllOf(StartsWith("POST / "), EndsWith("name=a%26b%3Dc&note=&to%20do=%C3%A7")));
+  EXPECT_THAT(server.Request(),
+              AllOf(StartsWith("POST / "), EndsWith("name=a%26b%3Dc&note=&to%20do=%C3%A7")));
 }
 
 TEST_F(WebTest, AFailedDownloadSaysSoAndLeavesTheOldFile) {

@@ -26,8 +26,13 @@ TEST(AppFiles, NoPathLeadsOutOfTheFolder) {
   const std::string secret = folder.Put("files-secret", "secret");
   const AppFiles files(folder / "files");
   std::filesystem::create_symlink(folder.Path(), folder / "files/link");
-  const std::string paths[] = {"../files-secret", "a/../../files-secret", "link/files-secret",
-                               "absent/../link/files-secret", secret, "", "."};
+  const std::string paths[] = {"../files-secret",
+                               "a/../../files-secret",
+                               "link/files-secret",
+                               "absent/../link/files-secret",
+                               secret,
+                               "",
+                               "."};
   for (const std::string& path : paths) {
     EXPECT_FALSE(files.Read(path)) << path;
     EXPECT_FALSE(files.Write(path, "changed")) << path;

@@ -64,7 +64,8 @@ TEST(Settings, TheOverlayIsMergedAndWrongTypesFallBack) {
   EXPECT_THAT(settings.GetInts("days"), ElementsAre(7));
   EXPECT_EQ(settings.GetString("games.1.name"), "two");
   EXPECT_EQ(settings.GetList("games").at(0).GetString("name"), "one");
-  for (const char* path : {"links", "links.help", "links.help.deeper", "games.2", "games.-1", "huge", "absent"}) {
+  for (const char* path :
+       {"links", "links.help", "links.help.deeper", "games.2", "games.-1", "huge", "absent"}) {
     EXPECT_EQ(settings.GetInt(path, -1), -1) << path;
   }
 }

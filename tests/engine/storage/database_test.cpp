@@ -40,7 +40,9 @@ TEST(Database, WritersThatStartTogetherTakeTurns) {
       transaction.Commit();
     }
   };
-  { const std::jthread writers[] = {std::jthread(write), std::jthread(write), std::jthread(write)}; }
+  {
+    const std::jthread writers[] = {std::jthread(write), std::jthread(write), std::jthread(write)};
+  }
   Database database(folder / "shared.db");
   EXPECT_EQ(Count(database), 75);
 }
