@@ -1,0 +1,185 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "game/common/boost_type.h"
+#include "game/common/common.h"
+#include "game/common/order.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace glimtor {
+
+/// One bubble: waiting at the launcher, in flight, in the field or falling. Its kind is its object's tag.
+/// The component is enabled only from the launcher to the landing; tasks and contacts reach it all its life.
+class ball final : public Behaviour {
+ public:
+  /// Of the solid collider, and so of the aim line's casts.
+  static constexpr float kRadius = 0.26f;
+
+  // The object's parts (ball.cpp).
+
+  const std::string& Tag() const { return Self()->Tag(); }
+  bool TagHas(std::string_view word) const { return Tag().find(word) != std::string::npos; }
+  Vec2 Position() const { return Self()->Position(); }
+  /// Frees the cell that holds this ball, if it still does. `mesh` keeps pointing at that cell.
+  void LeaveCell();
+
+  bool Destroyed() const { return destroyed; }
+  /// True also switches the box collider and the sprite off.
+  void SetDestroyed(bool value);
+  int HitBug1() const { return HitBug; }
+  /// A value above 2 is not stored.
+  void SetHitBug1(int hits);
+
+  // At the launcher (ball.cpp).
+
+  void SetBoost(BoostType boostType);
+  static void ReloadBoosts();
+  void PushBallAFterWin();
+
+  // The flight (ball_flight.cpp).
+
+  /// Whether lifting the finger at a fitting spot would shoot this ball now.
+  bool CanBeShot() const;
+  void CheckBallCrossedBorder();
+  /// Asks the camera to follow a height, or with 0 this ball, when that is near the top of the screen.
+  void TriggerCameraMovement(float positionY = 0);
+
+  // The landing (ball_landing.cpp).
+
+  Task StopBallCor(bool pulltoMesh, bool blackHole = false);
+
+  // Matching.
+
+  void checkNearestColor(Node touched);
+  Task TriggerNeighbors(float delay);
+  void connectNearBalls();
+  void GiantBallFindNeighbours();
+  void CheckSameColor();
+
+  // Popping and falling.
+
+  /// Pops `popped`, which may be this ball's own object.
+  void DestroySingle(Node popped);
+  Task explode();
+  void growUp();
+  Task FlyToTarget();
+  void destroy(std::vector<Node> balls);
+  bool checkNearestBallList(std::vector<Node>& visited);
+  void StartFall();
+  void SplashDestroy();
+
+  // Special balls.
+
+  static void CheckAndSetSpecial(Node object);
+  void RevertObstacle();
+  void FindLight(Node activatedByBall, Node firstCollidedBall);
+  Task BlackHoleCoruotine(Node blackHole);
+  void CheckNearCloud();
+  /// Clears the line that this ball's tag names.
+  Task DestroyCross();
+  Task DestroyLine();
+  Task DestroyAround(float radius);
+  Task ivyFindBall();
+
+  // The impact wave.
+
+  void PlayHitAnim(Vec2 newBallPos, std::vector<Node>& animTable);
+
+  // Set by the template.
+
+  Ref<SpriteRenderer> sprite;
+  Ref<CircleCollider> circle;      ///< Solid. Off at the launcher, and on an obstacle.
+  Ref<CircleCollider> fireCircle;  ///< A trigger, on only for a fire ball.
+  Ref<BoxCollider> box;            ///< On only for an obstacle.
+  PhysicsMaterial bounceFallMaterial;
+
+  // What it is, and where.
+
+  bool isTarget = false;
+  bool isHittable = true;
+  bool fireBall = false;
+  bool colorBall = false;
+  bool winBall = false;
+  bool NotSorting = false;
+  bool isPaused = false;
+  /// The cell or launcher box that took this ball last.
+  Node mesh;
+
+  // As a shot.
+
+  bool newBall = false;  ///< Loaded in the launcher; stays set until it has landed.
+  bool launched = false;
+  bool setTarget = false;  ///< In flight.
+  bool collided = false;
+  Vec2 target;
+
+  // On its way out.
+
+  bool destroyed = false;
+  bool exploding = false;
+  bool falling = false;
+  bool flying = false;  ///< To its goal counter.
+  bool potTrigger = false;
+  bool onceAddTarget = false;
+  int scoreCounterDestroySingle = 0;
+
+  // Bookkeeping of the chain pop, the hang test and the wave.
+
+  std::vector<Node> nearBalls;
+  std::vector<Node> NeighborList;
+  bool isTriggeredToDestroy = false;
+  bool priorityNeighbour = false;
+  bool checkedToFall = false;
+  bool controlToFall = false;
+  bool animStarted = false;
+
+  // Bookkeeping of the special balls.
+
+  bool specialObject = false;
+  bool specialDestroyItem = false;
+  bool specialToBeDestroyed = false;
+  bool isTriggeredSpecialDestroy = false;
+  bool bombDestroy = false;
+  bool ivyActive = false;
+  std::vector<Node> ivylist;
+  Node giantBall;
+  std::vector<Node> giantBallNeighbours;
+
+ private:
+  int Order() const override { return order::kBall; }
+  void Update() override;
+  void PhysicsStep() override;
+  void OnCollisionEnter(Collider& other) override;
+  void OnTriggerEnter(Collider& other) override;
+
+  // The flight.
+  void TestRelease();
+  void Launch(Vec2 releasePoint);
+  void FollowFlightRules();
+  void EndLostShot();
+  void FollowFireBallRules();
+  void Burn(Node other);
+  void EndFireBall(float removalDelay = 0);
+
+  // The landing.
+  Task StartCollideCor(Node other);
+  Task BurstColorBall();
+  Task pullToMesh();
+  void SetOffTouchedBall(Node other);
+
+  int HitBug = 0;
+  bool touchedTop = false;
+  bool findMesh = false;
+  bool stopedBall = false;
+  bool stopBall = false;
+  double launchTime_ = 0;
+  Node touched_;
+};
+
+}  // namespace glimtor
