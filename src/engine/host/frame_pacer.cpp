@@ -1,6 +1,5 @@
 #include "engine/host/frame_pacer.h"
 
-#include <algorithm>
 #include <thread>
 
 namespace engine {
@@ -9,8 +8,6 @@ namespace {
 using Seconds = std::chrono::duration<float>;
 
 constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / 60};
-/// After a longer hitch the game slows down rather than jumps.
-constexpr Seconds kLongestFrame{0.1f};
 
 }  // namespace
 
@@ -21,7 +18,7 @@ float FramePacer::Wait() {
   const auto late = std::chrono::steady_clock::now() - due_;
   if (late < kFrame / 2) return Seconds(kFrame).count();
   due_ += late;
-  return std::min<Seconds>(kFrame + late, kLongestFrame).count();
+  return Seconds(kFrame + late).count();
 }
 
 }  // namespace engine

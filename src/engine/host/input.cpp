@@ -4,6 +4,7 @@
 
 #include "engine/core/per_launch.h"
 #include "engine/render/camera.h"
+#include "engine/ui/debug_overlay.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,21 @@ PerLaunch<InputState> input;
 InputState& Input() { return *input; }
 
 Vec2 InputState::WorldPosition() const { return Camera::Main()->ScreenToWorld(position_); }
+
+void InputState::FeedTouch(TouchPhase phase, Vec2 screenPosition) {
+  if (gui::TakeTouch(phase, {screenPosition.x, ScreenSize().y - screenPosition.y})) return;
+  touches_.push_back({phase, screenPosition});
+}
+
+void InputState::FeedEscape() {
+  if (gui::IsTyping()) return gui::Type("\n");
+  nextEscape_ = true;
+}
+
+void InputState::FeedText(std::string_view text) {
+  if (gui::IsTyping()) return gui::Type(text);
+  nextTyped_ += text;
+}
 
 void InputState::BeginFrame() {
   escape_ = std::exchange(nextEscape_, false);

@@ -36,10 +36,11 @@ class InputState {
   /// Hides the current touch from the game until it has ended.
   void HideTouch() { hidden_ = true; }
 
-  // For the window and the driver. What is fed shows from the next frame on.
-  void FeedTouch(TouchPhase phase, Vec2 screenPosition) { touches_.push_back({phase, screenPosition}); }
-  void FeedEscape() { nextEscape_ = true; }
-  void FeedText(std::string_view text) { nextTyped_ += text; }
+  // For the window and the driver. What is fed shows from the next frame on, unless the debug GUI,
+  // which lies above everything, takes it.
+  void FeedTouch(TouchPhase phase, Vec2 screenPosition);
+  void FeedEscape();
+  void FeedText(std::string_view text);
 
   /// Takes at most one press or release, so that the quickest tap still lasts a frame.
   void BeginFrame();

@@ -90,7 +90,6 @@ Window::Window(const std::string& title, Vec2 size)
   backend_ = std::make_unique<SdlBackend>(renderer_.get());
   SDL_SetWindowMinimumSize(window_.get(), kLeastWidth, kLeastHeight);
   SDL_ShowWindow(window_.get());
-  SDL_StopTextInput();
 }
 
 Window::~Window() = default;
@@ -113,10 +112,6 @@ Vec2 Window::InPixels(int x, int y) const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);
   return Size() * Vec2((x + .5f) / std::max(width, 1), (y + .5f) / std::max(height, 1));
-}
-
-void Window::SetTyping(bool typing) {
-  if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) typing ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 void Window::Show(const DrawList& list) {
@@ -160,10 +155,10 @@ void Window::Translate(const SDL_Event& event, std::vector<WindowEvent>& out) {
 
 void Window::TranslateKey(const SDL_Event& event, std::vector<WindowEvent>& out) {
   const SDL_Keycode key = event.key.keysym.sym;
-  if (key == SDLK_BACKSPACE) out.push_back({Kind::kBackspace});
+  if (key == SDLK_BACKSPACE) out.push_back({Kind::kText, {}, "\b"});
   if (event.key.repeat) return;
   if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) out.push_back({Kind::kEscape});
-  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) out.push_back({Kind::kEnter});
+  if (key == SDLK_RETURN || key == SDLK_KP_ENTER) out.push_back({Kind::kText, {}, "\n"});
 }
 
 void Window::SetMinimised(bool minimised, std::vector<WindowEvent>& out) {

@@ -17,22 +17,11 @@ class DrawList;
 class SdlBackend;
 
 struct WindowEvent {
-  enum class Kind {
-    kPress,
-    kMove,
-    kRelease,
-    kEscape,
-    kBackspace,
-    kEnter,
-    kText,
-    kMinimised,
-    kRestored,
-    kQuit
-  };
+  enum class Kind { kPress, kMove, kRelease, kEscape, kText, kMinimised, kRestored, kQuit };
 
   Kind kind;
-  Vec2 position{};  ///< Pixels from the top left.
-  std::string text{};
+  Vec2 position{};     ///< Pixels from the top left.
+  std::string text{};  ///< UTF-8, with '\b' for the backspace key and '\n' for the enter key.
 };
 
 /// The desktop window. The left mouse button and the first finger are both the one touch; SIGINT and
@@ -50,8 +39,6 @@ class Window {
 
   /// What has happened since the last call. While minimised it sleeps a while for something to happen.
   std::vector<WindowEvent> TakeEvents();
-  /// Lets the system's input method compose text, or stops it.
-  void SetTyping(bool typing);
   void Show(const DrawList& list);
 
  private:

@@ -136,30 +136,32 @@ void EndPass() {
   ImGui::Render();
 }
 
-bool TakeTouch(Vec2 pixel, bool down) {
+bool TakeTouch(TouchPhase phase, Vec2 pixel) {
   Session& session = Session::Current();
-  const bool begins = down && !session.fingerDown;
-  session.fingerDown = down;
-  if (begins) {
+  if (phase == TouchPhase::kDown) {
     session.holdsTouch =
         std::ranges::any_of(session.areas, [&](const Rect& area) { return area.Contains(pixel); });
-    if (!session.holdsTouch) EndTyping();
+    if (!session.holdsTouch && IsTyping()) Type("\n");
   }
   if (!session.holdsTouch) return false;
-  const bool onlyMoves = down && !begins;
-  if (!onlyMoves || session.inputs.empty()) session.inputs.push_back({.pixel = pixel, .down = down});
+  const bool down = phase != TouchPhase::kUp;
+  if (phase != TouchPhase::kMove || session.inputs.empty())
+    session.inputs.push_back({.pixel = pixel, .down = down});
   session.holdsTouch = down;
   return true;
 }
 
 bool IsTyping() { return Session::Current().open && ImGui::GetIO().WantTextInput; }
 
-void Type(std::string_view text) { Session::Current().inputs.push_back({.text = std::string(text)}); }
-
-void Backspace() { Session::Current().inputs.push_back({.key = ImGuiKey_Backspace}); }
-
-void EndTyping() {
-  if (IsTyping()) Session::Current().inputs.push_back({.key = ImGuiKey_Enter});
+void Type(std::string_view text) {
+  auto& inputs = Session::Current().inputs;
+  while (!text.empty()) {
+    const std::size_t key = std::min(text.find_first_of("\b\n"), text.size());
+    if (key > 0) inputs.push_back({.text = std::string(text.substr(0, key))});
+    if (key == text.size()) return;
+    inputs.push_back({.key = text[key] == '\b' ? ImGuiKey_Backspace : ImGuiKey_Enter});
+    text.remove_prefix(key + 1);
+  }
 }
 
 const std::vector<Widget>& Widgets() { return Session::Current().widgets; }

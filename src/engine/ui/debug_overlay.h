@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/host/input.h"
 
 namespace engine {
 class DrawList;
@@ -29,12 +30,11 @@ void BeginPass(Vec2 screenPixels);
 void EndPass();
 
 /// Returns whether the touch is the GUI's: one that began on it stays so until it is lifted.
-bool TakeTouch(Vec2 pixel, bool down);
+bool TakeTouch(TouchPhase phase, Vec2 pixel);
 /// While it is, text and keys are for the GUI.
 bool IsTyping();
+/// '\b' is the backspace key and '\n' the enter key.
 void Type(std::string_view text);
-void Backspace();
-void EndTyping();
 
 /// Those of the last pass that are in view.
 const std::vector<Widget>& Widgets();

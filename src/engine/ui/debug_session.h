@@ -42,7 +42,6 @@ struct Session {
   bool inPass = false;
   bool open = false;
   bool holdsTouch = false;
-  bool fingerDown = false;
   bool consoleEnabled = false;
   bool consoleUnfolded = false;
   std::deque<Input> inputs;

@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+using enum TouchPhase;
+
 class DebugGui : public testing::Test {
  protected:
   ~DebugGui() override { ResetLaunchState(); }
@@ -27,7 +29,7 @@ class DebugGui : public testing::Test {
   void Tap(const std::string& label) {
     const auto widget = std::ranges::find(gui::Widgets(), label, &gui::Widget::label);
     ASSERT_NE(widget, gui::Widgets().end());
-    for (const bool down : {true, false}) EXPECT_TRUE(gui::TakeTouch(widget->pixels.Centre(), down));
+    for (const auto phase : {kDown, kUp}) EXPECT_TRUE(gui::TakeTouch(phase, widget->pixels.Centre()));
     Passes();
   }
 
@@ -41,9 +43,9 @@ TEST_F(DebugGui, TakesOnlyTheTouchesThatBeginOnIt) {
   EXPECT_EQ(presses_, 1);
 
   const Vec2 button = gui::Widgets().front().pixels.Centre();
-  EXPECT_FALSE(gui::TakeTouch({400, 800}, true));
-  EXPECT_FALSE(gui::TakeTouch(button, true));
-  EXPECT_FALSE(gui::TakeTouch(button, false));
+  EXPECT_FALSE(gui::TakeTouch(kDown, {400, 800}));
+  EXPECT_FALSE(gui::TakeTouch(kMove, button));
+  EXPECT_FALSE(gui::TakeTouch(kUp, button));
   Passes();
   EXPECT_EQ(presses_, 1);
 }
@@ -55,8 +57,7 @@ TEST_F(DebugGui, ANumberFieldKeepsItsValueUnlessAWholeNumberIsTyped) {
   gui::Type("x");
   Passes();
   EXPECT_EQ(level_, 7);
-  gui::Backspace();
-  gui::Type("42");
+  gui::Type("\b42");
   Passes();
   EXPECT_EQ(level_, 42);
 }

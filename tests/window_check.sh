@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Starts the real window under Xvfb, clicks in it, resizes, hides and closes it; then tries bad starts.
+# usage: tests/window_check.sh [path of glimtor]
+set -euo pipefail
+game=$(readlink -f "${1:-build/glimtor}")
+if [[ ${2:-} != --inside ]]; then
+  exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -noreset' "$0" "$game" --inside
+fi
+
+work=$(mktemp -d)
+pid=
+trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+fail() {
+  echo "window check: $1" >&2
+  cat "$work/output" >&2
+  exit 1
+}
+
+await_line() {
+  for _ in {1..300}; do
+    grep -q "$1" "$work/output" && return
+    sleep 0.1
+  done
+  fail "no log line \"$1\""
+}
+
+# play SIGNAL: one visit, which that signal ends.
+play() {
+  : >"$work/output"
+  "$game" --data "$work/data" --size 450x800 --verbose >>"$work/output" 2>&1 &
+  pid=$!
+  await_line 'window: open'
+  local window
+  window=$(xdotool search --onlyvisible --name '^Bubble Glimtor$') || fail "no window"
+  xdotool mousemove --window "$window" 225 400 click 1 sleep 0.2 windowsize "$window" 700 600 sleep 0.5
+  xdotool windowunmap "$window"
+  await_line 'window: minimised'
+  xdotool windowmap "$window"
+  await_line 'window: restored'
+  sleep 0.3
+  kill "-$1" "$pid"
+  await_line 'window: closed'
+  wait "$pid" || fail "exit status $? after SIG$1"
+  pid=
+  grep -q 'touches 1$' "$work/output" || fail "the click did not reach the game"
+  if grep -q 'fault:' "$work/output"; then fail "a fault"; fi
+}
+
+# refused COMMAND...: it must end with an error, and explain that in one line.
+refused() {
+  local status=0
+  timeout 30 "$@" >"$work/output" 2>&1 || status=$?
+  ((status > 0 && status < 124)) || fail "exit status $status from: $*"
+  (($(wc -l <"$work/output") == 1)) || fail "not one line from: $*"
+}
+
+play TERM
+SDL_RENDER_DRIVER=opengl play INT
+
+echo '{' >"$work/settings.json"
+refused env -u DISPLAY "$game" --data "$work/data"
+refused "$game" --no-such-option
+refused "$game" --data "$work/data" --size 12
+refused "$game" --data /dev/null/data
+refused "$game" --data "$work/data" --settings "$work/settings.json"
+echo "window check: passed"
