@@ -30,7 +30,8 @@ int AddToTrail(void* data, uintptr_t, const char* file, int line, const char*) {
   auto& trail = *static_cast<Trail*>(data);
   if (file && IsWorthShowing(file)) {
     const std::string_view path = file;
-    trail.text += fmt::format(" {} {}:{}", trail.lines++ ? "<" : "at", path.substr(path.rfind('/') + 1), line);
+    trail.text +=
+        fmt::format(" {} {}:{}", trail.lines++ ? "<" : "at", path.substr(path.rfind('/') + 1), line);
   }
   return trail.lines == kSourceLinesShown;
 }

@@ -65,7 +65,9 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
   constexpr Vec2 Size() const { return max - min; }
   constexpr Vec2 Centre() const { return (min + max) / 2; }
-  constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  constexpr bool Contains(Vec2 p) const {
+    return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+  }
   constexpr bool Overlaps(const Rect& r) const {
     return min.x <= r.max.x && r.min.x <= max.x && min.y <= r.max.y && r.min.y <= max.y;
   }
