@@ -1,0 +1,24 @@
+#include "scenes/launch.h"
+
+#include "engine/media/web.h"
+#include "engine/scene/world.h"
+#include "engine/storage/settings.h"
+#include "scenes/scenes.h"
+#include "services/local/local_services.h"
+
+namespace glimtor {
+
+Launch::Launch(const LaunchOptions& options, services::local::LocalServices& services)
+    : engine_(options, MakeCatalogue()), services_(services) {}
+
+Launch::~Launch() {
+  World::Current().DestroyEverything();  // While the services that the objects talk to are still there.
+  services_.Stop();
+}
+
+void Launch::Start() {
+  installation_ = std::make_unique<services::Installation>(services_.Start(Config(), Net(), *sheets_));
+  engine_.Start(scene::kMenu);
+}
+
+}  // namespace glimtor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/engine.h"
+
+namespace services {
+class Installation;
+namespace local {
+class LocalServices;
+class Sheets;
+}  // namespace local
+}  // namespace services
+
+namespace glimtor {
+
+/// One run of Bubble Glimtor: the engine, with the game's scenes and the services. The window and the
+/// driver both play this, so that they can't differ in anything but who gives the frames.
+class Launch {
+ public:
+  /// Throws `StartupError`. `services` must outlive the launch.
+  Launch(const engine::LaunchOptions& options, services::local::LocalServices& services);
+  ~Launch();
+
+  /// Starts the services and loads the start screen.
+  void Start();
+  engine::Engine& Engine() { return engine_; }
+
+ private:
+  engine::Engine engine_;
+  services::local::LocalServices& services_;
+  std::unique_ptr<services::local::Sheets> sheets_;
+  std::unique_ptr<services::Installation> installation_;
+};
+
+}  // namespace glimtor
