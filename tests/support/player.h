@@ -8,9 +8,9 @@
 
 #include "drive/driver.h"
 #include "drive/screen.h"
+#include "engine/support/scratch_folder.h"
 #include "game/common/keys.h"
 #include "game/common/saved_game.h"
-#include "support/scratch_folder.h"
 
 namespace glimtor {
 
@@ -39,7 +39,8 @@ class Player : private ScratchFolder, public Driver {
   /// Waits until a finger can press the object, and taps it.
   void Press(std::string_view path, double patience = 10);
   /// Throws, naming `what`, when the condition has not come about in time.
-  void Await(std::string_view what, const std::function<bool()>& condition, double patience = kDefaultPatience);
+  void Await(std::string_view what, const std::function<bool()>& condition,
+             double patience = kDefaultPatience);
   void AwaitScene(std::string_view name);
   void Relaunch(std::string_view scene = {});
 
