@@ -14,12 +14,12 @@ class Animator;
 struct Bone {
   std::string name;
   /// An earlier bone; empty for one that hangs on the figure itself.
-  std::string parent;
+  std::string parent{};
   /// May be empty: a bare joint. A picture lies over its parent's and its earlier siblings', so for a
   /// tail behind a body, hang both on one bare joint.
-  std::string sprite;
+  std::string sprite{};
   /// Relative to the parent's joint.
-  Vec2 at;
+  Vec2 at{};
   float rotation = 0;
   Vec2 scale{1, 1};
   float opacity = 1;

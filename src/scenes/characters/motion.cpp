@@ -24,7 +24,8 @@ Motion& Motion::Sway(std::string bone, Channel channel, float a, float b, int cy
   const float period = clip_.length / cycles;
   Curve curve;
   // A cycle before the start lets a late sway loop without a seam.
-  for (int half = -2; half <= 2 * cycles; ++half) curve.AddKey({(half / 2.f + lag) * period, half % 2 ? b : a});
+  for (int half = -2; half <= 2 * cycles; ++half)
+    curve.AddKey({(half / 2.f + lag) * period, half % 2 ? b : a});
   return Key(std::move(bone), channel, std::move(curve));
 }
 
@@ -57,8 +58,13 @@ Motion& Motion::Breathe(const std::string& bone, float depth, int cycles) {
 Motion& Motion::Hop(const std::string& bone, float start, float end, float height) {
   const auto at = [&](float share) { return engine::Lerp(start, end, share); };
   Key(bone, kY, {{at(0.2f), 0}, {at(0.5f), height, Ease::kOut}, {at(0.78f), 0, Ease::kIn}});
-  return Squash(bone, {{start, 1}, {at(0.17f), 0.85f}, {at(0.3f), 1.12f}, {at(0.52f), 1}, {at(0.76f), 1.06f},
-                       {at(0.86f), 0.87f}, {end, 1}});
+  return Squash(bone, {{start, 1},
+                       {at(0.17f), 0.85f},
+                       {at(0.3f), 1.12f},
+                       {at(0.52f), 1},
+                       {at(0.76f), 1.06f},
+                       {at(0.86f), 0.87f},
+                       {end, 1}});
 }
 
 Motion& Motion::Drift(const std::string& bone, float start, float end, engine::Vec2 way) {
@@ -104,7 +110,7 @@ Node AddFigure(Node parent, const std::string& name, const std::vector<Bone>& bo
 }
 
 Node OutOfStep(Node figure) {
-  figure->Get<engine::Animator>()->speed = engine::LooksRandom().Between(0.8f, 1.2f);
+  figure->Get<engine::Animator>()->speed = engine::LookRandom().Between(0.8f, 1.2f);
   return figure;
 }
 
