@@ -22,7 +22,7 @@ class Widget : public Behaviour {
   virtual bool AnswersTaps() const { return false; }
 
   /// The live widgets, in no particular order.
-  static const std::vector<Widget*>& AllLive();
+  static const std::vector<Ref<Widget>>& AllLive();
 
   /// The touch area is at least this large, however small the object.
   Vec2 leastSize;

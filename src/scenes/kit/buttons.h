@@ -34,7 +34,7 @@ struct ButtonOptions {
   Vec2 size{340, 104};
   Hue style = kGreen;
   Caption label;
-  std::string_view icon;  ///< A sprite, left of the label; in the middle when there is no label.
+  std::string_view icon;  ///< A sprite, left of the label; in the middle of a narrow button without one.
   float font = 0;         ///< 0: to suit the height.
 };
 /// "Text" (always there) and "Icon".

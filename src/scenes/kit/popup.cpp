@@ -1,0 +1,107 @@
+#include "scenes/kit/popup.h"
+
+#include <algorithm>
+
+#include "engine/animation/ease.h"
+#include "engine/core/clock.h"
+#include "engine/ui/touch_router.h"
+#include "game/common/layers.h"
+#include "scenes/kit/parts.h"
+
+namespace glimtor::kit {
+namespace {
+
+constexpr float kOpeningSeconds = 0.32f;
+constexpr float kFadeSeconds = 0.1f;
+constexpr float kFirstScale = 0.7f;
+
+constexpr float kRibbonDrop = 92;
+constexpr float kRibbonOverhang = 50;
+constexpr float kPeekRoom = 60;
+
+std::vector<Ref<PopupWindow>> shown;
+
+void Decorate(Node panel, bool peek) {
+  const Vec2 half = panel->Size() / 2;
+  for (const float side : {-1.f, 1.f}) {
+    Picture(panel, "Blossom", "ui/blossom-corner", {.at = {side * (half.x - 26), 38 - half.y}})
+        ->SetLocalScale({-side, 1});
+  }
+  if (peek) Picture(panel, "Lumo", "lumo/peek", {.at = {0, half.y - 4}});
+}
+
+Ref<Text> AddTitle(Node panel, const PopupOptions& options) {
+  const RibbonOptions ribbon{.at = {0, options.size.y / 2 - kRibbonDrop},
+                             .width = std::min(options.size.x + 2 * kRibbonOverhang, 716.f),
+                             .style = options.ribbon};
+  const Ref<Text> title = Ribbon(panel, "Ribbon", options.title, ribbon).text;
+  const Node label = title->Self();
+  const Vec2 place = ribbon.at + label->LocalPosition();
+  label->SetParent(panel);
+  label->SetLocalPosition(place);
+  label->SetLocalScale(1);
+  label->SetName(options.titleName);
+  return title;
+}
+
+}  // namespace
+
+std::vector<Node> PopupWindow::AllShown() {
+  std::vector<Node> popups;
+  for (const Ref<PopupWindow> popup : shown) {
+    if (popup) popups.push_back(popup->Self());
+  }
+  std::ranges::sort(popups, IsInFront);
+  return popups;
+}
+
+void PopupWindow::OnEnable() {
+  shown.push_back(this);
+  if (!panel_) return;
+  Self()->BringToFront();
+  opening_ = Run(Open());
+}
+
+void PopupWindow::OnDisable() {
+  std::erase_if(shown, [this](Ref<PopupWindow> popup) { return !popup || popup.Peek() == this; });
+  opening_.Stop();
+}
+
+Task PopupWindow::Open() {
+  for (float age = 0; age < kOpeningSeconds; age += Clock().UnscaledDelta()) {
+    panel_->SetLocalScale(Lerp(kFirstScale, 1, Eased(Ease::kOutBack, age / kOpeningSeconds)));
+    // The dimming is there at once, so that one popup can follow another without a flash.
+    panel_->SetOpacity(Clamp01(age / kFadeSeconds));
+    co_await NextFrame{};
+  }
+  panel_->SetLocalScale(1);
+  panel_->SetOpacity(1);
+  onOpened.Raise();
+}
+
+ButtonHandle PopupHandle::CloseButton(std::string_view name) const {
+  return PictureButton(panel, name, "ui/close", {.at = panel->Size() / 2 - Vec2{24, 14}});
+}
+
+PopupHandle PopupHandle::OnOpened(Action action) const {
+  root->Get<PopupWindow>()->onOpened.Add(std::move(action));
+  return *this;
+}
+
+PopupHandle Popup(Node parent, std::string_view name, PopupOptions options) {
+  const Node root = Dimmer(parent, name).Hidden();
+  RaiseToLayer(root, sorting::kPopup);
+  if (options.tagged) root->SetTag("UI");
+
+  const Box box{.at = {0, options.peek ? -kPeekRoom : 0}, .size = options.size};
+  const Node panel = Picture(root, options.panelName, options.bare ? "" : "ui/panel", {box.at, box.size});
+  if (!options.bare) Decorate(panel, options.peek);
+  const bool titled = options.titled || !options.title.IsEmpty();
+  const Ref<Text> title = titled ? AddTitle(panel, options) : nullptr;
+  root->Add<PopupWindow>(panel);
+
+  const Vec2 half = options.size / 2;
+  return {{root}, root, panel, title, {Vec2{44, 60} - half, half - Vec2{44, titled ? 170.f : 44.f}}};
+}
+
+}  // namespace glimtor::kit
