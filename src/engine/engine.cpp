@@ -23,7 +23,9 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings.h"
 #include "engine/storage/text_resources.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/debug_overlay.h"
+#include "engine/ui/touch_router.h"
 
 namespace engine {
 namespace {
@@ -67,6 +69,7 @@ struct Engine::Parts {
   Web web{files};
   PhysicsWorld physics;
   World world;
+  TouchRouter touches;
 
   double physicsDebt = 0;
   bool paused = false;
@@ -128,7 +131,11 @@ void Engine::Frame(float seconds, const std::function<void()>& draw) {
   FinishFrame();
 }
 
-void Engine::TakeInput() { Input().BeginFrame(); }
+void Engine::TakeInput() {
+  Input().BeginFrame();
+  Canvas::FollowCamera();
+  parts_->touches.Route();
+}
 
 void Engine::StepPhysics() {
   for (parts_->physicsDebt += DeltaTime(); parts_->physicsDebt >= kPhysicsStep;
@@ -143,6 +150,7 @@ void Engine::FinishFrame() {
   parts_->world.DestroyDoomed();
   parts_->world.Tasks().Sweep();
   parts_->world.Scenes().ChangeIfDue();
+  Canvas::FollowCamera();
   Audio().EndFrame();
   Prefs().Commit();
 }
@@ -170,6 +178,7 @@ void Engine::Quit() {
 }
 
 void PrepareToDraw() {
+  Canvas::FollowCamera();
   running->physics.Interpolate(static_cast<float>(running->physicsDebt / kPhysicsStep));
   Animator::PoseAllForDrawing();
 }

@@ -38,7 +38,8 @@ Ref<Widget> FrontWidgetAt(Vec2 point) {
   for (const Ref<Widget> widget : Widget::AllLive()) {
     if (!widget->Contains(point)) continue;
     const bool sharesObject = front && front->Self() == widget->Self();
-    if (!front || (sharesObject ? widget->AnswersTaps() : IsInFront(widget->Self(), front->Self()))) front = widget;
+    if (!front || (sharesObject ? widget->AnswersTaps() : IsInFront(widget->Self(), front->Self())))
+      front = widget;
   }
   return front;
 }
@@ -78,15 +79,13 @@ void TouchRouter::Route() {
 }
 
 void TouchRouter::Begin(Vec2 screenPoint) {
-  if (touch_.widget) touch_.widget->SetPressed(false);
   touch_ = {.start = screenPoint};
-  if (!Input().TouchBegan()) return;  // The debug GUI has taken it.
-
   const Ref<Widget> widget = FrontWidgetAt(InWorld(screenPoint));
   Input().SetOverInterface(static_cast<bool>(widget));
   if (const Ref<TextField> field = TextField::Focused(); field && field != widget) field->Blur();
   if (widget) {
-    if (const Ref<Canvas> canvas = Canvas::Of(widget->Self()); canvas && canvas->exclusive) Input().HideTouch();
+    if (const Ref<Canvas> canvas = Canvas::Of(widget->Self()); canvas && canvas->exclusive)
+      Input().HideTouch();
     if (widget->IsInteractable()) touch_.widget = widget;
     if (!widget->KeepsDrags()) touch_.scroller = ScrollViewAround(widget->Self());
     if (touch_.scroller) touch_.scroller->SetOffset(touch_.scroller->Offset());
@@ -97,7 +96,8 @@ void TouchRouter::Begin(Vec2 screenPoint) {
 }
 
 void TouchRouter::Move(Vec2 screenPoint) {
-  if (!touch_.isDrag && Distance(screenPoint, touch_.start) > kDragDistance * ScreenPixelsPerReferencePixel()) {
+  if (!touch_.isDrag &&
+      Distance(screenPoint, touch_.start) > kDragDistance * ScreenPixelsPerReferencePixel()) {
     touch_.isDrag = true;
     if (touch_.scroller && touch_.scroller->IsLive()) {
       if (const Ref<Widget> pressed = std::exchange(touch_.widget, nullptr)) pressed->SetPressed(false);

@@ -21,7 +21,7 @@ PictureHandle Dimmer(Node parent, std::string_view name, Color color = kDim);
 struct PictureOptions {
   Vec2 at;
   Vec2 size;  ///< None: as drawn, with its pivot on `at`. Else nine-sliced, or fitted without distortion.
-  Color color;
+  Color color = kWhite;
 };
 PictureHandle Picture(Node parent, std::string_view name, std::string_view sprite,
                       PictureOptions options = {});

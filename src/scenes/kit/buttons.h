@@ -24,9 +24,9 @@ struct ButtonHandle : Handle<ButtonHandle> {
   ButtonHandle Hides(Node object) const;
   ButtonHandle Disabled() const;
 
-  Ref<engine::Button> button;
-  Ref<Text> text;   ///< Empty on a button without one.
-  Ref<Image> icon;  ///< Likewise.
+  Ref<engine::Button> button{};
+  Ref<Text> text{};   ///< Empty on a button without one.
+  Ref<Image> icon{};  ///< Likewise.
 };
 
 struct ButtonOptions {

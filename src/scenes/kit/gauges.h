@@ -16,9 +16,9 @@ struct CounterOptions {
 };
 struct CounterHandle : Handle<CounterHandle> {
   operator Ref<Text>() const { return text; }
-  Ref<Text> text;
-  Node icon;
-  ButtonHandle plus;
+  Ref<Text> text{};
+  Node icon{};
+  ButtonHandle plus{};
 };
 /// A cream plate with an "Icon" on its left end, a "Text", and perhaps a "Plus" button on its right end.
 CounterHandle Counter(Node parent, std::string_view name, CounterOptions options = {});
