@@ -1,5 +1,7 @@
 #include "scenes/scenes.h"
 
+#include "scenes/shell/shell.h"
+
 namespace glimtor {
 
 Catalogue MakeCatalogue() {
@@ -9,6 +11,7 @@ Catalogue MakeCatalogue() {
                       {std::string(scene::kMap2), BuildMainMapScene},
                       {std::string(scene::kRewardMap), BuildRewardMapScene},
                       {std::string(scene::kGame), BuildLevelScene}};
+  AddShellTemplates(catalogue);
   return catalogue;
 }
 

@@ -11,8 +11,8 @@ struct SoundClip {
   std::string_view name;
 };
 
-/// Plays the clip once through the scene's `SoundBase`; `volume` is a share of the effects volume.
-void PlaySound(SoundClip clip, float volume = 1);
+/// Plays the clip once through the scene's `SoundBase`.
+void PlaySound(SoundClip clip);
 
 namespace sfx {
 inline constexpr SoundClip ballComes{"ballComes"};

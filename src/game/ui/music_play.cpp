@@ -1,6 +1,6 @@
 #include "game/ui/music_play.h"
 
-#include "engine/audio/mixer.h"
+#include "engine/audio/audio_source.h"
 #include "game/common/keys.h"
 
 namespace glimtor {
@@ -12,28 +12,18 @@ Ref<MusicPlay> MusicPlay::Current() {
 }
 
 void MusicPlay::Wake() {
-  if (!InGameScene()) {
-    if (playerInstance) return Self()->Destroy();
-    playerInstance = this;
-    Self()->KeepAcrossScenes();
-    SceneLoaded().Add({this, &MusicPlay::StopInLevel});
-  }
-  owner_ = Audio().NewOwner();
-  volume_ = Prefs().GetInt(key::kMusic) != 0 ? kOnVolume : 0;
-  Audio().PlayMusic(track_, volume_, owner_);
-}
-
-void MusicPlay::OnDestroy() {
-  if (owner_ != 0) Audio().Stop(owner_);
+  if (Prefs().GetInt(key::kMusic) == 0) SetVolume(0);
+  if (InGameScene()) return;
+  if (playerInstance) return Self()->Destroy();
+  playerInstance = this;
+  Self()->KeepAcrossScenes();
+  SceneLoaded().Add({this, &MusicPlay::StopInLevel});
 }
 
 void MusicPlay::StopInLevel() {
   if (InGameScene()) Self()->Destroy();
 }
 
-void MusicPlay::SetVolume(float volume) {
-  volume_ = volume;
-  if (owner_ != 0) Audio().SetVolume(owner_, volume);
-}
+void MusicPlay::SetVolume(float volume) { Self()->Get<AudioSource>()->SetVolume(volume); }
 
 }  // namespace glimtor

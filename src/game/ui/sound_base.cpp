@@ -1,36 +1,30 @@
 #include "game/ui/sound_base.h"
 
-#include "engine/audio/mixer.h"
 #include "game/common/keys.h"
 #include "game/common/order.h"
 
 namespace glimtor {
 
-void PlaySound(SoundClip clip, float volume) { SoundBase::Instance->PlayOneShot(clip, volume); }
+void PlaySound(SoundClip clip) { SoundBase::Instance->PlayOneShot(clip); }
 
 int SoundBase::Order() const { return order::kServices; }
 
 void SoundBase::Wake() {
   Instance = this;
-  owner_ = Audio().NewOwner();
+  source_ = Self()->Get<AudioSource>();
   if (Prefs().GetInt(key::kLaunched) == 0) {
     Prefs().SetInt(key::kMusic, 1);
     Prefs().SetInt(key::kSound, 1);
   }
-  volume_ = Prefs().GetInt(key::kSound) != 0 ? 1 : 0;
+  SetVolume(Prefs().GetInt(key::kSound) != 0 ? 1 : 0);
 }
 
-void SoundBase::PlayOneShot(SoundClip clip, float volume) const {
-  Audio().PlayOneShot(clip.name, std::min(volume_, 1.f) * volume, owner_);
-}
+void SoundBase::PlayOneShot(SoundClip clip) const { source_->PlayOneShot(clip.name); }
 
-void SoundBase::SetVolume(float volume) {
-  volume_ = volume;
-  Audio().SetVolume(owner_, volume);
-}
+void SoundBase::SetVolume(float volume) { source_->SetVolume(volume); }
 
 void SoundBase::SetVolumeIfOn(float volume) {
-  if (volume_ != 0) SetVolume(volume);
+  if (Volume() != 0) SetVolume(volume);
 }
 
 void MuteSound::Start() {

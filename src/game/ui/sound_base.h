@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio_source.h"
 #include "game/common/common.h"
 #include "game/common/sounds.h"
 
@@ -10,10 +11,10 @@ class SoundBase final : public Behaviour {
  public:
   static inline Ref<SoundBase> Instance;
 
-  void PlayOneShot(SoundClip clip, float volume = 1) const;
+  void PlayOneShot(SoundClip clip) const;
 
   /// 0 while the sound is switched off.
-  float Volume() const { return volume_; }
+  float Volume() const { return source_->Volume(); }
   void SetVolume(float volume);
   /// Changes the volume, unless the sound is switched off.
   void SetVolumeIfOn(float volume);
@@ -22,8 +23,7 @@ class SoundBase final : public Behaviour {
   int Order() const override;
   void Wake() override;
 
-  int owner_ = 0;
-  float volume_ = 1;
+  Ref<AudioSource> source_;
 };
 
 /// Shows its `Sound` child, which plays an effect of its own, only while the sound is on.

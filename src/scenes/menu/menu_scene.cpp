@@ -1,8 +1,23 @@
 #include "engine/render/camera.h"
 #include "scenes/scenes.h"
+#include "scenes/shell/shell.h"
 
 namespace glimtor {
+namespace {
 
-void BuildMenuScene() { CreateObject("Main Camera")->Add<Camera>(); }
+/// The roots that start here and last for the whole run. Each keeps its first copy and destroys later ones.
+void AddLastingObjects() {}
+
+/// What other features show over the start screen.
+void AddFeatureWindows([[maybe_unused]] Node canvas) {}
+
+}  // namespace
+
+void BuildMenuScene() {
+  CreateObject("Main Camera")->Add<Camera>();
+  const Node canvas = AddShell();
+  AddLastingObjects();
+  AddFeatureWindows(canvas);
+}
 
 }  // namespace glimtor

@@ -9,11 +9,21 @@
 #include "scenes/kit/kit.h"
 
 namespace glimtor {
+namespace {
+
+void AddMusic(Node object, std::string_view track) {
+  object->Add<MusicPlay>();
+  object->Add<AudioSource>(track, MusicPlay::kOnVolume);
+}
+
+}  // namespace
 
 Node AddShell() {
   ChooseLanguage();
   CreateObject("WindowsManager")->Add<WindowsManager>();
-  CreateObject("SoundBase")->Add<SoundBase>();
+  const Node sounds = CreateObject("SoundBase");
+  sounds->Add<AudioSource>();
+  sounds->Add<SoundBase>();
   CreateObject("ToastMessage")->Add<ToastMessage>();
   CreateObject("UniversalCarrier")->Add<UniversalCarrier>();
 
@@ -25,10 +35,10 @@ Node AddShell() {
 
 void AddMapShellWindows(Node) {}
 
-void AddLevelShellWindows(Node) { CreateObject("Music")->Add<MusicPlay>("music_level"); }
+void AddLevelShellWindows(Node) { AddMusic(CreateObject("Music"), "music_level"); }
 
 void AddShellTemplates(Catalogue& catalogue) {
-  catalogue.templates["Prefabs/Music"] = [](Node music) { music->Add<MusicPlay>("music_map"); };
+  catalogue.templates["Prefabs/Music"] = [](Node music) { AddMusic(music, "music_map"); };
 }
 
 }  // namespace glimtor

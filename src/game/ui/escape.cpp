@@ -1,0 +1,38 @@
+#include "game/ui/escape.h"
+
+#include <algorithm>
+
+#include "engine/ui/controls.h"
+#include "game/common/tags.h"
+
+namespace glimtor {
+namespace {
+
+/// The object's index among its siblings, and those of its ancestors before that.
+std::vector<std::ptrdiff_t> PlaceInTree(Node object) {
+  const Node parent = object->Parent();
+  const std::vector<Node>& siblings = parent ? parent->Children() : Roots();
+  auto place = parent ? PlaceInTree(parent) : std::vector<std::ptrdiff_t>{};
+  place.push_back(std::ranges::find(siblings, object) - siblings.begin());
+  return place;
+}
+
+}  // namespace
+
+Node FrontPopup() {
+  const std::vector<Node> popups = AllWithTag(tag::kUI);
+  if (popups.empty()) return {};
+  return std::ranges::max(
+      popups, {}, [](Node popup) { return std::pair(popup->EffectiveSorting(), PlaceInTree(popup)); });
+}
+
+bool PressCloseButton(Node popup) {
+  for (const Ref<Button> button : popup->AllInChildren<Button>()) {
+    if (button->Self()->Name() != "Close" || !button->IsLive() || !button->IsInteractable()) continue;
+    button->onClick.Raise();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace glimtor
