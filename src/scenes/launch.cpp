@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
 #include "scenes/scenes.h"
+#include "scenes/system/system_sheets.h"
 #include "services/local/local_services.h"
 
 namespace glimtor {
@@ -17,6 +18,7 @@ Launch::~Launch() {
 }
 
 void Launch::Start() {
+  sheets_ = std::make_unique<SystemSheets>();
   installation_ = std::make_unique<services::Installation>(services_.Start(Config(), Net(), *sheets_));
   engine_.Start(scene::kMenu);
 }

@@ -58,7 +58,7 @@ void LocalDevice::ShareImage(const std::filesystem::path& file, const std::strin
                              const std::string& title) {
   Note("share",
        {{"file", file.filename().string()}, {"type", "image/png"}, {"text", text}, {"title", title}});
-  context_.sheets.ShowShare({title, text, "Saved in the game's folder as " + file.filename().string()}, {});
+  context_.sheets.ShowShare({title, text, file.string()}, {});
 }
 
 void LocalDevice::ShowToast(const std::string& text) {

@@ -31,7 +31,7 @@ struct RequestSheet {
 struct ShareSheet {
   std::string title;
   std::string text;
-  std::string place;  ///< Where the file is, or the link's address.
+  std::string place;  ///< The file's path or the link's address.
 };
 
 /// The screens of the local services. Each calls its callback once, when it has gone; a service
