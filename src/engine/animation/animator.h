@@ -29,6 +29,7 @@ class Animator final : public Component {
 
   bool IsPlaying() const;
   bool HasClip(std::string_view clip) const;
+  const std::vector<Clip>& Clips() const { return set_.clips; }
   /// Empty, and 0, while at rest.
   std::string_view ClipName() const;
   float ClipLength() const;

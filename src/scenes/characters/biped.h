@@ -43,6 +43,6 @@ Motion Wave(const Skin& skin, std::string name);
 Motion Throw(const Skin& skin, std::string name);
 Motion Juggle(const Skin& skin, std::string name);
 Motion Cheer(const Skin& skin, std::string name);
-Motion Twirl(const Skin& skin, std::string name);
+Motion Somersault(const Skin& skin, std::string name);
 
 }  // namespace glimtor::rig

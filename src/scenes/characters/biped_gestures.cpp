@@ -69,8 +69,9 @@ Motion Juggle(const Skin& skin, std::string name) {
 
 Motion Cheer(const Skin& skin, std::string name) { return Leaping(skin, std::move(name), 0.95f, 58); }
 
-Motion Twirl(const Skin& skin, std::string name) {
-  return Leaping(skin, std::move(name), 0.95f, 70).Key("root", kScaleX, {{0.24f, 1}, {0.48f, -1}, {0.72f, 1}});
+Motion Somersault(const Skin& skin, std::string name) {
+  // The angle steps back to 0 after the turn, or fading out of the clip would unwind it.
+  return Leaping(skin, std::move(name), 0.95f, 70).Key("waist", kRotation, {{0.22f, 0}, {0.7f, -360}, {0.701f, 0, Ease::kStep}});
 }
 
 }  // namespace glimtor::rig

@@ -38,10 +38,11 @@ Node BuildHero(Node parent, std::string name, int number);
 
 /// A rescued kitten: 75 x 95, origin between the feet, with the hidden child "parachute" (185 high).
 /// Clips: LumoBabyIdle*, LumoBabyParachute*, LumoBabyLand, LumoBabyIdle1 to 3, LumoBabyLookMods,
-/// LumoBabyWin*, LumoBabyFail*. Triggers: "Parachute", "Hit", "Idle1" to "Idle3", "LookMod", "Win", "Fail".
+/// LumoBabyWin*, LumoBabyFail, LumoBabySulk*.
+/// Triggers: "Parachute", "Hit", "Idle1" to "Idle3", "LookMod", "Win", "Fail".
 Node BuildKitten(Node parent, std::string name = "LumoBaby");
 
-/// The same kitten, sitting in its box: 125 x 155, origin on the ground under the box. It brings the box's
+/// The same kitten, sitting in its box: 125 x 165, origin on the ground under the box. It brings the box's
 /// front along, so draw it over an empty box ("kittens/box-back" and "kittens/box-front") at the same place.
 Node BuildBoxKitten(Node parent, std::string name = "LumoBaby");
 

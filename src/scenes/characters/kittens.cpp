@@ -92,12 +92,14 @@ std::vector<engine::Transition> KittenTransitions() {
       {.from = "LumoBabyLand", .to = "LumoBabyIdle"},
       {.to = "LumoBabyWin", .trigger = "Win"},
       {.to = "LumoBabyFail", .trigger = "Fail", .fade = 0.3f},
-      {.to = "LumoBabyLookMods", .trigger = "LookMod"},
+      {.from = "LumoBabyFail", .to = "LumoBabySulk"},
+{.to = "LumoBabyLookMods", .trigger = "LookMod"},
       {.from = "LumoBabyLookMods", .to = "LumoBabyIdle"},
   };
   for (const std::string idle : {"Idle1", "Idle2", "Idle3"}) {
-    // A kitten that failed perks up again when the player plays on.
-    for (const char* calm : {"LumoBabyIdle", "LumoBabyFail"}) {
+    // An idle that was already due must not end the tears; a later one means that the player plays on.
+    edges.push_back({.from = "LumoBabyFail", .to = "LumoBabyFail", .trigger = idle, .fade = 0.3f});
+    for (const char* calm : {"LumoBabyIdle", "LumoBabySulk"}) {
       edges.push_back({.from = calm, .to = "LumoBaby" + idle, .trigger = idle});
     }
     edges.push_back({.from = "LumoBaby" + idle, .to = "LumoBabyIdle"});
@@ -112,10 +114,10 @@ ClipSet KittenClips(bool isInBox) {
   if (isInBox) {
     waving.Key("rimR", kOpacity, {{0.15f, 1}, {0.25f, 0}, {1.7f, 0}, {1.8f, 1}});
     waving.Key("root", kY, {{0.1f, 0}, {0.4f, 22}, {1.6f, 22}, {2, 0}});
-    winning.Hold("rimL", kOpacity, 0).Hold("rimR", kOpacity, 0);
+    winning.Hold("root", kY, 14).Hold("rimL", kOpacity, 0).Hold("rimR", kOpacity, 0);
   }
   ClipSet set = BipedRepertoire({Resting(skin), Hanging(skin), Landing(skin), LookingAbout(skin), waving,
-                                 Yawning(skin), WatchingTheToken(skin), winning, Mope(skin, "LumoBabyFail")},
+                                 Yawning(skin), WatchingTheToken(skin), winning, Mope(skin, "LumoBabyFail"), Mope(skin, "LumoBabySulk")},
                                 KittenTransitions());
   Unseen(set, {"parachute"});
   return set;
@@ -140,7 +142,7 @@ Node BuildKitten(Node parent, std::string name) {
 
 Node BuildBoxKitten(Node parent, std::string name) {
   static const ClipSet clips = KittenClips(true);
-  std::vector<Bone> bones = KittenBones(0.52f, 30);
+  std::vector<Bone> bones = KittenBones(0.52f, 36);
   for (Bone& bone : bones) {
     if (bone.name == "tail" || bone.name == "shadow") bone.sprite.clear();
   }

@@ -8,7 +8,7 @@ Node BuildRooster(Node parent, std::string name) {
   static const Skin skin{.coat = "creatures/rooster-", .face = "creatures/", .isBird = true};
   static const ClipSet clips = BipedRepertoire(
       {Idle(skin, "idle"), Wave(skin, "wait"), Aim(skin, "aim"), AimInFear(skin, "aimFear"), Fret(skin, "fear"),
-       Juggle(skin, "changeBall"), Cheer(skin, "combo_1"), Twirl(skin, "combo_2"), JumpForJoy(skin, "win_1"),
+       Juggle(skin, "changeBall"), Cheer(skin, "combo_1"), Somersault(skin, "combo_2"), JumpForJoy(skin, "win_1"),
        Dance(skin, "win_2"), Mope(skin, "sad")},
       {{.from = "wait", .to = "idle"}});
   return AddFigure(parent, name, BipedBones(skin), clips);
