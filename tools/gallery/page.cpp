@@ -31,8 +31,8 @@ Node Page::AddCell(Vec2 size, const std::string& label) {
   if (cursor_.x + size.x > kWidth) EndRow();
   const Node cell = root_->AddChild(label, cursor_ + Vec2{size.x, -size.y} / 2);
   const Node caption = cell->AddChild("Label", {0, -(size.y + kLabelHeight) / 2});
-caption->SetSize({size.x - 6, kLabelHeight});
-caption->Add<Text>(label, TextStyle{.size = 13});
+  caption->SetSize({size.x - 6, kLabelHeight});
+  caption->Add<Text>(label, TextStyle{.size = 13});
   cursor_.x += size.x;
   rowHeight_ = std::max(rowHeight_, size.y + kLabelHeight);
   return cell;
@@ -42,7 +42,8 @@ void Page::EndRow() { cursor_ = {0, cursor_.y - std::exchange(rowHeight_, 0)}; }
 
 void Page::Write(const std::string& path) {
   EndRow();
-  const Vec2 size{kWidth, std::ceil(-cursor_.y)};
+  // On a screen lower than the reference the renderer would take coarser art.
+  const Vec2 size{kWidth, std::max(std::ceil(-cursor_.y), kReferenceSize.y)};
   SetScreenSize(size);
   const Ref<Camera> camera = root_->AddChild("Camera", Vec2{size.x, -size.y} / 2)->Add<Camera>();
   camera->halfHeight = size.y / 2 / kPixelsPerUnit;
