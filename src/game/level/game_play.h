@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/common/common.h"
+#include "game/common/game_state.h"
+#include "game/common/order.h"
+
+namespace glimtor {
+
+/// Owns the status of the running level, and runs what follows a win or a loss.
+class GamePlay final : public Behaviour {
+ public:
+  static inline Ref<GamePlay> Instance;
+
+  // Outside a level these three are faults.
+  static GameState GameStatus() { return Instance->gameStatus; }
+  static bool IsPlaying() { return GameStatus() == GameState::Playing; }
+  /// Starts whatever the new status calls for. A level that is won stays won.
+  static void SetGameStatus(GameState status) { Instance->ChangeStatus(status); }
+
+  /// Whether the remove-ads offer follows a win of this level.
+  static bool RemoveAdsPackControl(int level);
+
+  void ShowTutorial();
+  void ShowTutorial2();
+  void ShowGameTutorial();
+  void ShowPreTutorial();
+
+  // After a win (game_play_routing.cpp).
+  void levelActions();
+  void levelActionsReward();
+  void OpenMenuComplete();
+  void OpenRemoveAdsShop();
+  void ShowInterstitial();
+
+  bool winStarted = false;
+  /// The level was found lost; cleared when the player goes on with extra shots.
+  bool MenuGameOver = false;
+
+ private:
+  int Order() const override { return order::kGamePlay; }
+  void Wake() override { Instance = this; }
+  void OnEnable() override;
+  void Update() override;
+
+  void ChangeStatus(GameState status);
+  void ResumeAfter(double seconds);
+  void ReportPlayTime();
+
+  // The ends of a level (game_play_endings.cpp).
+  Task LoseAction();
+  Task WinAction();
+  Task FlyChickToGoal();
+  Task FireBonusShots();
+  void BabyEndGameAnimations(std::string_view ending);
+  void StoreBestScore();
+  void AnalyticsActions();
+
+  GameState gameStatus = GameState::BlockedGame;
+  int kalanTop = 0;  ///< The shots left at the win.
+  float playTime = 0;
+  bool playActive = true;
+  bool OnceCrown = false;
+  TaskHandle losing_;
+};
+
+}  // namespace glimtor
