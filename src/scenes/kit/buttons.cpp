@@ -10,23 +10,27 @@ namespace glimtor::kit {
 namespace {
 
 // Shares of a button's height.
-constexpr float kFaceLift = 0.08f;
+constexpr float kFaceLift = 0.06f;
 constexpr float kSideMargin = 0.24f;
 constexpr float kIconSize = 0.6f;
-constexpr float kFontSize = 0.46f;
+constexpr float kFontSize = 0.47f;
 
 /// The stretch of a button's face that is still free, from which its parts are cut.
 class Face {
  public:
   Face(Node button, Hue hue)
-      : button_(button), hue_(hue), height_(button->Size().y), right_(button->Size().x / 2 - height_ * kSideMargin) {}
+      : button_(button),
+        hue_(hue),
+        height_(button->Size().y),
+        right_(button->Size().x / 2 - height_ * kSideMargin) {}
 
   float Width() const { return right_ - left_; }
   float IconWidth() const { return height_ * kIconSize; }
   void Skip(float width) { left_ += width; }
 
   Ref<Image> AddIcon(std::string_view sprite) {
-    return Picture(button_, "Icon", sprite, {.at = Cut(IconWidth()), .size = {IconWidth(), IconWidth()}}).image;
+    return Picture(button_, "Icon", sprite, {.at = Cut(IconWidth()), .size = {IconWidth(), IconWidth()}})
+        .image;
   }
 
   Ref<Text> AddText(std::string_view name, Caption caption, float width, float font = 0) {
@@ -55,7 +59,8 @@ class Underline final : public Visual {
   void Draw(const DrawContext& context) const override {
     const Text& text = *Self()->Get<Text>();
     const Rect rule = Rect::Around({0, text.style.size * 0.62f}, {2 * std::abs(text.End().x), 2});
-    context.painter.Stretch({}, context.FromPixels(), rule, Tint::Of(text.color.WithAlpha(context.color.a / 2)));
+    context.painter.Stretch({}, context.FromPixels(), rule,
+                            Tint::Of(text.color.WithAlpha(context.color.a / 2)));
   }
 };
 
@@ -122,10 +127,13 @@ ButtonHandle PriceButton(Node parent, std::string_view name, PriceButtonOptions 
 
 ButtonHandle RoundButton(Node parent, std::string_view name, RoundButtonOptions options) {
   const Vec2 size{options.size, options.size};
-  ButtonHandle button = PictureButton(parent, name, std::string("ui/round-") + options.style.name, {options.at, size});
-  button.icon = Picture(button, "Icon", options.icon, {.at = {0, size.y * 0.04f}, .size = size * 0.62f}).image;
+  ButtonHandle button =
+      PictureButton(parent, name, std::string("ui/round-") + options.style.name, {options.at, size});
+  button.icon =
+      Picture(button, "Icon", options.icon, {.at = {0, size.y * 0.04f}, .size = size * 0.62f}).image;
   if (!options.label.IsEmpty()) {
-    const LabelOptions label{.at = {0, -size.y / 2 - 18}, .size = {size.x + 60, 32}, .style = kBrown, .font = 21};
+    const LabelOptions label{
+        .at = {0, -size.y / 2 - 18}, .size = {size.x + 60, 32}, .style = kBrown, .font = 21};
     button.text = Label(button, "Text", options.label, label).text;
   }
   return button;

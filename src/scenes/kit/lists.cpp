@@ -1,7 +1,5 @@
 #include "scenes/kit/lists.h"
 
-#include <algorithm>
-
 #include "scenes/kit/parts.h"
 
 namespace glimtor::kit {
@@ -13,8 +11,8 @@ class TabLook final : public Component {
 
   void Select(bool selected) const {
     Self()->Get<Image>()->SetSprite(selected ? "ui/tab-on" : "ui/tab-off");
-    text_->color = selected ? kInk : kWhite;
-    text_->style.outline = selected ? kClear : kInk;
+    text_->color = selected ? kWhite : Color::Hex(0xFFE6BD);
+    text_->style.outline = selected ? kOrange.outline : kInk;
   }
 
  private:

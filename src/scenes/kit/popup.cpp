@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/ui/touch_router.h"
 #include "game/common/layers.h"
+#include "scenes/characters/characters.h"
 #include "scenes/kit/parts.h"
 
 namespace glimtor::kit {
@@ -15,7 +16,7 @@ constexpr float kOpeningSeconds = 0.32f;
 constexpr float kFadeSeconds = 0.1f;
 constexpr float kFirstScale = 0.7f;
 
-constexpr float kRibbonDrop = 92;
+constexpr float kRibbonDrop = 78;
 constexpr float kRibbonOverhang = 50;
 constexpr float kPeekRoom = 60;
 
@@ -27,7 +28,7 @@ void Decorate(Node panel, bool peek) {
     Picture(panel, "Blossom", "ui/blossom-corner", {.at = {side * (half.x - 26), 38 - half.y}})
         ->SetLocalScale({-side, 1});
   }
-  if (peek) Picture(panel, "Lumo", "lumo/peek", {.at = {0, half.y - 4}});
+  if (peek) BuildPeekingLumo(panel)->SetLocalPosition({0, half.y - 2});
 }
 
 Ref<Text> AddTitle(Node panel, const PopupOptions& options) {

@@ -29,7 +29,7 @@ struct PopupOptions {
   Caption title;        ///< Without one there is no ribbon, unless `titled` asks for it.
   Vec2 size{600, 760};  ///< At most 620 wide with a ribbon; at most 1,000 high with Lumo, else 1,200.
   Hue ribbon = kPink;   ///< Pink, blue or orange.
-  bool peek = false;    ///< Lumo looks over the top.
+  bool peek = false;    ///< "Lumo" looks over the top; he can play "happy" and "sad".
   bool tagged = true;   ///< The root has the tag "UI".
   bool titled = false;  ///< For a title that the game fills in.
   bool bare = false;    ///< The panel is not drawn: what is on it floats over the dimmed scene.
