@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "scenes/effects/effects.h"
 #include "scenes/shell/shell.h"
 
 namespace glimtor {
@@ -12,6 +13,7 @@ Catalogue MakeCatalogue() {
                       {std::string(scene::kRewardMap), BuildRewardMapScene},
                       {std::string(scene::kGame), BuildLevelScene}};
   AddShellTemplates(catalogue);
+  AddEffectTemplates(catalogue);
   return catalogue;
 }
 

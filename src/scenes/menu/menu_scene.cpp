@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "game/online/fire_events.h"
 #include "scenes/scenes.h"
 #include "scenes/shell/shell.h"
 
@@ -6,7 +7,7 @@ namespace glimtor {
 namespace {
 
 /// The roots that start here and last for the whole run. Each keeps its first copy and destroys later ones.
-void AddLastingObjects() {}
+void AddLastingObjects() { CreateObject("FireEvents")->Add<FireEvents>(); }
 
 /// What other features show over the start screen.
 void AddFeatureWindows([[maybe_unused]] Node canvas) {}
