@@ -1,4 +1,5 @@
-// Draws, with the game's own renderer, a contact sheet of every art sheet and strips of the characters' clips.
+// Draws, with the game's own renderer, a contact sheet of every art sheet and strips of the characters'
+// clips.
 
 #include <fmt/core.h>
 #include <unistd.h>
@@ -6,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "effect_strips.h"
 #include "engine/core/fault.h"
 #include "engine/engine.h"
 #include "engine/storage/asset_folder.h"
@@ -38,6 +40,7 @@ bool DrawAll(const fs::path& folder, const std::string& filter, const fs::path& 
   for (const gallery::Troupe& troupe : gallery::Troupes()) {
     draw("clips-" + troupe.name, [&](Page& page) { DrawStrips(page, troupe); });
   }
+  draw("effects", [&](Page& page) { DrawEffects(page, engine); });
   for (const std::string& fault : engine::Faults()) fmt::print(stderr, "Fault: {}\n", fault);
   return engine::Faults().empty();
 }
