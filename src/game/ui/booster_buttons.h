@@ -1,0 +1,18 @@
+#pragma once
+
+// The look of a level's three booster buttons. Their handlers are members of `PopupHub`.
+
+#include "game/common/boost_type.h"
+#include "game/common/common.h"
+
+namespace glimtor {
+
+/// "Canvas/5BallsBoost", "Canvas/ColorBallBoost" or "Canvas/FireBallBoost".
+Node BoosterButton(BoostType type);
+/// Shows the "Count" of a booster's button or icon while there is stock, and otherwise its plus ("Image").
+void ShowBoosterStock(Node button, int stock);
+/// Greys the other buttons, and the five-balls hint, until `armed` is shot or taken back.
+void GreyOtherBoosters(BoostType armed);
+void RestoreBoosterButtons();
+
+}  // namespace glimtor
