@@ -13,6 +13,8 @@ using namespace glimtor::levels;
 using Path = std::filesystem::path;
 
 const Path kSources = GLIMTOR_SOURCE_DIR;
+/// No rule objects to these, so that a check sees only the rest of a level.
+constexpr Terms kAmpleTerms{999, {1, 2, 3}};
 
 /// Prints the problems of one level and returns how many they are.
 int Report(const Path& file, std::string_view text) {
@@ -37,7 +39,7 @@ int Generate(const Path& folder, const Path& tuningFile) {
     const Path& file = files.emplace_back(folder / (plan.id + ".txt"));
     if (plan.family) {
       WriteText(file, designer.Design(plan, tuning[plan.id]));
-    } else if (const std::string text = ReadText(file); Check(text).empty()) {
+    } else if (const std::string text = ReadText(file); Check(WithTerms(text, kAmpleTerms)).empty()) {
       WriteText(file, WithTerms(text, HandMadeTerms(plan, ReadLevel(file), tuning[plan.id])));
     }
   }

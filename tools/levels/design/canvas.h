@@ -38,6 +38,9 @@ struct Canvas {
   ModeGame mode;
   std::vector<BallColor> palette;
   Board board{0};
+  /// Chooses the picture. It outlasts a failed draft, or the pictures that pass easily would crowd out the
+  /// rest.
+  std::uint64_t subject = 0;
   int top = 0;  ///< The panel's first row; always even.
   int height = 0;
   /// The hearts of the motifs, where goals and specials look intended.

@@ -15,6 +15,7 @@ namespace {
 constexpr int kMostAttempts = 2000;
 /// After this many attempts the plan's family is taken to be spent, and others stand in.
 constexpr int kPatience = 120;
+constexpr int kAttemptsPerSubject = 40;
 constexpr int kQuickTries = 3, kFullTries = 9;
 constexpr int kOneScreen = 10, kTallestWall = 30, kClearAllRows = 9, kClusterRows = 12;
 constexpr int kMostShots = 50;
@@ -70,6 +71,14 @@ void Hem(Canvas& c) {
   }
 }
 
+/// The last cell of a shifted row has no mirror image, so a lone ball there looks like a slip.
+void TidyRightEdge(Board& board) {
+  for (Cell cell{1, hex::kColumns - 1}; board.Contains(cell); cell.row += 2) {
+    if (board.HasBall(cell) && board.Group(cell).size() == 1)
+      board.Put(cell, board[hex::Step(cell, hex::Direction::left)]);
+  }
+}
+
 /// A tiling fills the wall, with another above it if the wall is tall. Anything else hangs below one.
 void DrawWall(Canvas& c, const Family& family, int rows) {
   constexpr int kTallestPanel = 18, kLeastHeader = 2;
@@ -81,6 +90,7 @@ void DrawWall(Canvas& c, const Family& family, int rows) {
   DrawPanel(c, family, header, rows - header);
   if (tiling && c.dice.Chance(0.8f)) Hem(c);
   if (header > 0) DrawPanel(c, AnyOf(Tilings(), c.dice), 0, header);
+  TidyRightEdge(c.board);
 }
 
 void DrawCluster(Canvas& c, const Family& family) {
@@ -92,8 +102,8 @@ void DrawCluster(Canvas& c, const Family& family) {
   family.draw(c);
 }
 
-Canvas DrawPattern(const Plan& plan, const Family& family, engine::Generator& dice) {
-  Canvas c{.dice = dice, .mode = plan.mode, .palette = Palette(plan, dice)};
+Canvas DrawPattern(const Plan& plan, const Family& family, std::uint64_t subject, engine::Generator& dice) {
+  Canvas c{.dice = dice, .mode = plan.mode, .palette = Palette(plan, dice), .subject = subject};
   if (IsRoundMode(plan.mode)) {
     DrawCluster(c, family);
   } else if (plan.mode == ModeGame::ClearAll) {
@@ -142,9 +152,11 @@ const Family& FamilyFor(const Plan& plan, int attempt, engine::Generator& dice) 
 
 std::string Designer::Design(const Plan& plan, const Tuning& tuning) {
   engine::Generator seeds(SeedOf(plan, tuning.variant));
+  const std::uint64_t subject = SeedOf(plan, tuning.variant);
   for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
     engine::Generator dice(seeds.Next());
-    Canvas canvas = DrawPattern(plan, FamilyFor(plan, attempt, dice), dice);
+    Canvas canvas =
+        DrawPattern(plan, FamilyFor(plan, attempt, dice), subject + attempt / kAttemptsPerSubject, dice);
     const std::string pattern = canvas.board.Fingerprint();
     if (patterns_.contains(pattern) || !LooksDesigned(canvas)) continue;
     Dress(canvas, plan);

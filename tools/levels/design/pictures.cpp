@@ -56,7 +56,7 @@ int AdoptColors(Canvas& c, std::string_view drawing) {
 }
 
 void Picture(Canvas& c) {
-  const std::string_view drawing = c.dice.Pick(kDrawings);
+  const std::string_view drawing = kDrawings[c.subject % kDrawings.size()];
   const int cord = AdoptColors(c, drawing);
   const auto rows = engine::Split(drawing, " ");
   constexpr int kCordRows = 2;
