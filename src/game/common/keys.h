@@ -34,6 +34,11 @@ inline constexpr std::string_view kOpenMenuPlay = "openMenuPlay";
 inline constexpr std::string_view kMenuPlayOpen = "MenuPlayOpen";
 inline constexpr std::string_view kLastPosMapCam = "lastPosMapCam";
 inline constexpr std::string_view kFirstDailyReward = "FirstDailyReward";
+inline constexpr std::string_view kRewardVideo = "RewardVideo";
+inline constexpr std::string_view kRewardGameWarning = "RewardGameWarning";
+inline constexpr std::string_view kOldUserUnlockLevel = "OldUserUnlockLevel";
+inline constexpr std::string_view kUnlockLevelStage = "UnlockLevelStage";
+inline constexpr std::string_view kUnlockNotification = "UnlockNotification";
 
 // Levels and tutorials
 inline constexpr std::string_view kPlayOnFirst = "PlayOnFirst";

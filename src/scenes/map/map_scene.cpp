@@ -1,10 +1,32 @@
 #include "engine/render/camera.h"
+#include "scenes/map/map_canvas.h"
+#include "scenes/progress/counters.h"
 #include "scenes/scenes.h"
+#include "scenes/shell/shell.h"
 
 namespace glimtor {
+namespace {
 
-void BuildMainMapScene() { CreateObject("Main Camera")->Add<Camera>(); }
+/// What the main map and the reward map both have. Returns "Canvas".
+Node BuildAnyMap() {
+  CreateObject("Main Camera")->Add<Camera>();
+  const Node canvas = AddShell();
+  AddPlayerState();
+  AddMapFrame(canvas);
+  AddMapShellWindows(canvas);
+  return canvas;
+}
 
-void BuildRewardMapScene() { CreateObject("Main Camera")->Add<Camera>(); }
+}  // namespace
+
+void BuildMainMapScene() {
+  [[maybe_unused]] const Node canvas = BuildAnyMap();
+  // The side buttons and popups of the main map.
+}
+
+void BuildRewardMapScene() {
+  [[maybe_unused]] const Node canvas = BuildAnyMap();
+  // The buttons and popups of the reward map.
+}
 
 }  // namespace glimtor

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/date_time.h"
+#include "engine/core/per_launch.h"
+
+namespace glimtor {
+
+/// Seconds that run down with the wall clock, also while the app is closed. It is idle, running or run out,
+/// and stays run out, across launches too, until its owner stops or restarts it:
+///
+///     if (isOpen) timer.StartIfIdle(kLength);
+///     if (timer.HasRunOut()) Close(), timer.Stop();
+///
+/// `InitScript` alone makes the time pass; a label only shows it. The two stored keys always say how much was
+/// left at which moment, so a kill costs nothing.
+class Countdown {
+ public:
+  Countdown(std::string_view secondsKey, std::string_view exitDateKey)
+      : secondsKey_(secondsKey), exitDateKey_(exitDateKey) {}
+
+  double Left() const { return left_; }
+  /// Rounded down, as a label shows it.
+  int WholeSeconds() const { return static_cast<int>(Left()); }
+  bool IsIdle() const { return Left() <= 0; }
+  bool IsRunning() const { return Left() > kEnd; }
+  bool HasRunOut() const { return !IsIdle() && !IsRunning(); }
+
+  // Each of these is stored at once.
+  void Start(double seconds);
+  void StartIfIdle(double seconds);
+  void Add(double seconds);
+  void Stop() { Start(0); }
+
+  /// Reads the stored pair; `idleSeconds` stands in for a countdown that is stored as idle.
+  void Load(double idleSeconds = 0);
+  void Store() const;
+  /// Takes off the time since it last looked at the clock, and returns that time. A clock that was set back,
+  /// or an exit date that cannot be read, counts as none.
+  double Follow(const engine::DateTime& now);
+  /// Sets the seconds without storing them.
+  void Hold(double seconds) { left_ = seconds; }
+
+ private:
+  static constexpr double kEnd = 1;
+
+  std::string_view secondsKey_;
+  std::string_view exitDateKey_;
+  engine::PerLaunch<double> left_;
+  engine::PerLaunch<engine::DateTime> seen_;
+};
+
+/// "14:05".
+std::string MinutesAndSeconds(int seconds);
+/// "71:59:05".
+std::string HoursMinutesAndSeconds(int seconds);
+
+}  // namespace glimtor
