@@ -100,6 +100,7 @@ class AnimationManager final : public PopupHub {
   void PlayMain();
   void LogInAndPlay();
   void GotoMapFromMenuAsync();
+  void LeaveForMap(bool preloaded);
   Task GotoRewardGameCor();
 
   void PlayChosenLevel();
@@ -114,9 +115,6 @@ class AnimationManager final : public PopupHub {
   Task CountScore();
 
   void ShowRandomPromotion();
-
-  /// A navigation has started from this object; its buttons do nothing more.
-  bool leaving_ = false;
 };
 
 }  // namespace glimtor

@@ -1,6 +1,7 @@
 #include "game/ui/escape.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/ui/controls.h"
 #include "game/common/tags.h"
@@ -18,6 +19,10 @@ std::vector<std::ptrdiff_t> PlaceInTree(Node object) {
 }
 
 }  // namespace
+
+bool IsLoading() {
+  return IsSceneChanging() || std::ranges::any_of(std::array{"Loading", "LoadingAnim", "LoadingMapUp"}, IsShownInCanvas);
+}
 
 Node FrontPopup() {
   const std::vector<Node> popups = AllWithTag(tag::kUI);

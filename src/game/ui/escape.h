@@ -6,6 +6,9 @@
 
 namespace glimtor {
 
+/// Whether a loading overlay covers the scene. Escape and the buttons that leave a scene then do nothing.
+bool IsLoading();
+
 /// The object tagged "UI" that is drawn over the others; empty when none is shown.
 Node FrontPopup();
 

@@ -29,7 +29,8 @@ Node AddShell() {
 
   const Node canvas = kit::Canvas();
   canvas->Add<AnimationManager>();
-  kit::LoadingOverlay(canvas, "LoadingAnim");
+  for (const char* name : {"Loading", "LoadingMapUp", "LoadingAnim"}) kit::LoadingOverlay(canvas, name);
+  if (UniversalCarrier::instance) kit::OpeningCurtain(canvas, "LoadingScreen");
   return canvas;
 }
 

@@ -1,0 +1,117 @@
+#include "game/ui/start_up.h"
+
+#include "engine/host/input.h"
+#include "game/common/keys.h"
+#include "game/common/saved_game.h"
+#include "game/common/sounds.h"
+#include "game/ui/escape.h"
+#include "game/ui/windows_manager.h"
+#include "services/services.h"
+
+namespace glimtor {
+namespace {
+
+using services::AdKind;
+using services::Ads;
+
+constexpr float kLoginButtonDelay = 1;
+constexpr float kPreloadDelay = 0.5f;
+constexpr float kPlayButtonDelay = 1.5f;
+constexpr int kExitAward = 1;
+
+}  // namespace
+
+void StartUp::Wake() {
+  if (playerInstance) {
+    SetEnabled(false);
+    return Self()->Destroy();
+  }
+  playerInstance = this;
+  Self()->KeepAcrossScenes();
+}
+
+void StartUp::Start() {
+  services::Attribution().Track("launch");
+  services::Analytics().EngineEvent("App_Launch", {{"game", 1}, {"Play_game", 1}});
+}
+
+void MenuLogScreen::Start() {
+  Prefs().SetInt(key::kMenuPlayOpen, 0);
+  Prefs().SetInt(key::kRewardLevels, 0);
+  Prefs().SetInt(key::kOpenMenuPlay, 1);
+  if (Prefs().GetInt(key::kFirstDailyReward) == 1) Prefs().SetInt(key::kFirstDailyReward, 0);
+  After(kLoginButtonDelay, &MenuLogScreen::LoginBtnClose);
+}
+
+void MenuLogScreen::LoginBtnClose() {
+  if (services::Social().IsLoggedIn()) InCanvas("Login")->Hide();
+}
+
+bool StartsInLevel() {
+  const int won = HighestLevelWon();
+  return won == 0 ? Prefs().GetInt(key::kFirstPlay) == 0 : won == 1 || won == 2;
+}
+
+void MenuPreLoadMap::Wake() {
+  if (!Instance) Instance = this;
+  playButton->Hide();
+}
+
+void MenuPreLoadMap::Start() {
+  if (!StartsInLevel()) Run(LoadAsyncLevel());
+  After(kPlayButtonDelay, &MenuPreLoadMap::ActivatePlayButton);
+}
+
+Task MenuPreLoadMap::LoadAsyncLevel() {
+  co_await Seconds{kPreloadDelay};
+  if (!IsSceneChanging()) PreloadScene(scene::kMap);
+}
+
+void MenuPreLoadMap::ActivatePlayButton() {
+  if (!playButtonHeld) playButton->Show();
+}
+
+void neversleep::OnEnable() {
+  if (Self()->Name() != "Exit") return;
+  const bool ready = Ads().IsReady(AdKind::kRewardedVideo);
+  Self()->Child("Image/Reward")->SetActive(ready);
+  Self()->Child("Image/RewardOff")->SetActive(!ready);
+}
+
+void neversleep::Update() {
+  if (!Input().EscapePressed()) return;
+  Input().ConsumeEscape();  // The exit popup carries one of these too.
+  if (IsLoading()) return;
+  if (const Node popup = FrontPopup()) {
+    ClosePopup(popup);
+  } else if (!IsShownInCanvas("GDPR")) {
+    InCanvas("Exit")->Show();
+  }
+}
+
+void neversleep::Close() {
+  PlaySound(sfx::button);
+  InCanvas(IsShownInCanvas("Exit") ? "Exit" : "tutofacebok")->Hide();
+}
+
+void neversleep::CloseApp() {
+  PlaySound(sfx::button);
+  QuitApp();
+}
+
+void neversleep::ShowRewarded() {
+  PlaySound(sfx::button);
+  if (!Ads().IsReady(AdKind::kRewardedVideo)) return;
+  Prefs().SetInt(key::kRewardedVideoAwards, kExitAward);
+  Ads().Show(AdKind::kRewardedVideo);
+}
+
+void GameLogScreen::Start() {
+  Ads().Load(AdKind::kInterstitial);
+  if (!InRewardGame()) return;
+  for (const char* name : {"Scores", "ProgressBar"}) {
+    if (const Node display = FindInCanvas(name)) display->Hide();
+  }
+}
+
+}  // namespace glimtor
