@@ -1,18 +1,23 @@
 #pragma once
 
-#include "game/common/common.h"
+#include "game/level/end_screens.h"
 
 namespace glimtor {
 
-/// The extra-shots offer. It chooses between its free continue and the one for coins each time it is shown.
-class menupregameover final : public Behaviour {
+/// The extra-shots offer. Each time that it is shown it chooses between a free continue (the first ever, or
+/// one of a subscriber's for the day) and the one for coins.
+class menupregameover final : public LivesChoice {
  public:
+  static constexpr int kPrice = 25;
   /// A rewarded video was started from this offer, which spares the player the next interstitial.
   static inline PerLaunch<bool> WatchRewarded;
 
   void FreePlayOn();
+  void BuyPlayOn();
   void ShowRewarded();
+  /// Steps aside for "LiveReward", until `ComeBack`.
   void Popup();
+  void ComeBack();
 
   /// The warning that the crown streak is at stake, and the two goal displays that it replaces.
   Node CrownQuit;
@@ -23,6 +28,9 @@ class menupregameover final : public Behaviour {
   void OnEnable() override;
   void OfferContinue();
   void ShowStakes();
+  void PlayOn();
+
+  bool steppedAside_ = false;
 };
 
 }  // namespace glimtor

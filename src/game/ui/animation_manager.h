@@ -98,17 +98,22 @@ class AnimationManager final : public PopupHub {
   void Start() override;
 
   void PlayMain();
+  void PlayRewarded();
   void LogInAndPlay();
   void GotoMapFromMenuAsync();
   void LeaveForMap(bool preloaded);
   Task GotoRewardGameCor();
 
   void PlayChosenLevel();
+  void OfferReplay();
   void PlayAgain();
-  void BuyContinue();
+  void DismissHandHint(std::string_view counter);
+  static void HideTopBar();
   Task FollowChosenLevel();
 
   void RefuseContinue();
+  /// False when there was no streak.
+  static bool DropCrownStreak();
 
   Task LightStars(int count);
   Task CountStars();

@@ -26,12 +26,18 @@ void AnimationManager::PlayMain() {
   if (services::Device().IsOnline() && services::Social().IsLoggedIn()) {
     LogInAndPlay();
   } else if (StartsInLevel()) {
-    GiftLevel(HighestLevelWon() + 1);
+    ChooseWithFullLives(HighestLevelWon() + 1);
     GotoGame();
   } else {
     GotoMapFromMenuAsync();
   }
   if (Prefs().GetInt(key::kGdpr) != key::kYes) Prefs().SetInt(key::kGdpr, 1);
+}
+
+void AnimationManager::PlayRewarded() {
+  PlaySound(sfx::button);
+  Prefs().SetInt(key::kRewardLevels, key::kYes);
+  LoadSceneInBackground(scene::kRewardMap);
 }
 
 void AnimationManager::LogInAndPlay() {
@@ -42,7 +48,7 @@ void AnimationManager::LogInAndPlay() {
   };
   AccountManager::instance->Login({this, &AnimationManager::GotoGame}, {this, toMap});
   Prefs().SetInt(key::kOpenLevel, 1);
-  if (HasNeverPlayed()) GiftLevel(1);
+  if (HasNeverPlayed()) ChooseWithFullLives(1);
 }
 
 void AnimationManager::GotoGame() {

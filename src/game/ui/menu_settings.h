@@ -2,6 +2,10 @@
 
 #include "game/common/common.h"
 
+namespace engine {
+class Text;
+}
+
 namespace glimtor {
 
 /// The settings window, with its account buttons.
@@ -9,8 +13,6 @@ class MenuSettings final : public Behaviour {
  public:
   /// Opens the window, unless another popup is open.
   static void Settings();
-  /// Fills in the window's version and user id.
-  static void ShowSupportTexts();
 
   void FacebookMessages();
   void LogOut();
@@ -19,6 +21,8 @@ class MenuSettings final : public Behaviour {
 
   Node LoginButton;
   Node LogOutButton;
+  Ref<Text> version;
+  Ref<Text> userId;
 
  private:
   void OnEnable() override;

@@ -42,6 +42,8 @@ class PopupHub : public Behaviour {
 
  protected:
   bool IsNamed(std::string_view name) const { return Self()->Name() == name; }
+  /// The claim screen or the booster tutorial keeps the shops shut.
+  static bool IsMapBusy();
   /// The follow-ups of "MenuShare", "RemoveAdsShop" and "LiveReward", which reopen what they replaced.
   void ReturnToOpener();
   /// Lets a paused level go on, closes this popup, and on a map brings the level buttons back.
@@ -53,7 +55,7 @@ class PopupHub : public Behaviour {
  private:
   void OnAppPause() override;
   void OnAppResume() override;
-  Task SoundOffClose();
+  void SoundOffClose();
 };
 
 }  // namespace glimtor

@@ -4,6 +4,7 @@
 #include "game/common/keys.h"
 #include "game/common/saved_game.h"
 #include "game/common/sounds.h"
+#include "game/progress/init_script.h"
 #include "game/ui/escape.h"
 #include "game/ui/windows_manager.h"
 #include "services/services.h"
@@ -18,6 +19,7 @@ constexpr float kLoginButtonDelay = 1;
 constexpr float kPreloadDelay = 0.5f;
 constexpr float kPlayButtonDelay = 1.5f;
 constexpr int kExitAward = 1;
+constexpr int kFullLives = 5;
 
 }  // namespace
 
@@ -50,6 +52,12 @@ void MenuLogScreen::LoginBtnClose() {
 bool StartsInLevel() {
   const int won = HighestLevelWon();
   return won == 0 ? Prefs().GetInt(key::kFirstPlay) == 0 : won == 1 || won == 2;
+}
+
+void ChooseWithFullLives(int level) {
+  Prefs().SetInt(key::kOpenLevel, level);
+  Prefs().SetInt(key::kLifes, kFullLives);
+  InitScript::Lifes = kFullLives;
 }
 
 void MenuPreLoadMap::Wake() {

@@ -1,0 +1,98 @@
+#include "game/level/end_screens.h"
+
+#include "engine/host/input.h"
+#include "game/common/keys.h"
+#include "game/common/order.h"
+#include "game/common/saved_game.h"
+#include "game/level/mainscript.h"
+#include "game/rewards/star_box_manager.h"
+#include "game/ui/sound_base.h"
+#include "game/ui/windows_manager.h"
+#include "services/services.h"
+
+namespace glimtor {
+namespace {
+
+constexpr float kLongestBanner = 10;
+constexpr float kVolumeDelay = 1;
+constexpr int kFullStarBank = 20;
+constexpr int kLastLevelWithHand = 3;
+constexpr int kMostHandHints = 3;
+constexpr int kAimUnlockedAfter = 6;
+constexpr int kThirdBallUnlockedAfter = 16;
+
+}  // namespace
+
+Task levelcleared::Announce() {
+  PlaySound(sfx::meow);
+  co_await Seconds{kLongestBanner};
+  mainscript::Instance->destroyAllballsAllone();
+}
+
+void menucomplete::OnDisable() {
+  After(kVolumeDelay, [] { SoundBase::Instance->SetVolumeIfOn(1); });
+}
+
+menucomptuto::menucomptuto() : previousBest_(Prefs().GetInt(StarsKey(ChosenLevel()))) {}
+
+int menucomptuto::Order() const { return order::kEscapeGuard; }
+
+void menucomptuto::OnEnable() {
+  PlaySound(sfx::gameWin2);
+  Self()->Child("Leadboardoffline")->Hide();
+  hand->Hide();
+  ShowButtons(false);
+}
+
+// The win is recorded and banked during the count, so there is no leaving before its end.
+void menucomptuto::Update() {
+  if (counting_) Input().ConsumeEscape();
+}
+
+void menucomptuto::ShowButtons(bool shown) {
+  counting_ = !shown;
+  for (const Node button : buttons) button->SetActive(shown);
+}
+
+void menucomptuto::FeedStarBank(int stars) {
+  const int gained = stars - previousBest_;
+  if (gained <= 0 || std::exchange(starBoxAdd, true)) return;
+  if (Prefs().GetInt(key::kStarBoxCount) >= kFullStarBank) {
+    StarBoxManager::lastEarnedStars = 0;
+  } else {
+    *StarBoxManager::lastEarnedStars += gained;
+    Prefs().AddInt(key::kStarBoxCount, gained);
+  }
+}
+
+void menucomptuto::EnabledNext() {
+  ShowButtons(true);
+  Self()->Child("Leadboardoffline")->SetActive(!services::Social().IsLoggedIn());
+  hand->SetActive(Prefs().GetInt(key::kOpenLevel) <= kLastLevelWithHand &&
+                  Prefs().GetInt(key::kMenuCompleteHandTutorial) < kMostHandHints);
+}
+
+void menucomptuto::CloseAnim() { QueuePopup("MenuComplete", WaitTurn); }
+
+void LivesChoice::OnEnable() {
+  count_ = Self()->Child("Lifes");
+  clock_ = Self()->Child("LifesUnlimited");
+  Update();
+}
+
+void LivesChoice::Update() {
+  const bool unlimited = HasUnlimitedLives();
+  count_->SetActive(!unlimited);
+  clock_->SetActive(unlimited);
+}
+
+void menugameoverselectbooster::OnEnable() {
+  LivesChoice::OnEnable();
+  for (const auto& [index, after] : {std::pair{1, kAimUnlockedAfter}, std::pair{2, kThirdBallUnlockedAfter}}) {
+    if (HighestLevelWon() <= after) continue;
+    locksBoosts.at(index)->Hide();
+    boosts.at(index)->Show();
+  }
+}
+
+}  // namespace glimtor

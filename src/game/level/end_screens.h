@@ -1,0 +1,73 @@
+#pragma once
+
+// The behaviours of the banner and the screens that end a level.
+
+#include "game/common/common.h"
+
+namespace glimtor {
+
+/// The banner of a won level. Should it stay up for long, it clears the field.
+class levelcleared final : public Behaviour {
+  void OnEnable() override { Run(Announce()); }
+  Task Announce();
+};
+
+/// Brings the effects back to full volume after the complete screen.
+class menucomplete final : public Behaviour {
+  void OnDisable() override;
+};
+
+/// Keeps the complete screen's buttons away until the stars are counted, and feeds the star bank.
+/// Add it while the level is being built: it then notes the level's best stars before this play.
+class menucomptuto final : public Behaviour {
+ public:
+  static inline Ref<menucomptuto> Instance;
+
+  menucomptuto();
+
+  /// Banks the stars above the previous best, once however often the screen is shown.
+  void FeedStarBank(int stars);
+  void EnabledNext();
+  void CloseAnim();
+
+  bool starBoxAdd = false;
+  /// Next, and every other button that leaves the screen.
+  std::vector<Node> buttons;
+  Node hand;
+
+ private:
+  int Order() const override;
+  void Wake() override { Instance = this; }
+  void OnEnable() override;
+  void Update() override;
+  void ShowButtons(bool shown);
+
+  int previousBest_;
+  bool counting_ = false;
+};
+
+/// Shows the screen's "Lifes" or its "LifesUnlimited", whichever applies.
+class LivesChoice : public Behaviour {
+ protected:
+  void OnEnable() override;
+  void Update() override;
+
+ private:
+  Node count_;
+  Node clock_;
+};
+
+class menugameover final : public LivesChoice {};
+
+/// The booster choice before a replay. Its boosters unlock as on the map.
+class menugameoverselectbooster final : public LivesChoice {
+ public:
+  /// Index 1 is the aim booster, index 2 the third ball.
+  std::vector<Node> boosts;
+  std::vector<Node> locksBoosts;
+
+ private:
+  void OnEnable() override;
+};
+
+}  // namespace glimtor
