@@ -1,8 +1,7 @@
 #include "game/level/end_screens.h"
 
-#include "engine/host/input.h"
 #include "game/common/keys.h"
-#include "game/common/order.h"
+#include "game/ui/escape.h"
 #include "game/common/saved_game.h"
 #include "game/level/mainscript.h"
 #include "game/rewards/star_box_manager.h"
@@ -35,8 +34,6 @@ void menucomplete::OnDisable() {
 
 menucomptuto::menucomptuto() : previousBest_(Prefs().GetInt(StarsKey(ChosenLevel()))) {}
 
-int menucomptuto::Order() const { return order::kEscapeGuard; }
-
 void menucomptuto::OnEnable() {
   PlaySound(sfx::gameWin2);
   Self()->Child("Leadboardoffline")->Hide();
@@ -45,12 +42,8 @@ void menucomptuto::OnEnable() {
 }
 
 // The win is recorded and banked during the count, so there is no leaving before its end.
-void menucomptuto::Update() {
-  if (counting_) Input().ConsumeEscape();
-}
-
 void menucomptuto::ShowButtons(bool shown) {
-  counting_ = !shown;
+  Self()->Get<EscapeBlock>()->SetEnabled(!shown);
   for (const Node button : buttons) button->SetActive(shown);
 }
 

@@ -36,14 +36,11 @@ class menucomptuto final : public Behaviour {
   Node hand;
 
  private:
-  int Order() const override;
   void Wake() override { Instance = this; }
   void OnEnable() override;
-  void Update() override;
   void ShowButtons(bool shown);
 
   int previousBest_;
-  bool counting_ = false;
 };
 
 /// Shows the screen's "Lifes" or its "LifesUnlimited", whichever applies.

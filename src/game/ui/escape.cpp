@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/host/input.h"
 #include "engine/ui/controls.h"
+#include "game/common/order.h"
 #include "game/common/tags.h"
 
 namespace glimtor {
@@ -19,6 +21,10 @@ std::vector<std::ptrdiff_t> PlaceInTree(Node object) {
 }
 
 }  // namespace
+
+int EscapeBlock::Order() const { return order::kServices; }
+
+void EscapeBlock::Update() { Input().ConsumeEscape(); }
 
 bool IsLoading() {
   return IsSceneChanging() || std::ranges::any_of(std::array{"Loading", "LoadingAnim", "LoadingMapUp"}, IsShownInCanvas);

@@ -6,7 +6,13 @@
 
 namespace glimtor {
 
-/// Whether a loading overlay covers the scene. Escape and the buttons that leave a scene then do nothing.
+/// Swallows the Escape key while it is enabled and shown.
+class EscapeBlock final : public Behaviour {
+  int Order() const override;
+  void Update() override;
+};
+
+/// Whether a loading overlay covers the scene. The buttons that leave a scene then do nothing.
 bool IsLoading();
 
 /// The object tagged "UI" that is drawn over the others; empty when none is shown.

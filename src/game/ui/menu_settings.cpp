@@ -19,12 +19,12 @@ void MenuSettings::Settings() {
 void MenuSettings::OnEnable() {
   version->SetText(fmt::format("V {}", kAppVersion));
   userId->SetText("User Id :  " + Prefs().GetString(key::kBackendPlayerId));
-  ShowAccountButton(services::Social().IsLoggedIn());
+  if (LoginButton) ShowAccountButton(services::Social().IsLoggedIn());
 }
 
 // A login ends while the window is open.
 void MenuSettings::Update() {
-  if (LoginButton->IsActive() && services::Social().IsLoggedIn()) OnEnable();
+  if (LoginButton && LoginButton->IsActive() && services::Social().IsLoggedIn()) OnEnable();
 }
 
 void MenuSettings::ShowAccountButton(bool loggedIn) {

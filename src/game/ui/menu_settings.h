@@ -19,6 +19,7 @@ class MenuSettings final : public Behaviour {
   void Connect();
   void SettingsContent();
 
+  /// A level's window has neither.
   Node LoginButton;
   Node LogOutButton;
   Ref<Text> version;

@@ -89,7 +89,6 @@ void neversleep::OnEnable() {
 void neversleep::Update() {
   if (!Input().EscapePressed()) return;
   Input().ConsumeEscape();  // The exit popup carries one of these too.
-  if (IsLoading()) return;
   if (const Node popup = FrontPopup()) {
     ClosePopup(popup);
   } else if (!IsShownInCanvas("GDPR")) {

@@ -6,9 +6,9 @@ namespace glimtor {
 namespace {
 
 void AddExitPopup(Node canvas) {
-  const auto popup = kit::Popup(canvas, "Exit", {.title = Phrase("LEAVING?"), .size = {600, 700}});
+  const auto popup = kit::Popup(canvas, "Exit", {.title = Phrase("LEAVING?"), .size = {600, 700}, .peek = true});
   const auto keys = popup.Add<neversleep>();
-  AddPeekingLumo(popup, "sad");
+  SetLumoMood(popup, "sad");
   AddSentence(popup.panel, "Note", Phrase("Lumo will miss you! Stay, and get a free coin."), 125);
   AddVideoOffer(popup.panel, "Reward", "icons/coin", -20).OnPress(keys, &neversleep::ShowRewarded);
   AddVideoOffer(popup.panel, "RewardOff", "icons/coin", -20).Disabled();

@@ -1,16 +1,55 @@
 #include "scenes/shell/parts.h"
 
 #include "engine/animation/animator.h"
+#include "game/ui/animation_manager.h"
+#include "game/ui/quit_popup.h"
 #include "scenes/characters/characters.h"
 
 namespace glimtor {
+namespace {
 
-void AddPeekingLumo(const kit::PopupHandle& popup, std::string_view clip) {
-  constexpr float kRoom = 60;
-  popup.panel->SetLocalPosition(popup.panel->LocalPosition() - Vec2{0, kRoom});
-  const Node lumo = BuildPeekingLumo(popup.panel);
-  lumo->SetLocalPosition({0, popup.panel->Size().y / 2 - 4});
-  lumo->Get<Animator>()->Play(clip);
+/// An animator starts over with its first clip each time that it is shown.
+class Mood final : public Component {
+ public:
+  explicit Mood(std::string_view clip) : clip_(clip) {}
+
+ private:
+  int Order() const override { return 1; }
+  void OnEnable() override { Self()->Get<Animator>()->Play(clip_); }
+
+  std::string clip_;
+};
+
+}  // namespace
+
+void SetLumoMood(const kit::PopupHandle& popup, std::string_view clip) { popup.panel->Child("Lumo")->Add<Mood>(clip); }
+
+void AddBannerLumo(const kit::BannerHandle& banner, std::string_view clip) {
+  const Node lumo = BuildPeekingLumo(banner.band);
+  lumo->SetLocalPosition({0, banner.band->Size().y / 2 - 12});
+  lumo->SetLocalScale(1.2f);
+  lumo->Add<Mood>(clip);
+}
+
+Node AddBreakingHeart(Node panel, std::string name, Vec2 at) {
+  const Node heart = BuildBreakingHeart(panel, std::move(name));
+  heart->SetLocalPosition(at);
+  heart->Add<HearQuit>();
+  return heart;
+}
+
+kit::NodeHandle AddCrownWarning(Node panel, kit::Box box) {
+  const auto warning = kit::Group(panel, "CrownQuit", box);
+  const float icon = box.size.y;
+  kit::Picture(warning, "Crown", "icons/crown", {{(icon - box.size.x) / 2, 0}, {icon, icon}}).Swaying();
+  kit::Label(warning, "Text", Phrase("You will lose your crown streak!"),
+             {.at = {icon / 2, 0}, .size = box.size - Vec2{icon + 16, 0}, .style = kit::kBody, .font = 26});
+  return warning;
+}
+
+void AddStocks(Node popup, Ref<AnimationManager>) {
+  kit::Group(popup, "Lifes");
+  kit::Group(popup, "LifesUnlimited");
 }
 
 kit::LabelHandle AddSentence(Node panel, std::string_view name, Caption text, float y) {

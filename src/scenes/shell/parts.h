@@ -9,8 +9,16 @@
 
 namespace glimtor {
 
-/// Lumo looks over the panel's top, playing that clip. For a popup that was made without `peek`.
-void AddPeekingLumo(const kit::PopupHandle& popup, std::string_view clip);
+class AnimationManager;
+
+/// The Lumo who peeks over the popup is "happy" or "sad" whenever it is shown.
+void SetLumoMood(const kit::PopupHandle& popup, std::string_view clip);
+void AddBannerLumo(const kit::BannerHandle& banner, std::string_view clip);
+Node AddBreakingHeart(Node panel, std::string name, Vec2 at);
+/// "CrownQuit".
+kit::NodeHandle AddCrownWarning(Node panel, kit::Box box);
+/// "Lifes", "LifesUnlimited" and "Gems" along the top of the screen, for the popups of a level.
+void AddStocks(Node popup, Ref<AnimationManager> hub);
 
 /// Up to three lines across a panel.
 kit::LabelHandle AddSentence(Node panel, std::string_view name, Caption text, float y);

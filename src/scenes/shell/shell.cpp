@@ -6,7 +6,10 @@
 #include "game/ui/sound_base.h"
 #include "game/ui/toast_message.h"
 #include "game/ui/universal_carrier.h"
+#include "game/ui/escape.h"
+#include "game/ui/start_up.h"
 #include "scenes/kit/kit.h"
+#include "scenes/shell/windows.h"
 
 namespace glimtor {
 namespace {
@@ -29,14 +32,26 @@ Node AddShell() {
 
   const Node canvas = kit::Canvas();
   canvas->Add<AnimationManager>();
-  for (const char* name : {"Loading", "LoadingMapUp", "LoadingAnim"}) kit::LoadingOverlay(canvas, name);
+  for (const char* name : {"Loading", "LoadingMapUp", "LoadingAnim"}) kit::LoadingOverlay(canvas, name).Add<EscapeBlock>();
   if (UniversalCarrier::instance) kit::OpeningCurtain(canvas, "LoadingScreen");
   return canvas;
 }
 
-void AddMapShellWindows(Node) {}
+void AddMapShellWindows(Node canvas) {
+  AddSettings(canvas);
+  AddHelp(canvas);
+  AddLifeShop(canvas);
+}
 
-void AddLevelShellWindows(Node) { AddMusic(CreateObject("Music"), "music_level"); }
+void AddLevelShellWindows(Node canvas) {
+  AddMusic(CreateObject("Music"), "music_level");
+  CreateObject("GameLogScreen")->Add<GameLogScreen>();
+  AddMapShellWindows(canvas);
+  AddQuitPopups(canvas);
+  AddWinScreens(canvas);
+  AddRatingPopups(canvas);
+  AddLoseScreens(canvas);
+}
 
 void AddShellTemplates(Catalogue& catalogue) {
   catalogue.templates["Prefabs/Music"] = [](Node music) { AddMusic(music, "music_map"); };
