@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/common/common.h"
+
+namespace engine {
+class Text;
+}
+
+namespace glimtor {
+
+/// Lays the life shop out for the player's lives, and runs its video button.
+class LiveRewarded final : public Behaviour {
+ public:
+  void ShowRewarded();
+
+  /// The refill, which is on offer only with no life left.
+  Node buyLife1;
+  Node BuyLife_back;
+  Node videoObject;
+  /// Fills the row that the refill leaves free.
+  Node tip;
+  Node Next;
+  Node NextLife;
+
+ private:
+  void OnEnable() override;
+};
+
+}  // namespace glimtor
