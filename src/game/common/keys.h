@@ -91,6 +91,7 @@ inline constexpr std::string_view kSuperSaleCampaigne = "SuperSaleCampaigne";
 // Account and runs
 inline constexpr std::string_view kSession = "Session";  // The number of app runs.
 inline constexpr std::string_view kOneSessionOpen = "OneSessionOpen";
+inline constexpr std::string_view kBackendPlayerId = "BackendPlayerId";
 inline constexpr std::string_view kFirstPlay3 = "FirstPlay3";
 inline constexpr std::string_view kDataMigration = "DataMigration";
 inline constexpr std::string_view kFaceGift = "FaceGift";

@@ -67,7 +67,7 @@ void menupregameover::BuyPlayOn() {
   if (InitScript::Gems < kPrice) return AnimationManager::OfCanvas()->BuyGems();
   PlaySound(sfx::button);
   InitScript::Instance->SpendGems(kPrice);
-  FireEvents::Instance->AnalyticsSpendGems("Sink_Playon", kPrice);
+  FireEvents::AnalyticsSpendGems("Sink_Playon", kPrice);
   PlayOn();
 }
 

@@ -17,14 +17,6 @@ namespace {
 constexpr int kFirstLevelWithAds = 6;
 constexpr float kTutorialPause = 0.5f;
 
-void OfferNextLevel() {
-  if (LevelUnlockManager::instance) {
-    LevelUnlockManager::instance->activateMenuPlay();
-  } else if (!IsAnyPopupOpen()) {
-    QueuePopup("NewLevels", DontWait);
-  }
-}
-
 void AfterRating() { QueuePopup("MenuComplete", WaitTurn); }
 
 void AfterCrownPopup() {
@@ -147,9 +139,9 @@ void AnimationManager::PlayTutorial() {
 }
 
 void AnimationManager::PlayingTutorial() {
-  const GameState status = GamePlay::Instance->GameStatus();
+  const GameState status = GamePlay::GameStatus();
   if (status == GameState::Win || status == GameState::GameOver) return;
-  GamePlay::Instance->SetGameStatus(GameState::Playing);
+  GamePlay::SetGameStatus(GameState::Playing);
 }
 
 }  // namespace glimtor

@@ -82,7 +82,7 @@ void AnimationManager::LevelFinishedAnalytics() {
     services::Analytics().EngineEvent("rewardBtn_open", {{"reward_game_int", game}, {"reward_game", game}});
   }
   if (IsShownInCanvas("MenuComplete")) {
-    FireEvents::Instance->AnalyticsLevelDesign(fmt::format("Level_Star{}", mainscript::Instance->stars),
+    FireEvents::AnalyticsLevelDesign(fmt::format("Level_Star{}", mainscript::Instance->stars),
                                                mainscript::score);
   }
 }

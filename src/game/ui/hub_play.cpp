@@ -6,7 +6,7 @@
 #include "game/common/keys.h"
 #include "game/common/saved_game.h"
 #include "game/field/level_data.h"
-#include "game/field/object_pooling_element.h"
+#include "game/field/object_pooling.h"
 #include "game/level/game_play.h"
 #include "game/level/mainscript.h"
 #include "game/level/menupregameover.h"
@@ -19,7 +19,6 @@ namespace glimtor {
 namespace {
 
 constexpr int kContinueShots = 3;
-constexpr int kKittenIdleClips = 3;
 constexpr int kMostHandHints = 3;
 constexpr int kLastLevelWithoutReplay = 3;
 
@@ -34,7 +33,7 @@ bool PayForLevel() {
 void StartIdling(Node holder) {
   if (!holder) return;
   for (const Ref<ObjectPoolingElement> kitten : holder->AllInChildren<ObjectPoolingElement>()) {
-    if (kitten->Self()->IsShown()) kitten->Run(kitten->RandomIdleAnimation(kKittenIdleClips));
+    if (kitten->Self()->IsShown()) kitten->StartIdling();
   }
 }
 
@@ -134,7 +133,7 @@ void AnimationManager::Text5Anim() {
   ClosePopup("MenuPreGameOver");
   InCanvas("Text5")->Hide();
   LevelData::AddShots(kContinueShots);
-  GamePlay::Instance->SetGameStatus(GameState::WaitAfterClose);
+  GamePlay::SetGameStatus(GameState::WaitAfterClose);
   mainscript::StopControl = false;
 }
 

@@ -14,9 +14,9 @@
 namespace glimtor {
 namespace {
 
-constexpr int kFullLives = 5;
-constexpr int kSmallLifePack = 2;
-constexpr int kUnlimitedHours = 6;
+constexpr int kFullLives = InitScript::CapOfLife;
+constexpr int kSmallLifePack = InitScript::BuyLife;
+constexpr int kUnlimitedSeconds = 6 * 3600;
 
 struct LifeOffer {
   std::string_view button;
@@ -37,7 +37,7 @@ bool AreLivesArriving() { return Heart(kSmallLifePack)->IsActive() || Heart(kFul
 void DeliverLives(const LifeOffer& offer) {
   if (offer.hearts == 0) {
     InCanvas("HeartIconUnlimited")->Show();
-    GrantUnlimitedLives(kUnlimitedHours);
+    GrantUnlimitedLives(kUnlimitedSeconds);
     return;
   }
   OweLives(offer.hearts);
@@ -85,7 +85,7 @@ void AnimationManager::BuyLife(Node button) {
   }
   InitScript::Instance->SpendGems(price);
   DeliverLives(*offer);
-  if (lives < kFullLives) FireEvents::Instance->AnalyticsSpendGems(offer->sink, price);
+  if (lives < kFullLives) FireEvents::AnalyticsSpendGems(offer->sink, price);
   CloseMenu();
 }
 
@@ -131,7 +131,7 @@ void AnimationManager::BuyBoost(BoostType type, int price, int count) {
   if (InitScript::Gems < price) return QueuePopup("GemsShop", DontWait);
   if (const Node choice = BoosterChoice()) {
     MarkBooster(choice, type);
-    if (const char* sink = BoosterSink(type)) FireEvents::Instance->AnalyticsSpendGems(sink, price);
+    if (const char* sink = BoosterSink(type)) FireEvents::AnalyticsSpendGems(sink, price);
   }
   InitScript::Instance->BuyBoost(type, price, count);
   CloseMenu();

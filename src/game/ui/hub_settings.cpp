@@ -17,7 +17,7 @@ using enum GameState;
 
 /// Closing the window resumes play, which must not cut into a level's opening or its end.
 bool MayPause() {
-  const GameState status = GamePlay::Instance->GameStatus();
+  const GameState status = GamePlay::GameStatus();
   return status != Win && status != GameOver && status != GameTutorial && status != BlockedGame &&
          status != PreTutorial;
 }
@@ -25,10 +25,10 @@ bool MayPause() {
 void TogglePause(Node window) {
   if (window->IsActive()) {
     ClosePopup(window);
-    GamePlay::Instance->SetGameStatus(WaitAfterClose2);
+    GamePlay::SetGameStatus(WaitAfterClose2);
   } else {
     WindowsManager::Instance->AddWindow(window, DontWait);
-    GamePlay::Instance->SetGameStatus(Pause);
+    GamePlay::SetGameStatus(Pause);
   }
 }
 
@@ -51,7 +51,7 @@ void AnimationManager::ShowSettings2(Node settings) {
 
 void AnimationManager::QuitSettings(Node quitPopup) {
   PlaySound(sfx::button);
-  if (GamePlay::Instance->GameStatus() != Win) TogglePause(quitPopup);
+  if (GamePlay::GameStatus() != Win) TogglePause(quitPopup);
 }
 
 void AnimationManager::QuitSettingsBtn(Node quitPopup) {
@@ -64,7 +64,7 @@ void AnimationManager::Quit() {
   PlaySound(sfx::button);
   if (InGameScene()) {
     UnqueuePopup("MenuSettings");
-    GamePlay::Instance->SetGameStatus(Pause);
+    GamePlay::SetGameStatus(Pause);
     QueuePopup(InRewardGame() ? "RewardQuit" : "Quit", DontWait);
   } else if (OnAnyMap()) {
     HideTopBar();

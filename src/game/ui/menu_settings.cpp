@@ -17,7 +17,7 @@ void MenuSettings::Settings() {
 }
 
 void MenuSettings::OnEnable() {
-  version->SetText(fmt::format("V {}", kAppVersion));
+  version->SetText(fmt::format("V {}", AppVersion()));
   userId->SetText("User Id :  " + Prefs().GetString(key::kBackendPlayerId));
   if (LoginButton) ShowAccountButton(services::Social().IsLoggedIn());
 }

@@ -57,7 +57,7 @@ void PopupHub::MusicOff() {
 void PopupHub::Info() {
   PlaySound(sfx::button);
   if (OnAnyMap()) return QueuePopup("Tutorial", DontWait);
-  GamePlay::Instance->SetGameStatus(GameState::Pause);
+  GamePlay::SetGameStatus(GameState::Pause);
   QueuePopup("PreTutorial", DontWait);
   UnqueuePopup("MenuSettings");
 }
@@ -69,7 +69,7 @@ void PopupHub::ZendeskLink() {
 
 void PopupHub::ContinueSettings(Node settings) {
   ContinueSettings2(settings);
-  GamePlay::Instance->SetGameStatus(GameState::WaitAfterClose2);
+  GamePlay::SetGameStatus(GameState::WaitAfterClose2);
 }
 
 void PopupHub::ContinueSettings2(Node settings) {
@@ -95,16 +95,16 @@ void PopupHub::RewardedVideo() {
 
 void PopupHub::LifeStarAnim() {
   InCanvas("Text5")->Show();
-  GamePlay::Instance->SetGameStatus(GameState::WaitAfterClose);
+  GamePlay::SetGameStatus(GameState::WaitAfterClose);
   ClosePopup("MenuPreGameOver");
 }
 
 void PopupHub::lose_button() {
   LevelData::SetLimitAmount(0);
-  GamePlay::Instance->SetGameStatus(GameState::GameOver);
+  GamePlay::SetGameStatus(GameState::GameOver);
 }
 
-void PopupHub::win_button() { GamePlay::Instance->SetGameStatus(GameState::Win); }
+void PopupHub::win_button() { GamePlay::SetGameStatus(GameState::Win); }
 
 void PopupHub::ReturnToOpener() {
   if (IsNamed("MenuShare") || IsNamed("RemoveAdsShop")) {
@@ -117,8 +117,8 @@ void PopupHub::ReturnToOpener() {
 }
 
 void PopupHub::FinishClosing() {
-  if (InGameScene() && GamePlay::Instance->GameStatus() == GameState::Pause) {
-    GamePlay::Instance->SetGameStatus(GameState::WaitAfterClose2);
+  if (InGameScene() && GamePlay::GameStatus() == GameState::Pause) {
+    GamePlay::SetGameStatus(GameState::WaitAfterClose2);
   }
   ClosePopup(Self());
   if (OnAnyMap()) Require("LevelsMap/Levels")->Show();

@@ -19,7 +19,6 @@ constexpr float kLoginButtonDelay = 1;
 constexpr float kPreloadDelay = 0.5f;
 constexpr float kPlayButtonDelay = 1.5f;
 constexpr int kExitAward = 1;
-constexpr int kFullLives = 5;
 
 }  // namespace
 
@@ -56,8 +55,7 @@ bool StartsInLevel() {
 
 void ChooseWithFullLives(int level) {
   Prefs().SetInt(key::kOpenLevel, level);
-  Prefs().SetInt(key::kLifes, kFullLives);
-  InitScript::Lifes = kFullLives;
+  InitScript::Lifes = InitScript::CapOfLife;
 }
 
 void MenuPreLoadMap::Wake() {

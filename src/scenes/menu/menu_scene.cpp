@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 #include "game/online/fire_events.h"
 #include "scenes/scenes.h"
+#include "game/ui/start_up.h"
+#include "scenes/menu/start_screen.h"
 #include "scenes/shell/shell.h"
 
 namespace glimtor {
@@ -17,6 +19,12 @@ void AddFeatureWindows([[maybe_unused]] Node canvas) {}
 void BuildMenuScene() {
   CreateObject("Main Camera")->Add<Camera>();
   const Node canvas = AddShell();
+  CreateObject("StartUp")->Add<StartUp>();
+  CreateObject("MenuLogScreen")->Add<MenuLogScreen>();
+  CreateObject("neversleep")->Add<neversleep>();
+  Instantiate("Prefabs/Music");
+  AddStartScreen(canvas);
+  AddStartScreenWindows(canvas);
   AddLastingObjects();
   AddFeatureWindows(canvas);
 }

@@ -13,9 +13,10 @@ kit::ButtonHandle AddTile(Node parent, std::string_view name, Vec2 at, kit::Hue 
   return kit::RoundButton(parent, name, {.at = at, .size = 100, .style = hue, .icon = icon, .label = std::move(label)});
 }
 
-Node AddOffMark(Node button, std::string_view name) {
-  const Node mark = kit::Picture(button, name, "ui/round-grey", {.size = button->Size()});
-  kit::Picture(mark, "Icon", "", {.at = {0, 4}, .size = {62, 62}}).image->sprite = button->Child("Icon")->Get<Image>()->sprite;
+/// A grey copy of the switch, struck through.
+Node AddOffMark(Node button, std::string_view markName, std::string_view icon) {
+  const Node mark = kit::Picture(button, markName, "ui/round-grey", {.size = button->Size()});
+  kit::Picture(mark, "Icon", icon, {.at = {0, 4}, .size = {62, 62}});
   kit::Picture(mark, "Stroke", "icons/glyph-off", {.at = {0, 4}, .size = {76, 76}});
   return mark;
 }
@@ -29,8 +30,8 @@ void AddSwitches(Node window, Node content, Ref<PopupHub> hub, float y) {
   AddTile(content, "Info", {kColumn, y}, kit::kViolet, "icons/glyph-help", InGameScene() ? Phrase("GOAL") : Phrase("HELP"))
       .OnPress(hub, &PopupHub::Info);
   const auto marks = window->Add<AudioSettingsUI>();
-  marks->musicOffMark = AddOffMark(music, "Offs");
-  marks->soundOffMark = AddOffMark(sound, "Off");
+  marks->musicOffMark = AddOffMark(music, "Offs", "icons/glyph-music");
+  marks->soundOffMark = AddOffMark(sound, "Off", "icons/glyph-sound");
 }
 
 void AddSupportTexts(Node content, Ref<MenuSettings> settings, float y) {

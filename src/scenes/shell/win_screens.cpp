@@ -5,27 +5,18 @@
 #include "game/ui/animation_manager.h"
 #include "game/ui/escape.h"
 #include "game/ui/sound_base.h"
-#include "scenes/characters/characters.h"
 #include "scenes/shell/parts.h"
+#include "scenes/effects/effects.h"
 #include "scenes/shell/windows.h"
 
 namespace glimtor {
 namespace {
 
-void AddConfettiRain(Node parent) {
-  const ParticleLook look{.sprites = {"fx/confetti-strip", "fx/confetti-square", "fx/confetti-triangle", "fx/confetti-curl"},
-                          .colors = {Color::Hex(0x22A2FF), Color::Hex(0x56CF2C), Color::Hex(0xFF3D4E), Color::Hex(0xB354FA), Color::Hex(0xFFCF1A)},
-                          .rate = 36, .duration = 2.5f, .life = {2.6f, 3.6f}, .box = {900, 20},
-                          .direction = {250, 290}, .speed = {200, 420}, .gravity = {0, -70}, .scale = {0.7f, 1.2f},
-                          .rotation = {0, 360}, .spin = {-300, 300}};
-  kit::Group(parent, "Confetti").Pin(kTop).Add<ParticleSystem>(look);
-}
-
 void AddClearedBanner(Node canvas) {
   const auto banner = kit::Banner(canvas, "LevelCleared", {.y = 40, .label = Phrase("LEVEL CLEARED!"), .dims = true});
   banner.Add<levelcleared>();
   AddBannerLumo(banner, "happy");
-  AddConfettiRain(banner);
+  AddConfetti(kit::Group(banner, "Confetti"));
 }
 
 void AddStarBurst(Node star) {
@@ -70,7 +61,7 @@ void AddCompleteScreen(Node canvas) {
   popup.Add<EscapeBlock>();
   AddStocks(popup, hub);
   popup.Add<LivesChoice>();
-  AddConfettiRain(popup);
+  AddConfetti(kit::Group(popup, "Confetti"));
   AddLeaderboardInvitation(popup);
 
   const std::vector<Node> stars = AddResult(popup.panel);
