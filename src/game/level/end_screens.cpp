@@ -7,6 +7,7 @@
 #include "game/rewards/star_box_manager.h"
 #include "game/ui/sound_base.h"
 #include "game/ui/windows_manager.h"
+#include "game/level/game_play.h"
 #include "services/services.h"
 
 namespace glimtor {
@@ -32,8 +33,6 @@ void menucomplete::OnDisable() {
   After(kVolumeDelay, [] { SoundBase::Instance->SetVolumeIfOn(1); });
 }
 
-menucomptuto::menucomptuto() : previousBest_(Prefs().GetInt(StarsKey(ChosenLevel()))) {}
-
 void menucomptuto::OnEnable() {
   PlaySound(sfx::gameWin2);
   Self()->Child("Leadboardoffline")->Hide();
@@ -48,7 +47,7 @@ void menucomptuto::ShowButtons(bool shown) {
 }
 
 void menucomptuto::FeedStarBank(int stars) {
-  const int gained = stars - previousBest_;
+  const int gained = stars - GamePlay::Instance->starsBefore;
   if (gained <= 0 || std::exchange(starBoxAdd, true)) return;
   if (Prefs().GetInt(key::kStarBoxCount) >= kFullStarBank) {
     StarBoxManager::lastEarnedStars = 0;
@@ -67,20 +66,7 @@ void menucomptuto::EnabledNext() {
 
 void menucomptuto::CloseAnim() { QueuePopup("MenuComplete", WaitTurn); }
 
-void LivesChoice::OnEnable() {
-  count_ = Self()->Child("Lifes");
-  clock_ = Self()->Child("LifesUnlimited");
-  Update();
-}
-
-void LivesChoice::Update() {
-  const bool unlimited = HasUnlimitedLives();
-  count_->SetActive(!unlimited);
-  clock_->SetActive(unlimited);
-}
-
 void menugameoverselectbooster::OnEnable() {
-  LivesChoice::OnEnable();
   for (const auto& [index, after] : {std::pair{1, kAimUnlockedAfter}, std::pair{2, kThirdBallUnlockedAfter}}) {
     if (HighestLevelWon() <= after) continue;
     locksBoosts.at(index)->Hide();

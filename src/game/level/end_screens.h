@@ -18,12 +18,9 @@ class menucomplete final : public Behaviour {
 };
 
 /// Keeps the complete screen's buttons away until the stars are counted, and feeds the star bank.
-/// Add it while the level is being built: it then notes the level's best stars before this play.
 class menucomptuto final : public Behaviour {
  public:
   static inline Ref<menucomptuto> Instance;
-
-  menucomptuto();
 
   /// Banks the stars above the previous best, once however often the screen is shown.
   void FeedStarBank(int stars);
@@ -39,25 +36,10 @@ class menucomptuto final : public Behaviour {
   void Wake() override { Instance = this; }
   void OnEnable() override;
   void ShowButtons(bool shown);
-
-  int previousBest_;
 };
-
-/// Shows the screen's "Lifes" or its "LifesUnlimited", whichever applies.
-class LivesChoice : public Behaviour {
- protected:
-  void OnEnable() override;
-  void Update() override;
-
- private:
-  Node count_;
-  Node clock_;
-};
-
-class menugameover final : public LivesChoice {};
 
 /// The booster choice before a replay. Its boosters unlock as on the map.
-class menugameoverselectbooster final : public LivesChoice {
+class menugameoverselectbooster final : public Behaviour {
  public:
   /// Index 1 is the aim booster, index 2 the third ball.
   std::vector<Node> boosts;

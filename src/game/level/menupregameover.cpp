@@ -11,16 +11,12 @@
 #include "game/store/subscription_info_holder.h"
 #include "game/ui/animation_manager.h"
 #include "game/ui/quit_popup.h"
-#include "services/services.h"
+#include "game/store/rewarded_video.h"
 
 namespace glimtor {
 namespace {
 
-using services::AdKind;
-using services::Ads;
 using Subscription = SubscriptionInfoHolder;
-
-constexpr int kVideoAward = 5;
 
 int FreeContinuesLeft() { return Subscription::isSub ? Subscription::Instance->FreePlayOnCount : 0; }
 
@@ -29,10 +25,9 @@ bool IsContinuing() { return IsShownInCanvas("Text5"); }
 }  // namespace
 
 void menupregameover::OnEnable() {
-  LivesChoice::OnEnable();
   WatchRewarded = false;
   OfferContinue();
-  Self()->Child("Image/Reward")->SetActive(Ads().IsReady(AdKind::kRewardedVideo));
+  Self()->Child("Image/Reward")->SetActive(IsVideoReady());
   ShowStakes();
 }
 
@@ -84,11 +79,9 @@ void menupregameover::PlayOn() {
 }
 
 void menupregameover::ShowRewarded() {
-  if (!Ads().IsReady(AdKind::kRewardedVideo)) return;
+  if (!ShowRewardedVideo(Award::kPlayOnCoin)) return;
   Self()->Child("Image/Reward")->Hide();
   WatchRewarded = true;
-  Prefs().SetInt(key::kRewardedVideoAwards, kVideoAward);
-  Ads().Show(AdKind::kRewardedVideo);
 }
 
 void menupregameover::Popup() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "game/level/end_screens.h"
+#include "game/common/common.h"
 
 namespace glimtor {
 
 /// The extra-shots offer. Each time that it is shown it chooses between a free continue (the first ever, or
 /// one of a subscriber's for the day) and the one for coins.
-class menupregameover final : public LivesChoice {
+class menupregameover final : public Behaviour {
  public:
   static constexpr int kPrice = 25;
   /// A rewarded video was started from this offer, which spares the player the next interstitial.

@@ -4,7 +4,8 @@
 
 namespace glimtor {
 
-/// One occasion for an interstitial: every second one shows it, none while ads are removed, nor a `spared` one.
-void OfferInterstitial(const std::string& placement, bool spared = false);
+/// Call it at every eligible occasion: one occasion arms the flag, the next shows an interstitial. Nothing
+/// happens while ads are removed, and a player who has just watched a video is spared.
+void OfferInterstitial(const std::string& placement = {}, bool videoWatched = false);
 
 }  // namespace glimtor

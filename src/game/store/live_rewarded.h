@@ -2,10 +2,6 @@
 
 #include "game/common/common.h"
 
-namespace engine {
-class Text;
-}
-
 namespace glimtor {
 
 /// Lays the life shop out for the player's lives, and runs its video button.

@@ -36,7 +36,7 @@ void AfterCoinShop() {
   AfterLifeShop();
   if (Subscription::isSub || Subscription::isSubWindowsOpenedThisSession) return;
   if (!Subscription::CheckSubOpenConditions()) return;
-  Subscription::Instance->OpenSubscriptionPanel();
+  Subscription::OpenSubscriptionPanel();
   Subscription::isSubWindowsOpenedThisSession = true;
 }
 

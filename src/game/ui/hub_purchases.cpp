@@ -37,7 +37,7 @@ bool AreLivesArriving() { return Heart(kSmallLifePack)->IsActive() || Heart(kFul
 void DeliverLives(const LifeOffer& offer) {
   if (offer.hearts == 0) {
     InCanvas("HeartIconUnlimited")->Show();
-    GrantUnlimitedLives(kUnlimitedSeconds);
+    GrantUnlimitedSeconds(kUnlimitedSeconds);
     return;
   }
   OweLives(offer.hearts);

@@ -7,18 +7,15 @@
 #include "game/progress/init_script.h"
 #include "game/ui/escape.h"
 #include "game/ui/windows_manager.h"
+#include "game/store/rewarded_video.h"
 #include "services/services.h"
 
 namespace glimtor {
 namespace {
 
-using services::AdKind;
-using services::Ads;
-
 constexpr float kLoginButtonDelay = 1;
 constexpr float kPreloadDelay = 0.5f;
 constexpr float kPlayButtonDelay = 1.5f;
-constexpr int kExitAward = 1;
 
 }  // namespace
 
@@ -79,7 +76,7 @@ void MenuPreLoadMap::ActivatePlayButton() {
 
 void neversleep::OnEnable() {
   if (Self()->Name() != "Exit") return;
-  const bool ready = Ads().IsReady(AdKind::kRewardedVideo);
+  const bool ready = IsVideoReady();
   Self()->Child("Image/Reward")->SetActive(ready);
   Self()->Child("Image/RewardOff")->SetActive(!ready);
 }
@@ -106,13 +103,11 @@ void neversleep::CloseApp() {
 
 void neversleep::ShowRewarded() {
   PlaySound(sfx::button);
-  if (!Ads().IsReady(AdKind::kRewardedVideo)) return;
-  Prefs().SetInt(key::kRewardedVideoAwards, kExitAward);
-  Ads().Show(AdKind::kRewardedVideo);
+  ShowRewardedVideo(Award::kExitCoin);
 }
 
 void GameLogScreen::Start() {
-  Ads().Load(AdKind::kInterstitial);
+  services::Ads().Load(services::AdKind::kInterstitial);
   if (!InRewardGame()) return;
   for (const char* name : {"Scores", "ProgressBar"}) {
     if (const Node display = FindInCanvas(name)) display->Hide();

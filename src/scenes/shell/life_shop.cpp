@@ -3,10 +3,11 @@
 #include "engine/animation/tween.h"
 #include "game/common/layers.h"
 #include "game/level/counter.h"
-#include "game/level/end_screens.h"
+#include "game/progress/life_counters.h"
 #include "game/store/live_rewarded.h"
 #include "game/ui/animation_manager.h"
 #include "scenes/shell/parts.h"
+#include "game/store/rewarded_video.h"
 #include "scenes/shell/windows.h"
 
 namespace glimtor {
@@ -104,24 +105,39 @@ void AddStatus(Node panel, Ref<LiveRewarded> layout) {
   kit::Label(status, "Lifes", {}, {.at = {-165, 110}, .size = {80, 80}, .style = kit::Outlined(kit::kRed), .font = 60}).Add<Counter>();
   layout->Next = kit::Label(status, "Next", Phrase("NEXT LIFE IN"), {.at = {41, 135}, .size = {250, 36}, .style = kit::kSmall, .font = 26});
   layout->NextLife = kit::Label(status, "NextLife", {}, {.at = {41, 79}, .size = {250, 70}, .style = kit::kBrown, .font = 56});
+  layout->NextLife->Add<LIFESAddCounter>();
 }
 
 void AddShop(Node canvas) {
   const auto popup = kit::Popup(canvas, "LiveShop", {.title = Phrase("MORE LIVES"), .size = {600, 1000}});
   const auto hub = popup.Add<AnimationManager>();
   const auto layout = popup.Add<LiveRewarded>();
-  AddStocks(popup, hub);
-  popup.Add<LivesChoice>();
+  AddStocks(popup);
   AddStatus(popup.panel, layout);
   AddOffers(popup.panel, hub, layout);
+  if (OnAnyMap()) AddFreeCoinsButton(popup).OnPress(hub, &AnimationManager::RewardedVideo);
   layout->videoObject = AddVideoOffer(popup.panel, "Video", "icons/heart", -153).OnPress(layout, &LiveRewarded::ShowRewarded);
   layout->tip = AddSentence(popup.panel, "Tip", Phrase("Lives come back by themselves, one every 15 minutes."), -323);
   popup.CloseButton().OnPress(hub, &AnimationManager::CloseMenu);
 }
 
+void AddFreeCoins(Node canvas) {
+  const auto popup = kit::Popup(canvas, "LiveReward", {.title = Phrase("FREE COINS"), .size = {600, 700}, .ribbon = kit::kOrange, .peek = true});
+  AddStocks(popup);
+  kit::Rays(popup.panel, "Rays", {{0, 70}, {340, 340}, kit::kHoney.WithAlpha(0.75f)})->SendToBack();
+  kit::Picture(popup.panel, "Coins", "shop/free-coins", {{0, 75}, {190, 190}}).Pulsing();
+  AddSentence(popup.panel, "Note", Phrase("Watch a short video to get a coin."), -80);
+  AddVideoOffer(popup.panel, "Video", "icons/coin", -210).OnPress([] {
+    PlaySound(sfx::button);
+    if (!ShowRewardedVideo(Award::kShopCoin)) ExplainMissingVideo();
+  });
+  popup.CloseButton().OnPress(popup.Add<AnimationManager>(), &AnimationManager::CloseMenu);
+}
+
 }  // namespace
 
 void AddLifeShop(Node canvas) {
+  AddFreeCoins(canvas);
   AddShop(canvas);
   AddHearts(canvas);
 }

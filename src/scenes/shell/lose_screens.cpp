@@ -33,7 +33,7 @@ void AddExtraShotsOffer(Node canvas) {
   const auto offer = popup.Add<menupregameover>();
   const Node panel = popup.panel;
   SetLumoMood(popup, "sad");
-  AddStocks(popup, hub);
+  AddStocks(popup);
   kit::Rays(panel, "Rays", {{0, 160}, {360, 360}, kit::kHoney.WithAlpha(0.75f)})->SendToBack();
   kit::Picture(panel, "Shots", "icons/booster-five-balls", {{0, 160}, {200, 200}}).Pulsing();
 
@@ -45,6 +45,7 @@ void AddExtraShotsOffer(Node canvas) {
   offer->CrownQuit = AddCrownWarning(panel, {{0, -18}, {470, 100}}).Hidden();
 
   AddContinueButtons(panel, hub, offer);
+  AddFreeCoinsButton(popup).OnPress(offer, &menupregameover::Popup);
   AddVideoOffer(panel, "Reward", "icons/coin", -300).OnPress(offer, &menupregameover::ShowRewarded);
   popup.CloseButton().OnPress(hub, &AnimationManager::CloseMenu);
 }
@@ -86,9 +87,8 @@ void AddGameOverScreen(Node canvas) {
   const auto hub = popup.Add<AnimationManager>();
   const Node panel = popup.panel;
   popup.title->Self()->Add<Counter>();
-  popup.Add<menugameover>();
   SetLumoMood(popup, "sad");
-  AddStocks(popup, hub);
+  AddStocks(popup);
   AddBreakingHeart(panel, "Heart", {0, 140});
   kit::Label(panel, "LevelFailed", Phrase("LEVEL FAILED"), {.at = {0, 15}, .size = {490, 64}, .style = kit::Outlined(kit::kRed), .font = 48});
   AddGoalCount(kit::Inset(panel, "Goal", {{0, -100}, {340, 116}}));

@@ -1,8 +1,8 @@
 #include "scenes/shell/parts.h"
 
 #include "engine/animation/animator.h"
-#include "game/ui/animation_manager.h"
 #include "game/ui/quit_popup.h"
+#include "scenes/progress/counters.h"
 #include "scenes/characters/characters.h"
 
 namespace glimtor {
@@ -47,9 +47,16 @@ kit::NodeHandle AddCrownWarning(Node panel, kit::Box box) {
   return warning;
 }
 
-void AddStocks(Node popup, Ref<AnimationManager>) {
-  kit::Group(popup, "Lifes");
-  kit::Group(popup, "LifesUnlimited");
+void AddStocks(Node popup) {
+  AddLivesCounter(popup, {.at = {-165, -58}, .pin = kTop, .width = 250});
+  AddCoinsCounter(popup, {.at = {185, -58}, .pin = kTop, .width = 250});
+}
+
+kit::ButtonHandle AddFreeCoinsButton(const kit::PopupHandle& popup) {
+  const Vec2 corner = popup.panel->Size() / 2;
+  const auto button = kit::PictureButton(popup.panel, "FreeCoins", "shop/free-coins", {{corner.x - 105, corner.y - 235}, {96, 96}});
+  kit::Tag(button, "Tag", Phrase("FREE"), {.at = {0, -46}, .size = {104, 34}, .style = kit::kGreen});
+  return button;
 }
 
 kit::LabelHandle AddSentence(Node panel, std::string_view name, Caption text, float y) {

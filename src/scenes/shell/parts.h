@@ -9,8 +9,6 @@
 
 namespace glimtor {
 
-class AnimationManager;
-
 /// The Lumo who peeks over the popup is "happy" or "sad" whenever it is shown.
 void SetLumoMood(const kit::PopupHandle& popup, std::string_view clip);
 void AddBannerLumo(const kit::BannerHandle& banner, std::string_view clip);
@@ -18,7 +16,9 @@ Node AddBreakingHeart(Node panel, std::string name, Vec2 at);
 /// "CrownQuit".
 kit::NodeHandle AddCrownWarning(Node panel, kit::Box box);
 /// "Lifes", "LifesUnlimited" and "Gems" along the top of the screen, for the popups of a level.
-void AddStocks(Node popup, Ref<AnimationManager> hub);
+void AddStocks(Node popup);
+/// The way to "LiveReward", below the right end of the ribbon.
+kit::ButtonHandle AddFreeCoinsButton(const kit::PopupHandle& popup);
 
 /// Up to three lines across a panel.
 kit::LabelHandle AddSentence(Node panel, std::string_view name, Caption text, float y);

@@ -59,8 +59,7 @@ void AddCompleteScreen(Node canvas) {
   popup.title->Self()->Add<Counter>();
   popup.Add<menucomplete>();
   popup.Add<EscapeBlock>();
-  AddStocks(popup, hub);
-  popup.Add<LivesChoice>();
+  AddStocks(popup);
   AddConfetti(kit::Group(popup, "Confetti"));
   AddLeaderboardInvitation(popup);
 
