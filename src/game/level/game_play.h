@@ -33,6 +33,8 @@ class GamePlay final : public Behaviour {
   void ShowInterstitial();
 
   bool winStarted = false;
+  /// The level's best stars before this win.
+  int starsBefore = 0;
   /// The level was found lost; cleared when the player goes on with extra shots.
   bool MenuGameOver = false;
 
@@ -44,16 +46,16 @@ class GamePlay final : public Behaviour {
 
   void ChangeStatus(GameState status);
   void ResumeAfter(double seconds);
-  void ReportPlayTime();
+  void StopPlayTime();
 
   // The ends of a level (game_play_endings.cpp).
   Task LoseAction();
   Task WinAction();
   Task FlyChickToGoal();
   Task FireBonusShots();
-  void BabyEndGameAnimations(std::string_view ending);
+  void OfferExtraShots();
+  void StoreBestStars();
   void StoreBestScore();
-  void AnalyticsActions();
 
   GameState gameStatus = GameState::BlockedGame;
   int kalanTop = 0;  ///< The shots left at the win.
