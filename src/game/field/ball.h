@@ -98,6 +98,8 @@ class ball final : public Behaviour {
   Ref<CircleCollider> fireCircle;  ///< A trigger, on only for a fire ball.
   Ref<BoxCollider> box;            ///< On only for an obstacle.
   PhysicsMaterial bounceFallMaterial;
+  /// The fish on a goal ball of the top row, which goes with the sprite.
+  Node badge;
 
   // What it is, and where.
 
@@ -108,7 +110,7 @@ class ball final : public Behaviour {
   bool winBall = false;
   bool NotSorting = false;
   bool isPaused = false;
-  /// The cell or launcher box that took this ball last.
+  /// The cell that took this ball last; empty for a ball that has not landed.
   Node mesh;
 
   // As a shot.
@@ -154,7 +156,6 @@ class ball final : public Behaviour {
  private:
   int Order() const override { return order::kBall; }
   void Update() override;
-  void PhysicsStep() override;
   void OnCollisionEnter(Collider& other) override;
   void OnTriggerEnter(Collider& other) override;
 
@@ -163,22 +164,24 @@ class ball final : public Behaviour {
   void Launch(Vec2 releasePoint);
   void FollowFlightRules();
   void EndLostShot();
-  void FollowFireBallRules();
+  void EndFireBallAtTop();
   void Burn(Node other);
+  void BurnGiantBall(Node giant);
   void EndFireBall(float removalDelay = 0);
 
   // The landing.
-  Task StartCollideCor(Node other);
+  Task StartCollideCor();
+  void LoseColorBall();
   Task BurstColorBall();
   Task pullToMesh();
+  void Settle();
   void SetOffTouchedBall(Node other);
 
   int HitBug = 0;
   bool touchedTop = false;
-  bool findMesh = false;
-  bool stopedBall = false;
   bool stopBall = false;
   double launchTime_ = 0;
+  /// The ball that stopped this shot; empty for the top border.
   Node touched_;
 };
 

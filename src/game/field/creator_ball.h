@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ class creatorBall final : public Behaviour {
   std::vector<Node> GetRow(int row) const;
   /// Empty where the grid has no such cell.
   Node FindSquare(hex::Cell cell) const;
+  /// A cell's middle in the world; the grid need not have that cell.
+  Vec2 PlaceOf(hex::Cell cell) const;
   /// The row and column nearest to a point of the world; the grid need not have that cell.
   hex::Cell CellNear(Vec2 point) const;
   /// The cell in which a shot settles that stops at `spot`, against `touched` (empty: the top border).
@@ -35,6 +38,10 @@ class creatorBall final : public Behaviour {
   std::optional<hex::Cell> LandingCell(Vec2 spot, Node touched) const;
   /// Adds a row of empty cells below the lowest.
   void AddMesh();
+  /// The cell, after adding the rows that it takes to have it.
+  Node GrowTo(hex::Cell cell);
+  /// Makes a cell, and no other, the holder of a ball.
+  static void Seat(Node object, Node square);
   /// Gives every cell the ball that lies on it.
   void getBallsForMesh();
 
@@ -51,8 +58,8 @@ class creatorBall final : public Behaviour {
   void MoveLevelDown();
   bool IsSliding() const { return MoveLevelUpDownCor.IsRunning(); }
 
-  /// False for good when the level could not be read.
-  bool IsBuilt() const { return !squares.empty(); }
+  /// False until the level's balls stand, and for good when the level could not be read.
+  bool IsBuilt() const { return built_; }
 
   // Set by the scene.
 
@@ -75,21 +82,24 @@ class creatorBall final : public Behaviour {
   bool LoadLevel();
   bool LoadDataFromLocal(int level);
   void TakeLevel(const LevelFile& file);
-  void PrepareWall();
   void PrepareFreeField();
   void createMesh();
   void LoadMap();
   void HangCluster();
+  bool IsFree(hex::Cell cell) const;
 
   Node createBallFromStart(Node cell, BallColor code, int row);
   Node MakeBall(Vec2 position, BallColor kind);
   void MakeFieldBall(Node object, BallColor kind, int row);
+  static void MakeLauncherBall(Node object);
   BallColor DrawLauncherColor();
 
   void StartSlide(bool onStart);
   Task MoveUpDownCor(bool onStart);
+  Task SlideBy(float distance, bool onStart);
 
   TaskHandle MoveLevelUpDownCor;
+  bool built_ = false;
   int activeObjects = 0;
   int colorCounter = 0;
   std::array<BallColor, 5> colorDeterminated{};

@@ -7,6 +7,11 @@
 #include "engine/physics/queries.h"
 #include "game/common/common.h"
 #include "game/common/order.h"
+#include "game/field/hex.h"
+
+namespace engine {
+class LineRenderer;
+}
 
 namespace glimtor {
 
@@ -16,6 +21,12 @@ class LinePoint;
 class DrawLine final : public Behaviour {
  public:
   static inline Ref<DrawLine> _instance;
+  static constexpr float kDotSpacing = 0.5f;
+
+  /// The cell that the line leads to; nothing while it ends on something that a shot rebounds from.
+  std::optional<hex::Cell> CellAimedAt() const;
+  /// The launcher's kick at a shot.
+  void Recoil();
 
   /// A finger is aiming.
   bool draw = false;
@@ -25,8 +36,12 @@ class DrawLine final : public Behaviour {
   std::optional<CastHit> ballHit;
 
   // Set by the scene.
+  Ref<LineRenderer> line;
+  Node launcher;
   Node pointerArm;   ///< Turns with the aim.
   Node landingMark;  ///< Rings the cell that the shot would take.
+  /// The share of its way to the finger that the line makes up in a frame.
+  float followSpeed = 0.1f;
 
  private:
   int Order() const override { return order::kAimLine; }
@@ -37,18 +52,20 @@ class DrawLine final : public Behaviour {
   void TestAiming();
   void FollowFinger();
   void Cast();
+
+  // What is seen of it (draw_line_dots.cpp).
   void GeneratePoints();
   void GeneratePositionsPoints();
-  void MarkLanding();
+  void MarkLanding(Color color);
   void HidePoints();
   int GetAimPoints() const;
 
   std::vector<Ref<LinePoint>> pointers;
   std::vector<Ref<LinePoint>> pointers2;
-  Color col;
+  /// Of the dots: the look of the ball that was last in the launcher.
+  std::size_t dotLook_ = 0;
   Vec2 lastMousePos;
   bool isFirstTimeAiming = true;
-  bool shown_ = true;
 };
 
 }  // namespace glimtor

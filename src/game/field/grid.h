@@ -43,12 +43,17 @@ class Grid final : public Behaviour {
  private:
   enum class Role { kCatapult, kSecond, kFirst };
 
+  void Wake() override;
   void Start() override;
   void Update() override;
   void Fill();
   void FillSecond();
   void LetGo();
   Task ChangeBallStart();
+  void CheckAimTutorial();
+  void GiveBoosterGift();
+  static void AddBoost(BoostType type);
+  Task BottomBoosterEnable(Node button);
   Task ListBall();
   void TurnEatBalls();
 

@@ -1,0 +1,75 @@
+#include "game/field/ball.h"
+#include "game/field/creator_ball.h"
+#include "game/field/field_geometry.h"
+#include "game/field/level_status.h"
+#include "game/level/mainscript.h"
+
+namespace glimtor {
+namespace {
+
+/// Where the slide puts the lowest ball.
+constexpr float kRestingHeight = 0.2f;
+constexpr float kTooLow = -0.3f;
+/// A wall that comes down stops once its top border is this low.
+constexpr float kTopInView = 5.5f;
+constexpr float kFirstSlideDelay = 0.1f;
+constexpr float kSlideDelay = 0.5f;
+
+std::optional<float> LowestBall(Node parent) {
+  std::optional<float> lowest;
+  for (const Node& object : parent->Children()) {
+    const float y = object->Position().y;
+    if ((!lowest || y < *lowest) && !object->Get<ball>()->destroyed) lowest = y;
+  }
+  return lowest;
+}
+
+void ResumeAfterSlide() {
+  switch (Status()) {
+    case GameState::BlockedGame:
+      return GamePlay::Instance->SetGameStatus(GameState::PreTutorial);
+    case GameState::GameOver:
+    case GameState::Win:
+    case GameState::GameTutorial:
+    case GameState::Pause:
+      return;
+    default:
+      return GamePlay::Instance->SetGameStatus(GameState::Playing);
+  }
+}
+
+}  // namespace
+
+void creatorBall::MoveLevelUp() { StartSlide(true); }
+void creatorBall::MoveLevelDown() { StartSlide(false); }
+
+void creatorBall::StartSlide(bool onStart) {
+  MoveLevelUpDownCor.Stop();
+  MoveLevelUpDownCor = Run(MoveUpDownCor(onStart));
+}
+
+Task creatorBall::MoveUpDownCor(bool onStart) {
+  if (onStart) co_await Seconds{kFirstSlideDelay};
+  if (const std::optional<float> lowest = LowestBall(Meshes)) {
+    if (*lowest < kTooLow) AddMesh();
+    co_await Seconds{kSlideDelay};
+    co_await SlideBy(kRestingHeight - *lowest, onStart);
+  }
+  ResumeAfterSlide();
+  speedUpMoveCor = false;
+}
+
+Task creatorBall::SlideBy(float distance, bool onStart) {
+  const Vec2 start = meshes->Position();
+  const Node topBorder = mainscript::Instance->TopBorder;
+  const float deepest = field::kCeiling - topBorder->Position().y;
+  // A field that is already in place is left alone, so that the player need not wait for it.
+  for (float progress = 0; progress < 1 && std::abs(distance) > 1e-3f;) {
+    if (distance < 0 && topBorder->Position().y <= kTopInView) break;
+    progress += onStart && !speedUpMoveCor ? DeltaTime() / 2 : DeltaTime();
+    meshes->SetPosition(start + Vec2{0, std::max(distance * Clamp01(progress), deepest)});
+    co_await NextFrame{};
+  }
+}
+
+}  // namespace glimtor

@@ -1,0 +1,99 @@
+#include "game/field/draw_line.h"
+
+#include "engine/animation/animator.h"
+#include "engine/host/input.h"
+#include "engine/render/camera.h"
+#include "game/common/layers.h"
+#include "game/common/tags.h"
+#include "game/field/ball.h"
+#include "game/field/creator_ball.h"
+#include "game/field/grid.h"
+#include "game/field/level_status.h"
+#include "game/level/mainscript.h"
+#include "game/ui/game_tutorial.h"
+
+namespace glimtor {
+namespace {
+
+constexpr LayerMask kInTheWay = MaskOf(layer::kBall, layer::kBorder, layer::kTopBorder);
+constexpr float kReach = 100;
+/// The lowest part of the screen, where a touch does not aim, is its height over this.
+constexpr float kDeadZoneDivisor = 5;
+/// A finger that rests between these heights has taken the shot back.
+constexpr float kCancelBottom = -4.5f;
+constexpr float kCancelTop = -3.9f;
+
+bool Rebounds(const CastHit& hit) {
+  if (hit.object->Name() == "TopBorder") return IsRoundMode(LevelData::mode);
+  return hit.object->Tag() == tag::kBorder || hit.object->Tag().starts_with(tag::family::kMushroom);
+}
+
+void HideLessonDots() {
+  if (mainscript::Instance->currentLevel != 1) return;
+  const Node hand = InCanvas("GameTutorial")->Get<GameTutorial>()->AnimTutorial.front();
+  if (hand->IsActive()) hand->Child("Level1Step2/Pointers")->Hide();
+}
+
+}  // namespace
+
+void DrawLine::Start() {
+  GeneratePoints();
+  HidePoints();
+}
+
+void DrawLine::Update() {
+  const bool wasDrawn = draw;
+  if (Input().TouchHeld()) TestAiming();
+  if (Input().TouchEnded()) {
+    mainscript::StopControl = false;
+    isFirstTimeAiming = true;
+  }
+  if (!Input().TouchHeld()) draw = false;
+  if (draw) FollowFinger();
+  if (wasDrawn && !draw) HidePoints();
+}
+
+void DrawLine::TestAiming() {
+  if (Status() == GameState::BlockedGame) creatorBall::Instance->speedUpMoveCor = true;
+  if (!IsPlaying() || Input().IsOverInterface()) return;
+  if (Input().ScreenPosition().y <= std::floor(ScreenSize().y / kDeadZoneDivisor)) return;
+  const mainscript& level = *mainscript::Instance;
+  draw = Input().WorldPosition().y > Self()->Position().y && !level._Wait && !level.dropingDown;
+  if (draw) HideLessonDots();
+}
+
+void DrawLine::FollowFinger() {
+  const Vec2 mousePos = Input().WorldPosition();
+  if (mousePos.y >= kCancelBottom && mousePos.y <= kCancelTop && !Grid::waitForAnim) {
+    mainscript::StopControl = true;
+    draw = false;
+    return;
+  }
+  lastMousePos = std::exchange(isFirstTimeAiming, false) ? mousePos : Lerp(lastMousePos, mousePos, followSpeed);
+  Cast();
+  pointerArm->SetRotation(AngleOf(lastMousePos - waypoints[0]) - 90);
+  GeneratePositionsPoints();
+}
+
+void DrawLine::Cast() {
+  const Vec2 origin = Self()->Position();
+  const Vec2 direction = Normalized(lastMousePos - origin);
+  ballHit = CastCircle(origin, ball::kRadius, direction, kReach, kInTheWay);
+  const Vec2 first = ballHit ? ballHit->centroid : origin;
+  waypoints = {origin, first, first};
+
+  const Node loaded = mainscript::Instance->boxCatapult->busy;
+  if (!ballHit || !Rebounds(*ballHit) || !loaded || loaded->Get<ball>()->fireBall) return;
+  ballHit = CastCircle(first, ball::kRadius, Reflect(direction, ballHit->normal), kReach, kInTheWay);
+  if (ballHit) waypoints[2] = ballHit->centroid;
+}
+
+std::optional<hex::Cell> DrawLine::CellAimedAt() const {
+  if (!ballHit || !ballHit->object || Rebounds(*ballHit)) return std::nullopt;
+  const bool onBall = ballHit->object->Layer() == layer::kBall;
+  return creatorBall::Instance->LandingCell(ballHit->centroid, onBall ? ballHit->object : nullptr);
+}
+
+void DrawLine::Recoil() { launcher->Get<Animator>()->Play("Shoot"); }
+
+}  // namespace glimtor

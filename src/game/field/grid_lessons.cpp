@@ -1,0 +1,84 @@
+// The tutorials and gifts that are due when the next ball has arrived at the launcher.
+
+#include "engine/animation/animator.h"
+#include "engine/ui/button.h"
+#include "game/common/keys.h"
+#include "game/common/saved_game.h"
+#include "game/field/grid.h"
+#include "game/field/level_status.h"
+#include "game/level/mainscript.h"
+#include "game/progress/init_script.h"
+#include "game/ui/game_tutorial.h"
+
+namespace glimtor {
+namespace {
+
+constexpr float kSwapControlDelay = 0.5f;
+constexpr float kSwapLessonSeconds = 2;
+constexpr float kGiftSeconds = 3.2f;
+constexpr int kGiftCount = 3;
+
+struct BoosterGift {
+  int level;
+  BoostType type;
+  std::string_view givenKey;
+};
+
+constexpr BoosterGift kGifts[] = {{5, BoostType::ColorBallBoost, key::kColorballTutorial},
+                                  {15, BoostType::FireBallBoost, key::kFireballTutorial}};
+
+Node Overlay() { return InCanvas("GameTutorial"); }
+
+bool IsTaughtHere(TutorialName lesson) {
+  const TutorialSystem entry = Overlay()->Get<GameTutorial>()->FindTutorial(lesson);
+  return entry.active && entry.levelNumber == Prefs().GetInt(key::kOpenLevel);
+}
+
+bool IsAimLessonDue() { return IsTaughtHere(TutorialName::ANIM_AIM_ARROW) && IsPlaying() && GameTutorial::step == 0; }
+
+}  // namespace
+
+void Grid::CheckAimTutorial() {
+  if (!std::exchange(checkAimTutorial, true) && !InRewardGame() && IsAimLessonDue()) Overlay()->Show();
+}
+
+Task Grid::ChangeBallStart() {
+  co_await Seconds{kSwapControlDelay};
+  mainscript::Instance->Self()->Child("Change")->Show();
+  if (InRewardGame()) co_return;
+  if (IsAimLessonDue()) {
+    Overlay()->Show();
+  } else if (IsTaughtHere(TutorialName::MASK_CHANGE_BALL) && Prefs().GetInt(key::kChangeBall) == 0) {
+    Overlay()->Show();
+    co_await Seconds{kSwapLessonSeconds};
+    Prefs().SetInt(key::kChangeBall, 1);
+  } else {
+    GiveBoosterGift();
+  }
+}
+
+void Grid::GiveBoosterGift() {
+  const auto gift = std::ranges::find(kGifts, Prefs().GetInt(key::kOpenLevel), &BoosterGift::level);
+  if (gift == std::end(kGifts) || Prefs().GetInt(gift->givenKey) != 0) return;
+  Prefs().SetInt(gift->givenKey, 1);
+  AddBoost(gift->type);
+  const Node button = InCanvas(NameOf(gift->type));
+  button->Hide();
+  button->Get<Animator>()->SetEnabled(true);
+  button->Show();
+  Run(BottomBoosterEnable(button));
+}
+
+void Grid::AddBoost(BoostType type) {
+  Prefs().SetInt(NameOf(type), Prefs().GetInt(NameOf(type)) + kGiftCount);
+  InitScript::Instance->ReloadBoosts();
+}
+
+Task Grid::BottomBoosterEnable(Node button) {
+  co_await Seconds{kGiftSeconds};
+  button->Get<engine::Button>()->SetEnabled(true);
+  // A level that was paused or has ended meanwhile must not be set going again.
+  if (Status() == GameState::GameTutorial) GamePlay::Instance->SetGameStatus(GameState::Playing);
+}
+
+}  // namespace glimtor
