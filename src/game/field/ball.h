@@ -84,6 +84,7 @@ class ball final : public Behaviour {
   /// Clears the line that this ball's tag names.
   Task DestroyCross();
   Task DestroyLine();
+  void Detonate();
   Task DestroyAround(float radius);
   Task ivyFindBall();
 

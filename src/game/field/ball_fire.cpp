@@ -2,9 +2,10 @@
 
 #include "game/common/tags.h"
 #include "game/field/ball.h"
-#include "game/field/ball_kinds.h"
+#include "game/field/special_kinds.h"
 #include "game/field/level_data.h"
 #include "game/level/mainscript.h"
+#include "game/ui/booster_buttons.h"
 
 namespace glimtor {
 namespace {
@@ -12,20 +13,16 @@ namespace {
 /// After meeting a border it flies on for this long, so that it is seen to leave.
 constexpr float kBurnOutSeconds = 0.5f;
 
-bool StopsFire(const ball& other) {
-  return IsCentreTag(other.Tag()) || other.Tag() == "black_hole" || other.TagHas(tag::family::kMushroom);
-}
-
 }  // namespace
 
 void ball::Burn(Node other) {
   if (other->Tag() == tag::kBorder) return EndFireBall(kBurnOutSeconds);
   const Ref<ball> burnt = other->Find<ball>();
   if (!burnt) return;
-  if (StopsFire(*burnt)) return EndFireBall();
+  if (IsCentreTag(burnt->Tag()) || IsObstacleTag(burnt->Tag())) return EndFireBall();
   if (!burnt->isHittable) return;
   if (burnt->giantBall) return BurnGiantBall(burnt->giantBall);
-  LevelData::AddShots(ShotsChangeOf(burnt->Tag()));
+  if (const ShotsKind* kind = ShotsKindOf(burnt->Tag())) LevelData::AddShots(kind->shots);
   DestroySingle(other);
 }
 
@@ -47,6 +44,7 @@ void ball::EndFireBallAtTop() {
 void ball::EndFireBall(float removalDelay) {
   mainscript& level = *mainscript::Instance;
   if (removalDelay == 0) setTarget = launched = false;
+  RestoreBoosterButtons();
   level.SetIsReadyToThrow(true);
   level.Run(level.CenterTargetControl());
   level.Run(level.destroyAloneBall(false));

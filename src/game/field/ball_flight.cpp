@@ -8,7 +8,6 @@
 #include "game/common/saved_game.h"
 #include "game/common/sounds.h"
 #include "game/field/ball.h"
-#include "game/field/booster_buttons.h"
 #include "game/field/draw_line.h"
 #include "game/field/grid.h"
 #include "game/field/level_data.h"
@@ -16,6 +15,7 @@
 #include "game/field/release_zones.h"
 #include "game/level/mainscript.h"
 #include "game/progress/init_script.h"
+#include "game/ui/booster_buttons.h"
 #include "game/ui/game_tutorial.h"
 
 namespace glimtor {
@@ -29,14 +29,20 @@ constexpr double kLongestFlight = 10;
 constexpr float kFireBallTopMargin = 0.5f;
 constexpr float kLosingZoneProbe = 0.1f;
 
+void SpendShotBooster(BoostType spent) {
+  Prefs().SetInt(NameOf(spent), std::max(Prefs().GetInt(NameOf(spent)) - 1, 0));
+  ball::ReloadBoosts();
+  RestoreBoosterButtons();
+}
+
 void EndAimLesson() {
   if (InRewardGame() || mainscript::Instance->currentLevel != 1) return;
-  const Node overlay = InCanvas("GameTutorial");
-  const Node hand = overlay->Get<GameTutorial>()->AnimTutorial.front();
+  const Ref<GameTutorial> tutorial = GameTutorial::OfLevel();
+  const Node hand = tutorial->AnimTutorial.front();
   if (!hand->IsActive()) return;
   GameTutorial::step = 1;
   hand->Hide();
-  overlay->Hide();
+  tutorial->Self()->Hide();
 }
 
 }  // namespace
@@ -48,7 +54,7 @@ void ball::Update() {
 
 bool ball::CanBeShot() const {
   const mainscript& level = *mainscript::Instance;
-  return newBall && !launched && !setTarget && level.IsReadyToThrow && !level.newBall &&
+  return newBall && !launched && !setTarget && level.IsReadyToThrow() && !level.newBall &&
          LevelData::limitAmount >= 1 && IsInPlay() && Self()->IsShown() && !IsShownInCanvas("MenuSettings") &&
          !IsShownInCanvas("Quit");
 }
@@ -63,7 +69,6 @@ void ball::TestRelease() {
 
 void ball::Launch(Vec2 releasePoint) {
   mainscript& level = *mainscript::Instance;
-  level.boxCatapult->ballsChild.push_back(Self());
   level.boxCatapult->SetBusy({});
   level.comboActive = true;
   level.SetIsReadyToThrow(false);

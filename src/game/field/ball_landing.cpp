@@ -7,7 +7,7 @@
 #include "game/common/sounds.h"
 #include "game/common/tags.h"
 #include "game/field/ball.h"
-#include "game/field/ball_kinds.h"
+#include "game/field/special_kinds.h"
 #include "game/field/creator_ball.h"
 #include "game/field/lock_level_rounded.h"
 #include "game/level/mainscript.h"

@@ -22,7 +22,7 @@ void bouncer::bounceToCatapult(Vec2 target) { Glide(Self(), target, {this, &boun
 
 void bouncer::bounceTo(Vec2 target) {
   if (IsInPlay()) Glide(Self(), target);
-  if (Status() == GameState::Win) Self()->SetPosition(target);
+  if (GamePlay::GameStatus() == GameState::Win) Self()->SetPosition(target);
 }
 
 void bouncer::newBall() {

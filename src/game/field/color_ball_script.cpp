@@ -141,9 +141,4 @@ void ColorBallScript::Update() {
   if (!Self()->Parent() && Self()->Position().y <= kOutOfSight) Self()->Destroy();
 }
 
-void ColorBallScript::OnDisable() {
-  const Ref<mainscript> level = mainscript::Instance;
-  if (level && level->boxCatapult) std::erase(level->boxCatapult->ballsChild, Node(Self()));
-}
-
 }  // namespace glimtor

@@ -35,7 +35,6 @@ class ColorBallScript final : public Behaviour {
   const ClipSet* clips = nullptr;
 
  private:
-  void OnDisable() override;
   void Update() override;
 
   void SetUpCentre(BallColor kind);

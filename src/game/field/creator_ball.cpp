@@ -5,7 +5,7 @@
 #include "engine/ui/phrase.h"
 #include "game/common/saved_game.h"
 #include "game/field/field_geometry.h"
-#include "game/field/level_status.h"
+#include "game/level/game_play.h"
 #include "game/field/lock_level_rounded.h"
 #include "game/level/mainscript.h"
 #include "game/progress/init_script.h"
@@ -38,7 +38,7 @@ int RowsToBuild(const LevelFile& file) {
 void AbandonLevel() {
   if (!HasUnlimitedLives()) InitScript::Instance->AddLife(1);
   ShowToast(Phrase("This level could not be loaded.").Translated());
-  mainscript::Instance->Run(mainscript::Instance->GotoMap());
+  mainscript::Instance->GotoMap();
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ void creatorBall::PrepareFreeField() {
   topBorder->Get<SpriteRenderer>()->SetEnabled(false);
   if (IsRoundMode(LevelData::mode)) HangCluster();
   meshes->Add<LockLevelRounded>();
-  GamePlay::Instance->SetGameStatus(GameState::PreTutorial);
+  GamePlay::SetGameStatus(GameState::PreTutorial);
 }
 
 // The grid is moved under "-Meshes" so that the centre piece lies on the pivot, or at the rope's end.

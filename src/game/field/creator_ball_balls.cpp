@@ -5,7 +5,7 @@
 #include "game/field/ball.h"
 #include "game/field/color_ball_script.h"
 #include "game/field/creator_ball.h"
-#include "game/field/level_status.h"
+#include "game/level/game_play.h"
 #include "game/level/mainscript.h"
 
 namespace glimtor {
@@ -60,7 +60,7 @@ void creatorBall::MakeFieldBall(Node object, BallColor kind, int row) {
     made->isTarget = true;
     object->Get<ColorBallScript>()->Play("mushroom_idle");
     object->SetSortingOrder(kGoalItemOrder);
-    if (!IsPlaying()) ++mainscript::Instance->TotalTargets;
+    if (!GamePlay::IsPlaying()) ++mainscript::Instance->TotalTargets;
   }
 }
 
@@ -79,7 +79,7 @@ void creatorBall::MakeLauncherBall(Node object) {
   object->SetLocalRotation(0);
   object->Get<ball>()->circle->SetEnabled(false);
   object->Add<RigidBody>()->gravityScale = 0;
-  if (!IsPlaying()) return;
+  if (!GamePlay::IsPlaying()) return;
   object->SetLocalScale(0);
   TweenScale(object, {1, 1}, {.seconds = kAppearSeconds, .ease = Ease::kOutBack});
 }
@@ -87,7 +87,7 @@ void creatorBall::MakeLauncherBall(Node object) {
 BallColor creatorBall::DrawLauncherColor() {
   const int index = colorCounter++;
   const BallColor preset = index < std::ssize(colorDeterminated) ? colorDeterminated[index] : BallColor{};
-  if (!IsPlaying()) return index > 0 && IsPlainColor(preset) ? preset : Random().Pick(*LevelData::colorsDict);
+  if (!GamePlay::IsPlaying()) return index > 0 && IsPlainColor(preset) ? preset : Random().Pick(*LevelData::colorsDict);
   const std::vector<BallColor>& onField = mainscript::colorsDict;
   return std::ranges::count(onField, preset) > 0 ? preset : Random().Pick(onField);
 }

@@ -1,7 +1,7 @@
 #include "game/field/ball.h"
 #include "game/field/creator_ball.h"
 #include "game/field/field_geometry.h"
-#include "game/field/level_status.h"
+#include "game/level/game_play.h"
 #include "game/level/mainscript.h"
 
 namespace glimtor {
@@ -25,16 +25,16 @@ std::optional<float> LowestBall(Node parent) {
 }
 
 void ResumeAfterSlide() {
-  switch (Status()) {
+  switch (GamePlay::GameStatus()) {
     case GameState::BlockedGame:
-      return GamePlay::Instance->SetGameStatus(GameState::PreTutorial);
+      return GamePlay::SetGameStatus(GameState::PreTutorial);
     case GameState::GameOver:
     case GameState::Win:
     case GameState::GameTutorial:
     case GameState::Pause:
       return;
     default:
-      return GamePlay::Instance->SetGameStatus(GameState::Playing);
+      return GamePlay::SetGameStatus(GameState::Playing);
   }
 }
 

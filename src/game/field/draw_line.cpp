@@ -8,7 +8,7 @@
 #include "game/field/ball.h"
 #include "game/field/creator_ball.h"
 #include "game/field/grid.h"
-#include "game/field/level_status.h"
+#include "game/level/game_play.h"
 #include "game/level/mainscript.h"
 #include "game/ui/game_tutorial.h"
 
@@ -30,7 +30,7 @@ bool Rebounds(const CastHit& hit) {
 
 void HideLessonDots() {
   if (mainscript::Instance->currentLevel != 1) return;
-  const Node hand = InCanvas("GameTutorial")->Get<GameTutorial>()->AnimTutorial.front();
+  const Node hand = GameTutorial::OfLevel()->AnimTutorial.front();
   if (hand->IsActive()) hand->Child("Level1Step2/Pointers")->Hide();
 }
 
@@ -54,8 +54,8 @@ void DrawLine::Update() {
 }
 
 void DrawLine::TestAiming() {
-  if (Status() == GameState::BlockedGame) creatorBall::Instance->speedUpMoveCor = true;
-  if (!IsPlaying() || Input().IsOverInterface()) return;
+  if (GamePlay::GameStatus() == GameState::BlockedGame) creatorBall::Instance->speedUpMoveCor = true;
+  if (!GamePlay::IsPlaying() || Input().IsOverInterface()) return;
   if (Input().ScreenPosition().y <= std::floor(ScreenSize().y / kDeadZoneDivisor)) return;
   const mainscript& level = *mainscript::Instance;
   draw = Input().WorldPosition().y > Self()->Position().y && !level._Wait && !level.dropingDown;

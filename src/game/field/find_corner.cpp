@@ -1,6 +1,6 @@
 #include "game/field/find_corner.h"
 
-#include "game/field/object_pooling_element.h"
+#include "game/field/object_pooling.h"
 
 namespace glimtor {
 

@@ -1,7 +1,7 @@
 #include "game/field/grid.h"
 
 #include "game/field/ball.h"
-#include "game/field/ball_kinds.h"
+#include "game/field/special_kinds.h"
 
 namespace glimtor {
 namespace {

@@ -37,8 +37,6 @@ class Grid final : public Behaviour {
   Ref<Grid> boxSecond;
   /// The stand of "boxFirst", shown only with the extra-switch booster.
   Node circle;
-  /// On "boxCatapult": the balls of the field, and every shot from its launch.
-  std::vector<Node> ballsChild;
 
  private:
   enum class Role { kCatapult, kSecond, kFirst };

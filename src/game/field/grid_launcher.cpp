@@ -18,7 +18,7 @@ constexpr int kWaitingOrder = 4;
 /// `eatBallControl` when the field has settled and the eating balls are due to turn.
 constexpr int kEatBallsDue = 2;
 
-bool MayMakeBalls() { return (IsInPlay() || Status() == GameState::Win) && LevelData::limitAmount > 0; }
+bool MayMakeBalls() { return (IsInPlay() || GamePlay::GameStatus() == GameState::Win) && LevelData::limitAmount > 0; }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void Grid::Update() {
   // The booster can also be granted after the level has begun.
   if (role_ == Role::kFirst) circle->SetActive(BoostVariables::ExtraSwitchBallsBoost || busy);
   const mainscript& level = *mainscript::Instance;
-  if (level.isCameraMovingToOrg || level.isCameraMovingToBall) return;
+  if (level.IsCameraMoving()) return;
   if (busy && !eatBall.empty() && mainscript::eatBallControl == kEatBallsDue) TurnEatBalls();
   if (waitForAnim) return;
   if (!busy && !level._Wait) Fill();
@@ -46,7 +46,7 @@ void Grid::Update() {
 
 void Grid::Fill() {
   if (role_ == Role::kCatapult) {
-    if (boxSecond->busy && mainscript::Instance->IsReadyToThrow) SwapBalls();
+    if (boxSecond->busy && mainscript::Instance->IsReadyToThrow()) SwapBalls();
   } else if (MayMakeBalls()) {
     if (role_ == Role::kSecond) return FillSecond();
     if (BoostVariables::ExtraSwitchBallsBoost) busy = mainscript::Instance->createFirstBall(Self()->Position());
@@ -87,9 +87,8 @@ void Grid::SwapBalls() {
 }
 
 Task Grid::ListBall() {
-  co_await Until{IsPlaying};
-  ballsChild = creatorBall::Instance->Meshes->Children();
-  for (const Node& object : ballsChild) {
+  co_await Until{GamePlay::IsPlaying};
+  for (const Node& object : creatorBall::Instance->Meshes->Children()) {
     const Ref<ball> listed = object->Get<ball>();
     if (listed->TagHas(tag::family::kEatBall)) eatBall.push_back(object);
     if (LevelData::mode == ModeGame::GiantBall && listed->isTarget) listed->GiantBallFindNeighbours();

@@ -1,13 +1,14 @@
 // The tutorials and gifts that are due when the next ball has arrived at the launcher.
 
 #include "engine/animation/animator.h"
-#include "engine/ui/button.h"
+#include "engine/ui/ui.h"
 #include "game/common/keys.h"
 #include "game/common/saved_game.h"
 #include "game/field/grid.h"
-#include "game/field/level_status.h"
+#include "game/level/game_play.h"
 #include "game/level/mainscript.h"
 #include "game/progress/init_script.h"
+#include "game/ui/booster_buttons.h"
 #include "game/ui/game_tutorial.h"
 
 namespace glimtor {
@@ -30,11 +31,10 @@ constexpr BoosterGift kGifts[] = {{5, BoostType::ColorBallBoost, key::kColorball
 Node Overlay() { return InCanvas("GameTutorial"); }
 
 bool IsTaughtHere(TutorialName lesson) {
-  const TutorialSystem entry = Overlay()->Get<GameTutorial>()->FindTutorial(lesson);
-  return entry.active && entry.levelNumber == Prefs().GetInt(key::kOpenLevel);
+  return GameTutorial::OfLevel()->FindTutorial(lesson).IsFor(Prefs().GetInt(key::kOpenLevel));
 }
 
-bool IsAimLessonDue() { return IsTaughtHere(TutorialName::ANIM_AIM_ARROW) && IsPlaying() && GameTutorial::step == 0; }
+bool IsAimLessonDue() { return IsTaughtHere(TutorialName::ANIM_AIM_ARROW) && GamePlay::IsPlaying() && GameTutorial::step == 0; }
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void Grid::GiveBoosterGift() {
   if (gift == std::end(kGifts) || Prefs().GetInt(gift->givenKey) != 0) return;
   Prefs().SetInt(gift->givenKey, 1);
   AddBoost(gift->type);
-  const Node button = InCanvas(NameOf(gift->type));
+  const Node button = BoosterButton(gift->type);
   button->Hide();
   button->Get<Animator>()->SetEnabled(true);
   button->Show();
@@ -78,7 +78,7 @@ Task Grid::BottomBoosterEnable(Node button) {
   co_await Seconds{kGiftSeconds};
   button->Get<engine::Button>()->SetEnabled(true);
   // A level that was paused or has ended meanwhile must not be set going again.
-  if (Status() == GameState::GameTutorial) GamePlay::Instance->SetGameStatus(GameState::Playing);
+  if (GamePlay::GameStatus() == GameState::GameTutorial) GamePlay::SetGameStatus(GameState::Playing);
 }
 
 }  // namespace glimtor

@@ -2,7 +2,7 @@
 
 #include "game/common/sounds.h"
 #include "game/common/tags.h"
-#include "game/field/ball_kinds.h"
+#include "game/field/special_kinds.h"
 #include "game/field/creator_ball.h"
 #include "game/field/level_status.h"
 
@@ -32,7 +32,7 @@ void LockLevelRounded::Rotate(Vec2 ballPos) {
 
 bool LockLevelRounded::IsEasing() const {
   return LevelData::mode == ModeGame::Rounded && std::abs(newRot - Self()->Rotation()) > kAtRest &&
-         Status() != GameState::Win;
+         GamePlay::GameStatus() != GameState::Win;
 }
 
 void LockLevelRounded::Update() {
@@ -55,7 +55,7 @@ void LockLevelRounded::TurnBy(float degrees) {
   const float upright = -balls->Rotation();
   for (const Node& object : balls->Children()) {
     const std::string& kind = object->Tag();
-    if (!IsLineTag(kind) && !kind.starts_with(tag::family::kMushroom)) object->SetLocalRotation(upright);
+    if (!LineKindOf(kind) && !kind.starts_with(tag::family::kMushroom)) object->SetLocalRotation(upright);
   }
 }
 
