@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "scenes/effects/effects.h"
+#include "scenes/field/field.h"
 #include "scenes/shell/shell.h"
 
 namespace glimtor {
@@ -13,6 +14,7 @@ Catalogue MakeCatalogue() {
                       {std::string(scene::kRewardMap), BuildRewardMapScene},
                       {std::string(scene::kGame), BuildLevelScene}};
   AddShellTemplates(catalogue);
+  AddFieldTemplates(catalogue);
   AddEffectTemplates(catalogue);
   return catalogue;
 }

@@ -86,6 +86,7 @@ constexpr Command kCommands[] = {
     {"start", "[SCENE]", [](Driver& d, const Words& w, Json&) { d.Start(w.empty() ? "" : w[0]); }},
     {"wait", "SECONDS", [](Driver& d, const Words& w, Json&) { d.Wait(Number(w[0])); }},
     {"until", "PATH [SECONDS]", [](Driver& d, const Words& w, Json&) { d.Until(w[0], Patience(w, 1)); }},
+    {"ready", "[SECONDS]", [](Driver& d, const Words& w, Json&) { d.Ready(Patience(w, 0)); }},
     {"tap", "PATH", [](Driver& d, const Words& w, Json&) { d.Tap(w[0]); }},
     {"shoot", "X Y", [](Driver& d, const Words& w, Json&) { d.Shoot(Point(w, 0)); }},
     {"touch", "down|move|up X Y", Touch},

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "drive/level.h"
 #include "drive/screen.h"
 #include "engine/core/fault.h"
 #include "engine/core/startup_error.h"
@@ -131,6 +132,10 @@ void Driver::Until(std::string_view path, double seconds) {
   if (!WaitFor([path] { return !ShownMatches(path).empty(); }, seconds)) {
     throw DriverError(fmt::format("{} was not shown within {} s", path, seconds));
   }
+}
+
+void Driver::Ready(double seconds) {
+  if (!WaitFor(IsLevelReady, seconds)) throw DriverError(fmt::format("the launcher was not ready within {} s", seconds));
 }
 
 void Driver::Away(double seconds) {

@@ -58,6 +58,8 @@ class Driver {
   /// Runs frames until the condition holds; false when the time ran out first.
   bool WaitFor(const std::function<bool()>& condition, double seconds = kDefaultPatience);
   void Until(std::string_view path, double seconds = kDefaultPatience);
+  /// Runs frames until a release would shoot and the field is at rest.
+  void Ready(double seconds = kDefaultPatience);
   /// Pauses the app, moves the wall clock and resumes.
   void Away(double seconds);
 

@@ -1,8 +1,13 @@
-#include "engine/render/camera.h"
+#include "scenes/field/field.h"
 #include "scenes/scenes.h"
+#include "scenes/shell/shell.h"
 
 namespace glimtor {
 
-void BuildLevelScene() { CreateObject("Main Camera")->Add<Camera>(); }
+void BuildLevelScene() {
+  AddLevelCamera();
+  [[maybe_unused]] const Node canvas = AddShell();
+  AddField();
+}
 
 }  // namespace glimtor
