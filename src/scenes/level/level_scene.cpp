@@ -1,4 +1,5 @@
 #include "scenes/field/field.h"
+#include "scenes/progress/counters.h"
 #include "scenes/scenes.h"
 #include "scenes/shell/shell.h"
 
@@ -7,6 +8,7 @@ namespace glimtor {
 void BuildLevelScene() {
   AddLevelCamera();
   [[maybe_unused]] const Node canvas = AddShell();
+  AddPlayerState();
   AddField();
 }
 
