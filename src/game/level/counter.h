@@ -20,6 +20,9 @@ class Counter final : public Behaviour {
   /// A booster's stock, or "+" when there is none.
   static std::string GetPlus(int stock);
 
+  /// Raised when the number on show has changed.
+  Event<> onChange;
+
  private:
   void Wake() override;
   void OnDisable() override;

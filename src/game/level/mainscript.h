@@ -32,6 +32,8 @@ class mainscript final : public Behaviour {
   /// How many goals win this level; 0 in a mode that counts none.
   int GoalCount() const;
   bool IsGoalMet() const;
+  /// The balls of the field that could still be popped.
+  int BallsLeft() const;
   /// Shows "Loading" and leaves for the map that the level belongs to.
   void GotoMap();
 
@@ -43,6 +45,8 @@ class mainscript final : public Behaviour {
   void PopupScorePots(int value, Vec2 position);
   int ComboCount() const { return comboCount; }
   void SetComboCount(int count);
+  /// Raised with each step of a combo that multiplies.
+  Event<> onCombo;
 
   // The launcher's colours (mainscript_launcher.cpp).
 
@@ -175,11 +179,11 @@ class mainscript final : public Behaviour {
 
   // The level.
   void UnlockBoosters();
-  void ReportStart();
   void TestEnd();
   bool IsOutOfShots() const;
   void CheckGameOver();
   void TakeLandedBall();
+  void OfferFiveBalls();
   void DropInArcade();
   void CountStars();
   void HandleEscape();
@@ -192,8 +196,10 @@ class mainscript final : public Behaviour {
   Task CameraMovementCor(float targetHeight);
   void StartCameraOriginalMov();
   Task CameraToOriginalPositionCor();
-  Task MoveCameraTo(float stop, float towardsSpeed, float rate, float whileBeyond);
-  void ShowLauncherBalls(bool shown, bool withLoadedOne);
+  void StartFromRest();
+  /// On the way the speed nears `speedLimit` at that `rate`, for as long as it is above `whileAbove`.
+  Task MoveCameraTo(float stop, float speedLimit = 0, float rate = 0, float whileAbove = 0);
+  void ShowWaitingBalls(bool shown);
   void ClearUpCameraBalls();
 
   // Settling.

@@ -10,14 +10,13 @@ namespace glimtor {
 /// Shows the running level's goal in the `Image` of its object.
 class TargetIcon final : public Behaviour {
  public:
-  /// By `ModeGame`.
   static std::string_view PictureOfLevel();
 
  private:
   void Start() override;
 };
 
-/// Describes the running level's goal in the `Text` of its object.
+/// Describes the running level's goal in the first `Text` at or below its object.
 class EndTarget final : public Behaviour {
  public:
   /// Gives way to the help window.

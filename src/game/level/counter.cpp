@@ -1,0 +1,80 @@
+#include "game/level/counter.h"
+
+#include <algorithm>
+
+#include "engine/ui/text.h"
+#include "game/common/keys.h"
+#include "game/common/saved_game.h"
+#include "game/field/level_data.h"
+#include "game/level/mainscript.h"
+#include "game/progress/init_script.h"
+
+namespace glimtor {
+
+struct Counter::Role {
+  std::string_view name;
+  int (*value)();
+  /// Called only when the value has changed.
+  std::string (*text)(int);
+};
+
+namespace {
+
+std::string Plain(int number) { return std::to_string(number); }
+std::string LevelTitle(int level) { return fmt::format("{} {}", Phrase("LEVEL").Translated(), level); }
+std::string OutOfTen(int level) { return fmt::format("{}/{}", level, kLevelsPerRewardGame); }
+std::string YouHave(int coins) {
+  return fmt::format("{} {}{}", Phrase("You Have").Translated(), coins, Phrase("stars").Translated());
+}
+
+int Score() { return mainscript::score; }
+int Coins() { return InitScript::Gems; }
+int GoalsReached() { return std::min(mainscript::Instance->TargetCounter, mainscript::Instance->GoalCount()); }
+
+/// A level that counts no goals shows the balls that are left.
+int GoalValue() { return LevelData::mode == ModeGame::ClearAll ? mainscript::Instance->BallsLeft() : GoalsReached(); }
+std::string GoalText(int value) {
+  if (LevelData::mode == ModeGame::ClearAll) return Plain(value);
+  return fmt::format("{}/{}", value, mainscript::Instance->GoalCount());
+}
+
+const Counter::Role kRoles[] = {
+    {"Moves", LevelData::LimitAmount, Plain},
+    {"Score", Score, Plain},
+    {"Scores", Score, Plain},
+    {"Target", GoalValue, GoalText},
+    {"Level", ChosenLevel, LevelTitle},
+    {"TextInfo", [] { return Prefs().GetInt(key::kOpenLevelReward); }, OutOfTen},
+    {"Lifes", [] { return InitScript::Instance->GetLife(); }, Plain},
+    {"Gems", Coins, Plain},
+    {"Gems1", Coins, [](int coins) { return OnAnyMap() ? YouHave(coins) : std::string(); }},
+    {"BoostGems", Coins, YouHave},
+    {"5BallsBoost", []() -> int { return InitScript::Instance->FiveBallsBoost; }, Counter::GetPlus},
+    {"ColorBallBoost", []() -> int { return InitScript::Instance->ColorBallBoost; }, Counter::GetPlus},
+    {"FireBallBoost", []() -> int { return InitScript::Instance->FireBallBoost; }, Counter::GetPlus},
+};
+
+}  // namespace
+
+std::string Counter::GetPlus(int stock) { return stock > 0 ? Plain(stock) : "+"; }
+
+void Counter::Wake() {
+  label = Self()->Get<Text>();
+  const Role* role = std::ranges::find(kRoles, Self()->Name(), &Role::name);
+  if (role != std::end(kRoles)) role_ = role;
+}
+
+void Counter::OnDisable() {
+  shown_.reset();
+  if (role_ && role_->name == "Level") label->Clear();
+}
+
+void Counter::LateUpdate() {
+  if (!role_) return;
+  const int value = role_->value();
+  if (shown_ == value) return;
+  label->SetText(role_->text(value));
+  if (std::exchange(shown_, value)) onChange.Raise();
+}
+
+}  // namespace glimtor

@@ -1,0 +1,197 @@
+// The lose and the win sequence.
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
+#include "game/common/keys.h"
+#include "game/common/saved_game.h"
+#include "game/common/tags.h"
+#include "game/field/ball.h"
+#include "game/field/creator_ball.h"
+#include "game/field/grid.h"
+#include "game/field/object_pooling.h"
+#include "game/level/boost_variables.h"
+#include "game/level/game_play.h"
+#include "game/level/level_reports.h"
+#include "game/level/mainscript.h"
+#include "game/progress/init_script.h"
+#include "game/ui/sound_base.h"
+#include "game/ui/windows_manager.h"
+
+namespace glimtor {
+namespace {
+
+/// Time for a goal that the last shot freed to be counted.
+constexpr double kSecondLookDelay = 1.1;
+constexpr double kOutOfMovesSeconds = 3;
+constexpr float kWinVolume = 0.8f;
+constexpr double kFanfareLead = 0.3;
+constexpr double kLastBonusFlight = 2;
+constexpr double kPotCheckInterval = 0.1;
+/// A ball that has come to rest on its way down must not hold up the win.
+constexpr double kLongestFall = 15;
+
+enum class Ending { kFail, kWin };
+
+void BabyEndGameAnimations(Ending ending) {
+  if (LevelData::mode == ModeGame::Animals) {
+    for (const auto baby : Require("PoolingAnimals")->AllInChildren<ObjectPoolingElement>()) {
+      if (baby->IsLive()) ending == Ending::kFail ? baby->StartFailAnim() : baby->StartWinAnim();
+    }
+  }
+  const Node boxed = creatorBall::Instance->lumoBabyBox->Child("BoxFront/LumoBaby/LumoBaby");
+  if (boxed->IsShown()) boxed->Get<Animator>()->SetTrigger(ending == Ending::kFail ? "Fail" : "Win");
+}
+
+void HideShotOffers() {
+  ClosePopup("5BallsBoost");
+  ClosePopup("GameTutorial");
+}
+
+void DropField() {
+  for (const Node object : std::vector(mainscript::Instance->Balls->Children())) {
+    const Ref<ball> record = object->Get<ball>();
+    if (!record->falling && !record->winBall) record->StartFall();
+  }
+}
+
+bool IsAnyBallInTheAir() {
+  return std::ranges::any_of(mainscript::Instance->Balls->Children(), [](Node object) {
+    return object->IsShown() && (object->Tag() == tag::kBall || object->Tag() == tag::kWinBall);
+  });
+}
+
+/// False when the launcher is empty.
+bool FireBonusBall() {
+  const Node loaded = std::exchange(mainscript::Instance->boxCatapult->busy, {});
+  if (!loaded || loaded->Get<ball>()->launched) return false;
+  StopTweens(loaded);
+  Grid::waitForAnim = false;
+  loaded->SetParent(mainscript::Instance->Balls);
+  loaded->SetOpacity(1);
+  loaded->SetTag(tag::kBall);
+  loaded->Get<ball>()->PushBallAFterWin();
+  return true;
+}
+
+void RaiseStored(std::string_view key, int value) {
+  if (Prefs().GetInt(key) < value) Prefs().SetInt(key, value);
+}
+
+}  // namespace
+
+Task GamePlay::LoseAction() {
+  BabyEndGameAnimations(Ending::kFail);
+  WindowsManager::Instance->CloseAndClearWindowContainerList();
+  co_await Seconds{kSecondLookDelay};
+  if (mainscript::Instance->IsGoalMet()) {
+    Run(WinAction());
+    co_return;
+  }
+
+  if (!std::exchange(MenuGameOver, true)) PlaySound(sfx::outOfMoves);
+  if (LevelData::LimitAmount() <= 0) {
+    InCanvas("OutOfMoves")->Show();
+    HideShotOffers();
+  }
+  co_await Seconds{kOutOfMovesSeconds};
+  InCanvas("OutOfMoves")->Hide();
+  OfferExtraShots();
+}
+
+void GamePlay::OfferExtraShots() {
+  if (IsShownInCanvas("MenuGameOver")) return;
+  if (LevelData::LimitAmount() > 0) {
+    // Shots that arrived after all; nothing else would let the player use them.
+    MenuGameOver = false;
+    if (gameStatus == GameState::GameOver) ChangeStatus(GameState::WaitAfterClose2);
+    return;
+  }
+  ReportLevelFailed();
+  if (!IsShownInCanvas("LiveReward")) QueuePopup("MenuPreGameOver", WaitTurn);
+}
+
+Task GamePlay::WinAction() {
+  const bool vertical = LevelData::mode == ModeGame::Vertical;
+  winStarted = true;
+  kalanTop = LevelData::LimitAmount();
+  starsBefore = Prefs().GetInt(StarsKey(mainscript::Instance->currentLevel));
+  BabyEndGameAnimations(Ending::kWin);
+  BoostVariables::resetBoostsGame();
+  WindowsManager::Instance->CloseAndClearWindowContainerList();
+  ClosePopup("OutOfMoves");
+  if (vertical) co_await FlyChickToGoal();
+
+  if (InRewardGame()) RaiseStored(key::kLastOpenedLevelRewarded, ChosenLevel());
+  InitScript::Instance->AddLife(1);
+  InCanvas("WonderPop")->Show();
+  HideShotOffers();
+  if (const Node music = Find("Music")) music->Hide();
+  SoundBase::Instance->SetVolumeIfOn(kWinVolume);
+  PlaySound(sfx::gameWin);
+  co_await Seconds{kFanfareLead};
+  if (vertical) {
+    co_await Seconds{1};
+    Require("CanvasPots/Black")->Hide();
+    co_await Seconds{0.5};
+  }
+
+  DropField();
+  co_await FireBonusShots();
+  const double patience = Clock().Now() + kLongestFall;
+  while (IsAnyBallInTheAir() && Clock().Now() < patience) co_await Seconds{kPotCheckInterval};
+
+  StoreBestStars();
+  StoreBestScore();
+  InRewardGame() ? levelActionsReward() : levelActions();
+  ReportLevelWon(MenuGameOver ? std::nullopt : std::optional(kalanTop));
+}
+
+Task GamePlay::FlyChickToGoal() {
+  constexpr float kFlightSeconds = 0.5f;
+  constexpr float kLifeSeconds = 0.6f;
+  constexpr float kTurn = -180;
+  const Node chick = Instantiate("Prefabs/TargetChickenEgg", {.parent = Require("Canvas")});
+  const Vec2 from = chick->Position();
+  const Vec2 to = InCanvas("Target/Target_Icon")->Position();
+  const Curve x{{0, from.x}, {kFlightSeconds, to.x}};
+  const Curve y{{0, from.y}, {0.2f, from.y - 1}, {kFlightSeconds, to.y}};
+  co_await Animate(kLifeSeconds, Ease::kLinear, [=](float t) {
+    chick->SetPosition({x.At(t * kLifeSeconds), y.At(t * kLifeSeconds)});
+    chick->SetLocalRotation(kTurn * t);
+  });
+  chick->Destroy();
+}
+
+Task GamePlay::FireBonusShots() {
+  const Ref<mainscript> level = mainscript::Instance;
+  while (LevelData::LimitAmount() >= 1) {
+    level->_Wait = false;
+    level->SetIsReadyToThrow(true);
+    if (FireBonusBall()) LevelData::AddShots(-1);
+    co_await NextFrame{};
+  }
+  FireBonusBall();
+  DropField();
+  co_await Seconds{kLastBonusFlight};
+  SoundBase::Instance->SetVolumeIfOn(1);
+}
+
+void GamePlay::StoreBestStars() {
+  RaiseStored(StarsKey(mainscript::Instance->currentLevel), mainscript::Instance->stars);
+}
+
+void GamePlay::StoreBestScore() {
+  // The key is that of the main level with the same number.
+  if (InRewardGame()) return;
+  const int level = mainscript::Instance->currentLevel;
+  const std::string scoreKey = fmt::format("Score{}", level);
+  const bool isRecord = Prefs().GetInt(scoreKey) < mainscript::score;
+  InCanvas("MenuComplete/Image/HighScore")->SetActive(isRecord);
+  if (!isRecord) return;
+  Prefs().SetInt(scoreKey, mainscript::score);
+  SendBestScore(level, mainscript::score);
+}
+
+}  // namespace glimtor
