@@ -28,7 +28,7 @@ std::string YouHave(int coins) {
 }
 
 int Score() { return mainscript::score; }
-int Coins() { return InitScript::Gems; }
+int Coins() { return *InitScript::Gems; }
 int GoalsReached() { return std::min(mainscript::Instance->TargetCounter, mainscript::Instance->GoalCount()); }
 
 /// A level that counts no goals shows the balls that are left.

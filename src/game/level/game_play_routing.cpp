@@ -7,7 +7,7 @@
 #include "game/common/sounds.h"
 #include "game/level/game_play.h"
 #include "game/level/mainscript.h"
-#include "game/store/interstitial.h"
+#include "game/store/interstitial_rule.h"
 #include "game/ui/game_tutorial.h"
 #include "game/ui/windows_manager.h"
 
@@ -24,10 +24,10 @@ constexpr double kBannerSeconds = 3;
 
 /// Shows the popup of a booster that this level unlocks. False when it unlocks none.
 bool ShowUnlockedBooster(int level) {
-  const Ref<GameTutorial> tutorial = InCanvas("GameTutorial")->Get<GameTutorial>();
+  const Ref<GameTutorial> tutorial = GameTutorial::OfLevel();
   for (const TutorialName name : {TutorialName::POPUP_COLORBALL_OPEN, TutorialName::POPUP_FIREBALL_OPEN}) {
     const TutorialSystem entry = tutorial->FindTutorial(name);
-    if (!entry.active || entry.levelNumber != level) continue;
+    if (!entry.IsFor(level)) continue;
     if (name == TutorialName::POPUP_FIREBALL_OPEN) Log("Fireball Open");
     tutorial->activeTutorial = entry;
     tutorial->Self()->Show();

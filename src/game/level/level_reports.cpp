@@ -34,25 +34,25 @@ void ReportMilestone(int level) {
 }  // namespace
 
 void ReportLevelStart() {
-  if (FireEvents::Instance->IsReady()) FireEvents::Instance->AnalyticsLevelStart();
+  if (FireEvents::IsReady()) FireEvents::Instance->AnalyticsLevelStart();
   if (!InRewardGame()) return ReportToEngine(LevelEvent::kStart, MainLevel());
   const int game = RewardGameNumber();
   services::Analytics().EngineEvent("reward_game_start", {{fmt::format("reward_game_int_{}", game), ChosenLevel()},
                                                           {fmt::format("reward_game_{}", game), ChosenLevel()}});
 }
 
-void ReportPlayTime(int seconds) { FireEvents::Instance->AnalyticsLevelDesign("Level_PlayTime", seconds); }
+void ReportPlayTime(int seconds) { FireEvents::AnalyticsLevelDesign("Level_PlayTime", seconds); }
 
 void ReportLevelFailed() {
   ReportToEngine(LevelEvent::kFail, MainLevel());
-  FireEvents::Instance->AnalyticsLevelEnd();
+  FireEvents::AnalyticsLevelEnd();
 }
 
 void ReportLevelWon(std::optional<int> shotsLeft) {
   ReportToEngine(LevelEvent::kComplete, ChosenLevel());
   if (shotsLeft) {
-    FireEvents::Instance->AnalyticsLevelEnd();
-    FireEvents::Instance->AnalyticsLevelDesign("Moves_Remaining", *shotsLeft);
+    FireEvents::AnalyticsLevelEnd();
+    FireEvents::AnalyticsLevelDesign("Moves_Remaining", *shotsLeft);
   }
   ReportMilestone(MainLevel());
 }
