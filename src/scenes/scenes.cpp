@@ -2,6 +2,7 @@
 
 #include "scenes/effects/effects.h"
 #include "scenes/field/field.h"
+#include "scenes/play/play.h"
 #include "scenes/shell/shell.h"
 
 namespace glimtor {
@@ -16,6 +17,7 @@ Catalogue MakeCatalogue() {
   AddShellTemplates(catalogue);
   AddFieldTemplates(catalogue);
   AddEffectTemplates(catalogue);
+  AddPlayTemplates(catalogue);
   return catalogue;
 }
 

@@ -13,6 +13,7 @@
 #include "game/field/object_pooling.h"
 #include "game/level/boost_variables.h"
 #include "game/level/game_play.h"
+#include "game/level/goal_flight.h"
 #include "game/level/level_reports.h"
 #include "game/level/mainscript.h"
 #include "game/progress/init_script.h"
@@ -149,19 +150,11 @@ Task GamePlay::WinAction() {
 }
 
 Task GamePlay::FlyChickToGoal() {
-  constexpr float kFlightSeconds = 0.5f;
-  constexpr float kLifeSeconds = 0.6f;
+  constexpr float kSeconds = 0.6f;
   constexpr float kTurn = -180;
   const Node chick = Instantiate("Prefabs/TargetChickenEgg", {.parent = Require("Canvas")});
-  const Vec2 from = chick->Position();
-  const Vec2 to = InCanvas("Target/Target_Icon")->Position();
-  const Curve x{{0, from.x}, {kFlightSeconds, to.x}};
-  const Curve y{{0, from.y}, {0.2f, from.y - 1}, {kFlightSeconds, to.y}};
-  co_await Animate(kLifeSeconds, Ease::kLinear, [=](float t) {
-    chick->SetPosition({x.At(t * kLifeSeconds), y.At(t * kLifeSeconds)});
-    chick->SetLocalRotation(kTurn * t);
-  });
-  chick->Destroy();
+  TweenRotation(chick, kTurn, {.seconds = kSeconds});
+  co_await FlyToGoal(chick, GoalIcon(), {.seconds = kSeconds, .endScale = 0.6f});
 }
 
 Task GamePlay::FireBonusShots() {

@@ -6,6 +6,7 @@
 #include "game/common/saved_game.h"
 #include "game/online/account_manager.h"
 #include "game/online/fire_events.h"
+#include "game/online/network_data_manager.h"
 #include "game/online/network_manager.h"
 #include "game/progress/init_script.h"
 #include "services/services.h"
@@ -21,7 +22,8 @@ constexpr std::array kMilestones{1,  3,  8,  10, 13, 15,  18,  21,  23,  25,  27
 int MainLevel() { return Prefs().GetInt(key::kOpenLevel); }
 
 void ReportToEngine(LevelEvent event, int level) {
-  services::Analytics().EngineLevelEvent(event, "Level", level, {{"TOTAL STARS", Prefs().GetInt(key::kGems)}});
+  services::Analytics().EngineLevelEvent(event, "Level", level,
+                                         {{"TOTAL STARS", Prefs().GetInt(key::kGems)}});
 }
 
 void ReportMilestone(int level) {
@@ -37,8 +39,9 @@ void ReportLevelStart() {
   if (FireEvents::IsReady()) FireEvents::Instance->AnalyticsLevelStart();
   if (!InRewardGame()) return ReportToEngine(LevelEvent::kStart, MainLevel());
   const int game = RewardGameNumber();
-  services::Analytics().EngineEvent("reward_game_start", {{fmt::format("reward_game_int_{}", game), ChosenLevel()},
-                                                          {fmt::format("reward_game_{}", game), ChosenLevel()}});
+  services::Analytics().EngineEvent("reward_game_start",
+                                    {{fmt::format("reward_game_int_{}", game), ChosenLevel()},
+                                     {fmt::format("reward_game_{}", game), ChosenLevel()}});
 }
 
 void ReportPlayTime(int seconds) { FireEvents::AnalyticsLevelDesign("Level_PlayTime", seconds); }

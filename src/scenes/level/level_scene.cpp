@@ -1,4 +1,5 @@
 #include "scenes/field/field.h"
+#include "scenes/play/play.h"
 #include "scenes/progress/counters.h"
 #include "scenes/scenes.h"
 #include "scenes/shell/shell.h"
@@ -6,10 +7,12 @@
 namespace glimtor {
 
 void BuildLevelScene() {
-  AddLevelCamera();
-  [[maybe_unused]] const Node canvas = AddShell();
+  const Node camera = AddLevelCamera();
+  const Node canvas = AddShell();
   AddPlayerState();
   AddField();
+  AddLevelPlay(camera, canvas);
+  AddLevelShellWindows(canvas);
 }
 
 }  // namespace glimtor
