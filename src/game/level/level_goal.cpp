@@ -1,0 +1,45 @@
+#include "game/level/level_goal.h"
+
+#include "engine/storage/text_resources.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/field/creator_ball.h"
+
+namespace glimtor {
+namespace {
+
+constexpr Phrase kBiscuits("GIVE SOME BISCUITS TO LUMO");
+constexpr Phrase kCatFood("GIVE THE CAT FOOD TO LUMO");
+
+/// By mode.
+constexpr std::array kGoals{
+    LevelGoal{0, "goals/fish", Phrase("REACH THE FISH"), Phrase("Clear six bubbles of the top row.")},
+    LevelGoal{1, "goals/milk", Phrase("GIVE MILK TO LUMO"), Phrase("Free the milk in the middle.")},
+    LevelGoal{2, "goals/kitten", Phrase("Cats are waiting to be rescued."), Phrase("Cut every kitten loose.")},
+    LevelGoal{3, "goals/cage", Phrase("GIVE THE CLEW TO LUMO"), Phrase("Free the cage in the middle.")},
+    LevelGoal{4, "goals/biscuits", kBiscuits, Phrase("Cut every biscuit loose.")},
+    LevelGoal{5, "goals/cat-food", kCatFood, Phrase("Pop all round the big bubbles.")},
+    LevelGoal{6, "goals/chameleon", kCatFood, Phrase("Free the chameleon.")},
+    LevelGoal{7, "goals/clear-all", kCatFood, Phrase("Clear all the bubbles.")},
+    LevelGoal{8, "goals/web", kCatFood, Phrase("Pop all the webbed bubbles.")},
+    LevelGoal{9, "goals/key", kCatFood, Phrase("Collect all the keys.")},
+};
+constexpr LevelGoal kWindmill{4, "goals/biscuits", kBiscuits, Phrase("Free the windmill in the middle.")};
+
+}  // namespace
+
+LevelGoal ReadLevelGoal(int level) {
+  const auto read = ReadLevelFile(Resources().Load(creatorBall::LevelResource(level)).value_or(""));
+  const LevelFile* file = std::get_if<LevelFile>(&read);
+  if (!file || !file->mode || !IsKnown(*file->mode)) return kGoals.front();
+  if (file->mode == ModeGame::Rounded && !file->milkCentre) return kWindmill;
+  return kGoals[static_cast<std::size_t>(*file->mode)];
+}
+
+void GoalDisplay::Show(const LevelGoal& goal) const {
+  icon->SetSprite(goal.icon);
+  description->SetText(goal.headline);
+  advice->SetText(goal.advice);
+}
+
+}  // namespace glimtor

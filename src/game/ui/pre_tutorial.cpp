@@ -1,0 +1,140 @@
+#include "game/ui/pre_tutorial.h"
+
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "game/common/keys.h"
+#include "game/common/saved_game.h"
+#include "game/common/sounds.h"
+#include "game/field/creator_ball.h"
+#include "game/field/object_pooling.h"
+#include "game/level/boost_variables.h"
+#include "game/level/game_play.h"
+#include "game/level/mainscript.h"
+#include "game/level/start_boosts.h"
+#include "game/store/subscription_info_holder.h"
+#include "game/ui/windows_manager.h"
+#include "services/services.h"
+
+namespace glimtor {
+namespace {
+
+constexpr double kIntroSeconds = 1.9;
+constexpr double kGoalSeconds = 4;
+constexpr int kFirstLevelWithOffer = 2;
+constexpr int kSwapLessonLevel = 4;
+constexpr int kKittenIdles = 3;
+
+/// A level that runs or has ended is left alone.
+void HandOver() {
+  const GameState status = GamePlay::GameStatus();
+  if (status == GameState::Playing || status == GameState::GameOver || status == GameState::Win) return;
+  GamePlay::SetGameStatus(InRewardGame() ? GameState::Playing : GameState::GameTutorial);
+}
+
+void WakeKittenInBox() {
+  const Node kitten = creatorBall::Instance->lumoBabyBox->Child("BoxFront/LumoBaby");
+  kitten->Show();
+  const auto element = kitten->FindInChildren<ObjectPoolingElement>();
+  element->Run(element->RandomIdleAnimation(kKittenIdles));
+}
+
+}  // namespace
+
+Ref<PreTutorial> PreTutorial::OfLevel() { return InCanvas("PreTutorial")->Get<PreTutorial>(); }
+
+void PreTutorial::OnEnable() {
+  rewardButton = false;
+  SetOpen(true);
+  LoadLevel();
+  Run(BoostControl());
+}
+
+void PreTutorial::OnDisable() {
+  if (intro_) intro_->Destroy();
+}
+
+void PreTutorial::SetOpen(bool open) {
+  isClosed = !open;
+  Self()->Get<Image>()->SetEnabled(open);
+  Self()->Get<Button>()->SetEnabled(open);
+  for (const Node child : Self()->Children()) child->Hide();
+  closeButton->SetActive(open);
+}
+
+void PreTutorial::LoadLevel() {
+  const int level = mainscript::Instance->currentLevel = std::max(ChosenLevel(), 1);
+  const LevelGoal goal = ReadLevelGoal(level);
+  modeNumber = goal.modeNumber;
+  for (const GoalDisplay& display : goals) display.Show(goal);
+  if (!presentsGiven_ && modeNumber <= static_cast<int>(ModeGame::Rounded)) WakeKittenInBox();
+}
+
+Task PreTutorial::BoostControl() {
+  if (BoostVariables::AimBoost) co_await Introduce("Prefabs/AimBoostTutorial");
+  if (BoostVariables::ExtraSwitchBallsBoost && !isClosed) co_await Introduce("Prefabs/ExtraSwitchTutorial");
+  if (isClosed) co_return;
+  PreTutorialOpen();
+  co_await Seconds{kGoalSeconds};
+  ClosePopup();
+}
+
+Task PreTutorial::Introduce(std::string_view booster) {
+  intro_ = Instantiate(booster, {.parent = Require("Canvas")});
+  co_await Seconds{kIntroSeconds};
+  if (intro_) intro_->Destroy();
+}
+
+bool PreTutorial::MayOffer() const {
+  const int level = Prefs().GetInt(key::kOpenLevel);
+  const bool teachesSwap = level == kSwapLessonLevel && Prefs().GetInt(key::kChangeBall) == 0;
+  return level >= kFirstLevelWithOffer && !teachesSwap && offer->Child("RewardVideo")->IsActive() &&
+         services::Ads().IsReady(services::AdKind::kRewardedVideo);
+}
+
+void PreTutorial::PreTutorialOpen() {
+  const Node drawn = Random().Pick(adsTutorial);
+  const bool offers = MayOffer();
+  for (const Node panel : adsTutorial) panel->SetActive(offers && panel == drawn);
+  offer->SetActive(offers);
+  Target->SetActive(!offers);
+  helpButton->SetActive(presentsGiven_);
+  PlaySound(sfx::meow);
+}
+
+void PreTutorial::ClosePopup() {
+  if (isClosed) return;
+  SetOpen(false);
+  if (intro_) intro_->Destroy();
+  Run(StartLevel());
+}
+
+Task PreTutorial::StartLevel() {
+  const bool first = !std::exchange(presentsGiven_, true);
+  const auto subscription = SubscriptionInfoHolder::Instance;
+  if (first && subscription && subscription->isSub) co_await subscription->Run(subscription->GivePlusOne());
+  glimtor::ClosePopup(Self());
+  HandOver();
+  if (first) GiveCrownBoost();
+}
+
+void PreTutorial::GiveCrownBoost() {
+  const Node balls = creatorBall::Instance->Meshes;
+  switch (Prefs().GetInt(key::kCrownNumber)) {
+    case 2: return balls->Get<CrownBoostDynamite>()->randomInterval();
+    case 3: return balls->Get<CrownBoostExtraBall>()->randomInterval();
+    case 4: return balls->Get<CrownBoostAim>()->randomInterval();
+  }
+}
+
+void PreTutorial::Stop() {
+  PlaySound(sfx::button);
+  GamePlay::SetGameStatus(GameState::Tutorial);
+  glimtor::ClosePopup(Self());
+}
+
+void PreTutorial::ChangeGameStatusRewarded() {
+  PlaySound(sfx::button);
+  ClosePopup();
+}
+
+}  // namespace glimtor
