@@ -30,7 +30,7 @@ class BoostIcon final : public Behaviour {
 
  private:
   void Start() override;
-  void OnDisable() override;
+  void OnEnable() override;
   bool IsChosen() const;
   void BuyFiveBalls();
   void ReturnToShop();

@@ -153,6 +153,7 @@ void GameTutorial::ChangeGameStatus() {
 void GameTutorial::OnDisable() {
   if (Self()->IsActive()) return;  // The scene is ending.
   if (MaskTutorial[0]->IsActive()) SwapHand()->Hide();
+  HideOverlays();
   if (!IsWon() || !FollowsWin(activeTutorial.type)) return LetPlayGoOn();
 
   if (activeTutorial.type == POPUP_COLORBALL_OPEN) Prefs().SetInt(key::kChangeBall, kColorBallSeen);

@@ -11,7 +11,7 @@
 namespace glimtor {
 namespace {
 
-constexpr float kAboveBottom = 60;
+constexpr float kBarHeight = -572;
 constexpr Vec2 kBadgePlace{38, -32};
 
 struct Booster {
@@ -23,7 +23,7 @@ struct Booster {
   int firstLevel;  ///< 0: it has no lock.
 };
 constexpr Booster kBoosters[]{
-    {BoostType::FiveBallsBoost, "5BallsBoost", "icons/booster-five-balls", 230, &PopupHub::FiveBallsBoost, 0},
+    {BoostType::FiveBallsBoost, "5BallsBoost", "icons/booster-five-balls", -250, &PopupHub::FiveBallsBoost, 0},
     {BoostType::ColorBallBoost, "ColorBallBoost", "icons/booster-color-ball", -65, &PopupHub::ColorBallBoost, 5},
     {BoostType::FireBallBoost, "FireBallBoost", "icons/booster-fire-ball", 65, &PopupHub::FireBallBoost, 15},
 };
@@ -41,8 +41,7 @@ const ClipSet& GiftClips() {
 }
 
 Node AddButton(Node canvas, const Booster& booster) {
-  const auto button = kit::PictureButton(canvas, booster.name, "field/socket", {.at = {booster.x, kAboveBottom}})
-                          .Pin(kBottom)
+  const auto button = kit::PictureButton(canvas, booster.name, "field/socket", {.at = {booster.x, kBarHeight}})
                           .Hidden();
   button.OnPress(AnimationManager::OfCanvas(), booster.handler);
   kit::Picture(button, "Armed", "field/socket-active").Pulsing().Hidden();
@@ -58,8 +57,7 @@ Node AddButton(Node canvas, const Booster& booster) {
 }
 
 Node AddLock(Node canvas, const Booster& booster) {
-  const Node lock = kit::Picture(canvas, fmt::format("{}Lock", booster.name), "field/socket-locked", {.at = {booster.x, kAboveBottom}})
-                        .Pin(kBottom);
+  const Node lock = kit::Picture(canvas, fmt::format("{}Lock", booster.name), "field/socket-locked", {.at = {booster.x, kBarHeight}});
   kit::Label(lock, "Text", Phrase("LV {0}").With(booster.firstLevel),
              {.at = {0, -36}, .size = {96, 30}, .style = kit::Outlined(kit::kGrey), .font = 22});
   return lock;

@@ -90,17 +90,14 @@ void BuildSwapLesson(Node overlay, Window window) {
 
 Node AddFiveBallsHint(Node frame, Window window) {
   const Node hint = kit::Screen(frame, "FiveMoreBall").Hidden();
-  const Node button = InCanvas("5BallsBoost");
-  const Vec2 above{button->LocalPosition().x, 0};
+  const Vec2 button = InCanvas("5BallsBoost")->LocalPosition();
   const Color red{1, 0, 0, 1};
-  const Node arrow = kit::Picture(hint, "Image", "lessons/arrow", {.at = above + Vec2{0, 152}, .color = red})
-                         .Pin(kBottom)
+  const Node arrow = kit::Picture(hint, "Image", "lessons/arrow", {.at = button + Vec2{0, 96}, .color = red})
                          .Bobbing();
   kit::Label(arrow, "Text", Phrase("FREE!"), {.at = {0, 62}, .size = {170, 44}, .style = {.color = red, .outline = kWhite}});
   const Node card = kit::Tooltip(hint, "Card", Phrase("Running out? Tap the button for more shots!"),
-                                 {.at = {-110, 190}, .size = {440, 130}, .tail = std::nullopt})
-                        .Pin(kBottom);
-  kit::PictureButton(card, "Close", "ui/close", {.at = {-208, 52}, .size = {60, 60}})
+                                 {.at = {80, -470}, .size = {470, 130}, .tail = std::nullopt});
+  kit::PictureButton(card, "Close", "ui/close", {.at = {222, 52}, .size = {60, 60}})
       .OnPress(window, &GameTutorial::ChangeGameStatus);
   return hint;
 }

@@ -1,0 +1,130 @@
+#include "game/ui/booster_buttons.h"
+
+#include "engine/render/sprite_renderer.h"
+#include "game/common/layers.h"
+#include "game/common/saved_game.h"
+#include "game/common/tags.h"
+#include "game/field/ball.h"
+#include "game/field/color_ball_script.h"
+#include "game/field/grid.h"
+#include "game/field/level_data.h"
+#include "game/flyin/in_out_manager.h"
+#include "game/level/boost_shop.h"
+#include "game/level/game_play.h"
+#include "game/level/mainscript.h"
+#include "game/progress/init_script.h"
+#include "game/ui/game_tutorial.h"
+#include "game/ui/popup_hub.h"
+
+namespace glimtor {
+namespace {
+
+constexpr std::array kButtonTypes{BoostType::FiveBallsBoost, BoostType::ColorBallBoost, BoostType::FireBallBoost};
+constexpr float kGreyedOpacity = 0.5f;
+constexpr int kFreeShots = 3;
+constexpr int kLoadedBallOrder = 5;
+
+/// A booster that takes the place of the ball in the launcher.
+struct BallBooster {
+  BoostType type;
+  int lessonLevel;
+  int InitScript::*stock;
+  bool ball::*armed;
+  std::string_view effect;
+};
+constexpr BallBooster kColorBall{BoostType::ColorBallBoost, 5, &InitScript::ColorBallBoost, &ball::colorBall,
+                                 "Colorball_Start(Clone)"};
+constexpr BallBooster kFireBall{BoostType::FireBallBoost, 15, &InitScript::FireBallBoost, &ball::fireBall,
+                                "Fireball_Go2(Clone)"};
+
+void ShowArmed(std::optional<BoostType> armed) {
+  for (const BoostType type : kButtonTypes) {
+    BoosterButton(type)->SetOpacity(armed && armed != type ? kGreyedOpacity : 1);
+    BoosterButton(type)->Child("Armed")->SetActive(armed == type);
+  }
+  InCanvas("GameTutorial/Mask/FiveMoreBall")->SetOpacity(armed ? kGreyedOpacity : 1);
+}
+
+Ref<ball> LoadedBall() {
+  const Node loaded = mainscript::Instance->boxCatapult->Busy();
+  return loaded && !loaded->Get<ball>()->launched ? loaded->Get<ball>() : nullptr;
+}
+
+void Arm(PopupHub& hub, const BallBooster& booster, const ball& loaded) {
+  hub.lastBallColor = loaded.Tag();
+  if (!GamePlay::IsPlaying() || (booster.type == BoostType::FireBallBoost && Find(booster.effect))) return;
+  if ((*InitScript::Instance).*booster.stock <= 0) return hub.OpenBoostShop(booster.type);
+  PlaySound(sfx::button);
+  InitScript::Instance->SpendBoost(booster.type);
+}
+
+void Disarm(const BallBooster& booster, ball& loaded, std::string_view formerTag) {
+  PlaySound(sfx::button);
+  InitScript::Instance->BoostActivated = false;
+  // Only a shot takes a booster from the stored stock, so reading that again gives this one back.
+  InitScript::Instance->ReloadBoosts();
+  RestoreBoosterButtons();
+
+  loaded.*booster.armed = false;
+  if (const Node effect = loaded.Self()->FindChild(booster.effect)) effect->Destroy();
+  loaded.sprite->color = kWhite;
+  loaded.Self()->SetSorting({sorting::kBall, kLoadedBallOrder});
+  loaded.Self()->SetTag(formerTag);
+  loaded.Self()->Get<ColorBallScript>()->SetColor(BallColorNamed(formerTag).value());
+}
+
+void PressBallBooster(PopupHub& hub, const BallBooster& booster) {
+  const auto tutorial = GameTutorial::OfLevel();
+  if (Prefs().GetInt(key::kOpenLevel) == booster.lessonLevel && tutorial->Popup->IsShown()) tutorial->CloseTutorial();
+
+  const Ref<ball> loaded = LoadedBall();
+  if (!loaded || GamePlay::GameStatus() == GameState::GameTutorial) return;
+  if (!InitScript::Instance->BoostActivated) return Arm(hub, booster, *loaded);
+  if ((*loaded).*booster.armed) Disarm(booster, *loaded, hub.lastBallColor);
+}
+
+void UseFreeFiveBalls() {
+  LevelData::AddShots(kFreeShots);
+  Prefs().SetInt(key::kFiveBallTutorial, 1);
+  BoosterButton(BoostType::FiveBallsBoost)->Hide();
+  GameTutorial::OfLevel()->CloseTutorial();
+}
+
+}  // namespace
+
+Node BoosterButton(BoostType type) { return mainscript::Instance->boosts.at(static_cast<std::size_t>(type)); }
+
+void ShowBoosterStock(Node button, int stock) {
+  button->Child("Count")->SetActive(stock > 0);
+  button->Child("Image")->SetActive(stock <= 0);
+}
+
+void GreyOtherBoosters(BoostType armed) { ShowArmed(armed); }
+
+void RestoreBoosterButtons() { ShowArmed(std::nullopt); }
+
+void PopupHub::FiveBallsBoost() {
+  if (!GamePlay::IsPlaying() || InitScript::Instance->BoostActivated) return;
+  if (!InRewardGame() && Prefs().GetInt(key::kFiveBallTutorial) == 0) {
+    UseFreeFiveBalls();
+  } else if (InitScript::Instance->FiveBallsBoost > 0) {
+    InitScript::Instance->SpendBoost(BoostType::FiveBallsBoost);
+  } else {
+    lastBallColor.clear();
+    return OpenBoostShop(BoostType::FiveBallsBoost);
+  }
+  PlaySound(sfx::button);
+  Run(InOutManager::instance->boosterBuy("+5"));
+}
+
+void PopupHub::ColorBallBoost() { PressBallBooster(*this, kColorBall); }
+
+void PopupHub::FireBallBoost() { PressBallBooster(*this, kFireBall); }
+
+void PopupHub::OpenBoostShop(BoostType type) {
+  if (lastBallColor == tag::kBall) return;
+  PlaySound(sfx::button);
+  InCanvas("BoostShop")->Get<BoostShop>()->SetBoost(type);
+}
+
+}  // namespace glimtor
