@@ -1,5 +1,6 @@
 #include "scenes/scenes.h"
 
+#include "scenes/boosters/boosters.h"
 #include "scenes/effects/effects.h"
 #include "scenes/field/field.h"
 #include "scenes/play/play.h"
@@ -16,6 +17,7 @@ Catalogue MakeCatalogue() {
                       {std::string(scene::kGame), BuildLevelScene}};
   AddShellTemplates(catalogue);
   AddFieldTemplates(catalogue);
+  AddBoosterTemplates(catalogue);
   AddEffectTemplates(catalogue);
   AddPlayTemplates(catalogue);
   return catalogue;

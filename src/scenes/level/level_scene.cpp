@@ -1,3 +1,4 @@
+#include "scenes/boosters/boosters.h"
 #include "scenes/field/field.h"
 #include "scenes/play/play.h"
 #include "scenes/progress/counters.h"
@@ -12,6 +13,7 @@ void BuildLevelScene() {
   AddPlayerState();
   AddField();
   AddLevelPlay(camera, canvas);
+  AddLevelBoosters(canvas);
   AddLevelShellWindows(canvas);
 }
 

@@ -20,7 +20,7 @@ struct PopupLesson {
   Phrase sentence;
   Demo demo;
   /// A button of "Canvas" that is pointed at and can be pressed.
-  std::string_view button;
+  std::string_view button{};
 };
 
 struct GoalLesson {
