@@ -6,6 +6,7 @@
 #include "game/ui/language.h"
 #include "game/ui/start_up.h"
 #include "scenes/characters/characters.h"
+#include "game/ui/small_behaviours.h"
 #include "scenes/kit/kit.h"
 
 namespace glimtor {
@@ -58,7 +59,7 @@ void AddLogo(Node screen) {
   language->IntroImage_Chinese = kit::Picture(logo, "IntroImage_Chinese", "logo/chinese").Hidden();
 }
 
-/// Waves in turns of cheering and resting.
+/// Cheers and rests by turns.
 class Greeter final : public Behaviour {
   void Start() override { Run(Greet()); }
 
@@ -77,9 +78,10 @@ void AddCast(Node screen) {
   lumo->SetLocalPosition(kLumoFeet);
   lumo->SetLocalScale(1.55f);
   lumo->Add<Greeter>();
+  lumo->Add<SkeletonAnimOpacityIncreaser>();
   for (const float side : {-1.f, 1.f}) {
     const Node kitten = BuildKitten(screen, "Kitten");
-    kitten->SetLocalPosition(kLumoFeet + Vec2{side * 225, -8});
+    kitten->SetLocalPosition({side * 285, -455});
     kitten->SetLocalScale({-side * 1.3f, 1.3f});
   }
 }

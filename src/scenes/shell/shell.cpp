@@ -9,6 +9,9 @@
 #include "game/ui/escape.h"
 #include "game/ui/start_up.h"
 #include "scenes/kit/kit.h"
+#include "engine/storage/settings.h"
+#include "game/common/layers.h"
+#include "game/ui/small_behaviours.h"
 #include "scenes/shell/windows.h"
 
 namespace glimtor {
@@ -17,6 +20,13 @@ namespace {
 void AddMusic(Node object, std::string_view track) {
   object->Add<MusicPlay>();
   object->Add<AudioSource>(track, MusicPlay::kOnVolume);
+}
+
+void AddFrameTime(Node canvas) {
+  constexpr kit::LabelStyle kStyle{.color = Color::Hex(0x000080), .font = 26, .capitals = false};
+  const auto label = kit::Label(canvas, "FPS", {}, {.at = {160, -20}, .size = {300, 32}, .style = kStyle, .align = Align::kLeft});
+  label.Pin(kTopLeft).Add<DisplayFPS>();
+  label->SetSorting({sorting::kSystem});
 }
 
 }  // namespace
@@ -34,6 +44,7 @@ Node AddShell() {
   canvas->Add<AnimationManager>();
   for (const char* name : {"Loading", "LoadingMapUp", "LoadingAnim"}) kit::LoadingOverlay(canvas, name).Add<EscapeBlock>();
   if (UniversalCarrier::instance) kit::OpeningCurtain(canvas, "LoadingScreen");
+  if (Config().GetBool("debug.show_fps")) AddFrameTime(canvas);
   return canvas;
 }
 

@@ -1,0 +1,43 @@
+#include "game/ui/small_behaviours.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/ui/controls.h"
+#include "engine/ui/text.h"
+#include "game/progress/init_script.h"
+
+namespace glimtor {
+
+void PlusBtnClose::Update() {
+  const bool full = InitScript::Lifes == InitScript::CapOfLife;
+  plusBtn->SetOpacity(full ? 0.5f : 1);
+  plusBtn->Get<Button>()->SetInteractable(!full);
+}
+
+void OpacityRamp::Update() {
+  const float step = changeSpeed * DeltaTime();
+  opacity += std::clamp(goal_ - opacity, -step, step);
+  Self()->SetOpacity(opacity);
+  if (opacity == goal_) SetEnabled(false);
+}
+
+void LookAtTargetin::Update() {
+  if (!target) return;
+  const Vec2 way = target->Position() - Self()->Position();
+  Self()->SetRotation(std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>);
+}
+
+void UIHelper::_Run() {
+  for (const Node object : hide) object->Hide();
+  for (const Node object : show) object->Show();
+}
+
+void DisplayFPS::Update() {
+  constexpr float kSmoothing = 0.1f;
+  frameSeconds_ = Lerp(frameSeconds_, Clock().UnscaledDelta(), kSmoothing);
+  Self()->Get<Text>()->SetText(fmt::format("{:.1f} ms ({:.0f} fps)", frameSeconds_ * 1000, 1 / frameSeconds_));
+}
+
+}  // namespace glimtor
