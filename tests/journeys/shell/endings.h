@@ -1,0 +1,45 @@
+#pragma once
+
+// Levels that one shot wins or loses.
+
+#include "game/level/game_play.h"
+#include "support/in_level.h"
+
+namespace glimtor {
+
+inline const std::vector<std::string> kWinningField{"3 3 3 3 3 3 3 3 3 3 3"};
+inline const std::vector<std::string> kLosingField{"3 1 1 1 1 1 1 1 1 1 1"};
+inline constexpr double kEndingSeconds = 30;
+
+inline LevelSetup OneShot(int number, std::function<void()> prepare = {}) {
+  return {.launcher = BallColor::red, .shots = 1, .stars = "1/2/3", .number = number, .prepare = std::move(prepare)};
+}
+
+/// Has won the level with three stars; its end screens are on their way.
+class Winner : public InLevel {
+ public:
+  explicit Winner(int number, std::function<void()> prepare = {}) : InLevel(kWinningField, OneShot(number, prepare)) {
+    ShootAtAngle(90);
+  }
+  void AwaitNextButton() { Until("MenuComplete/Image/Next", kEndingSeconds); }
+};
+
+/// Has run out of shots, and looks at the extra-shots offer.
+class Loser : public InLevel {
+ public:
+  explicit Loser(int number, std::function<void()> prepare = {}) : InLevel(kLosingField, OneShot(number, prepare)) {
+    ShootAtAngle(90);
+    Until("Canvas/MenuPreGameOver", kEndingSeconds);
+  }
+};
+
+/// A `prepare` that stores these numbers.
+inline std::function<void()> Saved(std::vector<std::pair<std::string_view, int>> values) {
+  return [values] {
+    for (const auto& [name, value] : values) Prefs().SetInt(name, value);
+  };
+}
+
+inline void AwaitPlay(Player& player) { player.Await("play", GamePlay::IsPlaying, 5); }
+
+}  // namespace glimtor

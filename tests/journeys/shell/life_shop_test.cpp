@@ -1,0 +1,82 @@
+#include "game/progress/init_script.h"
+#include "game/ui/animation_manager.h"
+#include "support/player.h"
+
+namespace glimtor {
+namespace {
+
+/// On the map, with the life shop open.
+class Shopper : public Player {
+ public:
+  Shopper(int lives, int coins) {
+    HasWonLevels(5);
+    Prefs().SetInt(key::kLifes, lives);
+    Prefs().SetInt(key::kGems, coins);
+    Start("map");
+    Press("MenuPlay/Image/Close");
+    Press("Canvas/Lifes/AddLife");
+  }
+  void Buy(std::string_view button) { Press(fmt::format("LiveShop/Image/{}", button)); }
+};
+
+TEST(LifeShop, SellsLivesThatArriveWithTheirHearts) {
+  const struct {
+    const char* button;
+    int lives, livesAfter, price;
+  } cases[] = {{"BuyLife", 1, 3, 12}, {"BuyLife", 4, 5, 12}, {"BuyLife1", 0, 5, 20}};
+  for (const auto& [button, lives, livesAfter, price] : cases) {
+    Shopper player(lives, price);
+    player.Buy(button);
+    EXPECT_EQ(player.Coins(), 0);
+    EXPECT_EQ(player.Lives(), lives);
+    EXPECT_FALSE(player.Sees("LiveShop"));
+    player.Wait(2);
+    EXPECT_EQ(player.Lives(), livesAfter);
+    player.Relaunch("map");
+    EXPECT_EQ(player.Lives(), livesAfter) << "nothing is owed any more";
+  }
+}
+
+TEST(LifeShop, LivesOnTheirWaySurviveAKillAndAChangeOfScene) {
+  for (const bool kill : {true, false}) {
+    Shopper player(1, 12);
+    player.Buy("BuyLife");
+    if (kill) {
+      player.Kill();
+      player.Start();
+    } else {
+      player.Escape();
+      player.AwaitScene("menu");
+    }
+    player.Press("PlayMain");
+    player.AwaitScene("map");
+    EXPECT_EQ(player.Lives(), 3);
+    EXPECT_EQ(player.Coins(), 0);
+  }
+}
+
+TEST(LifeShop, SixHoursAreAddedToARunningPeriod) {
+  Shopper player(2, 120);
+  player.Buy("BuyLife2");
+  EXPECT_EQ(Prefs().GetInt(key::kUnlimitedLifeTime), 6);
+  player.Wait(1.5);
+  AnimationManager::OfCanvas()->BuyLifeShop_button();
+  player.Buy("BuyLife2");
+  EXPECT_NEAR(InitScript::RestLifeTimer3.Left(), 12 * 3600, 10);
+  EXPECT_EQ(player.Coins(), 0);
+}
+
+TEST(LifeShop, TooFewCoinsOpenTheCoinShopOverIt) {
+  for (const char* button : {"BuyLife", "BuyLife1", "BuyLife2"}) {
+    Shopper player(0, 11);
+    player.Buy(button);
+    EXPECT_EQ(ShownPopups().at(0), "GemsShop");
+    player.Escape();
+    EXPECT_THAT(ShownPopups(), testing::ElementsAre("LiveShop"));
+    EXPECT_EQ(player.Coins(), 11);
+    EXPECT_EQ(player.Lives(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace glimtor

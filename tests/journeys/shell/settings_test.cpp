@@ -1,0 +1,78 @@
+#include "endings.h"
+#include "engine/audio/audio_source.h"
+#include "game/ui/sound_base.h"
+
+namespace glimtor {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kGear[] = "Canvas/Settings";
+
+float VolumeOf(std::string_view object) { return Require(object)->Get<AudioSource>()->Volume(); }
+
+TEST(Settings, PauseTheLevelUntilTheyAreClosed) {
+  InLevel player(kLosingField);
+  for (const char* wayOut : {"MenuSettings/Image/Continue", "MenuSettings/Image/Close"}) {
+    player.Press(kGear);
+    EXPECT_EQ(GamePlay::GameStatus(), GameState::Pause);
+    EXPECT_EQ(player.Reads("Support/UserId"), "User Id :  ");
+    EXPECT_THAT(player.Reads("Support/Version"), testing::MatchesRegex("V [0-9.]+"));
+    player.Press(wayOut);
+    AwaitPlay(player);
+  }
+}
+
+TEST(Settings, DoNotOpenOnceTheShotsHaveRunOut) {
+  InLevel player(kLosingField, OneShot(60));
+  player.Shoot({0, 3});
+  player.Await("the loss", [] { return GamePlay::GameStatus() == GameState::GameOver; });
+  player.Tap(kGear);
+  EXPECT_FALSE(player.Sees("MenuSettings"));
+}
+
+TEST(Settings, SwitchesSilenceTheirChannelsAndOutliveAKill) {
+  InLevel player(kLosingField);
+  player.Press(kGear);
+  player.Press("MusicOff");
+  player.Press("SoundOff");
+  EXPECT_GT(SoundBase::Instance->Volume(), 0) << "the click is still heard";
+  player.Press("MenuSettings/Image/Close");
+  player.Wait(0.2);
+  EXPECT_EQ(SoundBase::Instance->Volume(), 0);
+  EXPECT_EQ(VolumeOf("Music"), 0);
+
+  player.Kill();
+  Prefs().SetInt(key::kOpenMenuPlay, 0);
+  player.Start("map");
+  player.Wait(1);
+  while (!ShownPopups().empty()) player.Escape();
+  EXPECT_EQ(SoundBase::Instance->Volume(), 0);
+  EXPECT_EQ(VolumeOf("Music(Clone)"), 0);
+  player.Press(kGear);
+  EXPECT_TRUE(player.Sees("MusicOff/Offs") && player.Sees("SoundOff/Off"));
+  player.Press("MusicOff");
+  player.Press("SoundOff");
+  EXPECT_FALSE(player.Sees("MusicOff/Offs") || player.Sees("SoundOff/Off"));
+  EXPECT_GT(SoundBase::Instance->Volume(), 0);
+  EXPECT_FLOAT_EQ(VolumeOf("Music(Clone)"), 0.7f);
+}
+
+TEST(Quitting, AsksFirstAndThenCostsTheCrownStreak) {
+  InLevel player(kLosingField, {.prepare = Saved({{key::kCrownNumber, 2}})});
+  player.Escape();
+  EXPECT_THAT(ShownPopups(), ElementsAre("Quit"));
+  EXPECT_TRUE(player.Sees("Quit/Image/CrownQuit"));
+  player.Press("Quit/Image/Continue");
+  AwaitPlay(player);
+  EXPECT_EQ(Prefs().GetInt(key::kCrownNumber), 2);
+
+  player.Press(kGear);
+  player.Press("MenuSettings/Image/Quit");
+  player.Press("Quit/Image/Exit");
+  player.AwaitScene("map");
+  EXPECT_EQ(Prefs().GetInt(key::kCrownNumber), 1);
+}
+
+}  // namespace
+}  // namespace glimtor

@@ -1,0 +1,99 @@
+#include "endings.h"
+#include "game/rewards/star_box_manager.h"
+
+namespace glimtor {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+TEST(Winning, NewPlayerGoesThroughThreeLevelsToTheMap) {
+  Player player;
+  for (const int level : {1, 2, 3}) {
+    player.Overlay(fmt::format("Levels/{}", level), InLevel::LevelText(kWinningField, OneShot(level)));
+  }
+  player.Start();
+  player.Press("PlayMain");
+  for (const int level : {1, 2, 3}) {
+    player.AwaitScene("game");
+    EXPECT_EQ(Prefs().GetInt(key::kOpenLevel), level);
+    player.Await("the launcher", IsLevelReady);
+    player.Shoot({0, 3});
+    player.Press("MenuComplete/Image/Next", kEndingSeconds);
+    EXPECT_EQ(HighestLevelWon(), level);
+  }
+  player.AwaitScene("map");
+  EXPECT_EQ(player.Lives(), 5);
+  EXPECT_EQ(Prefs().GetInt(key::kOpenLevel), 4);
+}
+
+TEST(Winning, StarBankGetsTheStarsAboveThePreviousBestOnce) {
+  const struct {
+    int best, banked, bankedAfter, toFly;
+  } cases[] = {{0, 4, 7, 3}, {1, 4, 6, 2}, {3, 4, 4, 0}, {0, 19, 22, 3}, {0, 20, 20, 0}};
+  for (const auto& [best, banked, bankedAfter, toFly] : cases) {
+    const std::string starsKey = MainStarsKey(60);
+    Winner player(60, Saved({{starsKey, best}, {key::kStarBoxCount, banked}, {key::kRemoveAds, 5}}));
+    player.Press("MenuComplete/Image/Share", kEndingSeconds);
+    player.Wait(2);
+    if (!ShownPopups().empty() && ShownPopups().front() != "MenuComplete") player.Escape();
+    player.AwaitNextButton();
+    EXPECT_EQ(Prefs().GetInt(key::kStarBoxCount), bankedAfter) << best << " " << banked;
+    EXPECT_EQ(*StarBoxManager::lastEarnedStars, toFly) << best << " " << banked;
+  }
+}
+
+TEST(Winning, EscapeCannotLeaveBeforeTheWinIsRecorded) {
+  Winner player(60);
+  player.Until("Canvas/MenuComplete", kEndingSeconds);
+  while (SceneName() == "game" && Clock().Now() < 60) player.Escape();
+  EXPECT_EQ(SceneName(), "map");
+  EXPECT_EQ(HighestLevelWon(), 60);
+  EXPECT_EQ(Prefs().GetInt(key::kStarBoxCount), 3);
+}
+
+TEST(Winning, ReplayKeepsTheHighestLevelAndOffersNoNextOne) {
+  Winner player(60, Saved({{key::kLastOpenedLevel, 70}}));
+  player.Press("MenuComplete/Image/Next", kEndingSeconds);
+  EXPECT_EQ(HighestLevelWon(), 70);
+  EXPECT_EQ(Prefs().GetInt(key::kOpenMenuPlay), 0);
+}
+
+TEST(Winning, RewardGameWinLeavesTheMainProgressAlone) {
+  Winner player(60, [] {
+    Prefs().SetInt(key::kOpenLevelReward, 2);
+  });
+  player.Until("Canvas/MenuComplete", kEndingSeconds);
+  Prefs().SetInt(key::kRewardLevels, key::kYes);
+  player.AwaitNextButton();
+  EXPECT_EQ(HighestLevelWon(), 59);
+  EXPECT_EQ(Prefs().GetInt(key::kLastOpenedLevelRewarded), 2);
+}
+
+TEST(Rating, FirstRequestEndsOnlyByRatingAndFiveStarsEndAllRequests) {
+  Winner player(10);
+  player.Until("Canvas/RateComplete", kEndingSeconds);
+  player.Escape();
+  EXPECT_THAT(ShownPopups(), ElementsAre("RateComplete"));
+  EXPECT_FALSE(player.Sees("RateComplete/Image/Close"));
+  player.Press("FiveStars");
+  EXPECT_EQ(Prefs().GetInt(key::kRateRemove), key::kYes);
+  EXPECT_THAT(player.TakeEventNames(), Contains(testing::EndsWith("/Rate5Stars")));
+  player.AwaitNextButton();
+  EXPECT_EQ(HighestLevelWon(), 10);
+}
+
+TEST(Rating, EveryOtherWayOutLeadsToTheCompleteScreen) {
+  const std::vector<std::string> ways[] = {{"RateComplete/Image/Close"},
+                                           {"FewerStars", "RateFeedback/Image/Close"},
+                                           {"FewerStars", "RateFeedback/Image/Feedback"}};
+  for (const auto& presses : ways) {
+    Winner player(26);
+    for (const std::string& button : presses) player.Press(button, kEndingSeconds);
+    player.AwaitNextButton();
+    EXPECT_EQ(Prefs().GetInt(key::kRateRemove), 0);
+  }
+}
+
+}  // namespace
+}  // namespace glimtor
