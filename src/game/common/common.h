@@ -35,6 +35,20 @@ Node InCanvas(std::string_view path);
 Node FindInCanvas(std::string_view path);
 bool IsShownInCanvas(std::string_view path);
 
+/// For what lasts the whole run: the first comer becomes `instance` and is kept across scenes, and a
+/// later one destroys its object. Returns whether `comer` was the first.
+template <class T>
+bool KeepFirst(Ref<T>& instance, T* comer) {
+  if (instance) {
+    comer->SetEnabled(false);
+    comer->Self()->Destroy();
+    return false;
+  }
+  instance = comer;
+  comer->Self()->KeepAcrossScenes();
+  return true;
+}
+
 /// Whether any object tagged "UI" is shown.
 bool IsAnyPopupOpen();
 

@@ -91,6 +91,9 @@ inline constexpr std::string_view kSuperSaleCampaigne = "SuperSaleCampaigne";
 // Account and runs
 inline constexpr std::string_view kSession = "Session";  // The number of app runs.
 inline constexpr std::string_view kOneSessionOpen = "OneSessionOpen";
+inline constexpr std::string_view kUserID = "UserID";
+inline constexpr std::string_view kRewardNot = "rewardNot";
+inline constexpr std::string_view kFirstPlayNot = "FirstPlayNot";
 inline constexpr std::string_view kBackendPlayerId = "BackendPlayerId";
 inline constexpr std::string_view kFirstPlay3 = "FirstPlay3";
 inline constexpr std::string_view kDataMigration = "DataMigration";

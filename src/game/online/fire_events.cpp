@@ -47,9 +47,7 @@ void Send(const std::string& event, Parameters leading, const Parameters& follow
 bool FireEvents::IsReady() { return Instance && Instance->dependencyStatus == DependencyStatus::kAvailable; }
 
 void FireEvents::Start() {
-  if (Instance) return Self()->Destroy();
-  Instance = this;
-  Self()->KeepAcrossScenes();
+  if (!KeepFirst(Instance, this)) return;
   Analytics().CheckDependencies({this, &FireEvents::OnDependenciesChecked});
 }
 

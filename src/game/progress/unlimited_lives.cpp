@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/common/saved_game.h"
+#include "game/online/notification_ids.h"
 #include "game/progress/init_script.h"
 #include "services/services.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kMinutesBase = 6000;
 constexpr std::array kCodes{1, 2, 3, 4, 6, 8, 10, 12, 24, 6005, 6010, 6015, 6020, 6025, 6030, 6040, 6050};
-constexpr int kEndNotification = 4;
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void GrantUnlimitedSeconds(int seconds) {
   if (seconds <= 0) return;
   if (HasUnlimitedLives()) {
     InitScript::RestLifeTimer3.Add(seconds);
-    services::Notifications().Cancel(kEndNotification);
+    services::Notifications().Cancel(notice::kUnlimitedLivesEnd);
     return;
   }
   Prefs().SetInt(key::kLifesUnlimited, 1);

@@ -5,9 +5,9 @@
 #include "game/common/saved_game.h"
 #include "game/common/sounds.h"
 #include "game/progress/init_script.h"
+#include "game/store/rewarded_video.h"
 #include "game/ui/escape.h"
 #include "game/ui/windows_manager.h"
-#include "game/store/rewarded_video.h"
 #include "services/services.h"
 
 namespace glimtor {
@@ -19,14 +19,7 @@ constexpr float kPlayButtonDelay = 1.5f;
 
 }  // namespace
 
-void StartUp::Wake() {
-  if (playerInstance) {
-    SetEnabled(false);
-    return Self()->Destroy();
-  }
-  playerInstance = this;
-  Self()->KeepAcrossScenes();
-}
+void StartUp::Wake() { KeepFirst(playerInstance, this); }
 
 void StartUp::Start() {
   services::Attribution().Track("launch");

@@ -7,10 +7,7 @@ namespace glimtor {
 int UniversalCarrier::Order() const { return order::kServices; }
 
 void UniversalCarrier::Wake() {
-  if (instance) return Self()->Destroy();
-  instance = this;
-  Self()->KeepAcrossScenes();
-  SceneLoaded().Add({this, &UniversalCarrier::CheckLoadedScene});
+  if (KeepFirst(instance, this)) SceneLoaded().Add({this, &UniversalCarrier::CheckLoadedScene});
 }
 
 void UniversalCarrier::BeginJourney(std::string_view target) {

@@ -1,15 +1,15 @@
 #include "engine/render/camera.h"
-#include "game/online/fire_events.h"
-#include "scenes/scenes.h"
 #include "game/ui/start_up.h"
 #include "scenes/menu/start_screen.h"
+#include "scenes/online/online.h"
+#include "scenes/scenes.h"
 #include "scenes/shell/shell.h"
 
 namespace glimtor {
 namespace {
 
 /// The roots that start here and last for the whole run. Each keeps its first copy and destroys later ones.
-void AddLastingObjects() { CreateObject("FireEvents")->Add<FireEvents>(); }
+void AddLastingObjects() { AddLastingOnlineObjects(); }
 
 /// What other features show over the start screen.
 void AddFeatureWindows([[maybe_unused]] Node canvas) {}

@@ -1,0 +1,66 @@
+#include "game/online/account_data.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/core/text.h"
+#include "game/common/boost_type.h"
+#include "game/common/common.h"
+#include "game/common/keys.h"
+#include "game/common/saved_game.h"
+
+namespace glimtor {
+namespace {
+
+void KeepLarger(const services::UserData& data, std::string_view name, int most) {
+  const auto entry = data.find(std::string(name));
+  if (entry == data.end()) return;
+  const int value = ParseInt(entry->second).value_or(-1);
+  if (value >= 0 && value <= most && value > Prefs().GetInt(name)) Prefs().SetInt(name, value);
+}
+
+int LevelsWithStars() { return std::min(HighestLevelWon(), kMainLevelCount); }
+
+}  // namespace
+
+std::vector<std::string> AccountKeys() {
+  std::vector<std::string> keys{std::string(key::kGems), std::string(key::kLastOpenedLevel),
+                                std::string(key::kRemoveAds)};
+  for (int level = 1; level <= LevelsWithStars(); ++level) keys.push_back(MainStarsKey(level));
+  return keys;
+}
+
+void MergeAccountData(const services::UserData& data) {
+  KeepLarger(data, key::kGems, INT_MAX);
+  KeepLarger(data, key::kLastOpenedLevel, kMainLevelCount);
+  KeepLarger(data, key::kRemoveAds, key::kYes);
+  for (int level = 1; level <= LevelsWithStars(); ++level) KeepLarger(data, MainStarsKey(level), kMostStars);
+}
+
+void TakeBoosterData(const services::UserData& data) {
+  constexpr std::string_view kPrefix = "Boost_";
+  for (const auto& [name, text] : data) {
+    if (!Contains(name, kPrefix)) continue;
+    const int type = ParseInt(ReplaceAll(name, kPrefix, "")).value_or(-1);
+    const int stock = ParseInt(text).value_or(-1);
+    if (type < 0 || type > static_cast<int>(BoostType::ExtraSwitchBallsBoost) || stock < 0) continue;
+    Prefs().SetInt(NameOf(static_cast<BoostType>(type)), stock);
+  }
+}
+
+LocalRequests ParseLocalRequests(std::string_view text) {
+  LocalRequests requests;
+  for (const std::string& entry : Split(text, ",")) {
+    const std::vector<std::string> parts = Split(entry, "_");
+    if (parts.size() >= 2 && !parts[0].empty() && !parts[1].empty()) requests[parts[0]] = parts[1];
+  }
+  return requests;
+}
+
+std::string FormatLocalRequests(const LocalRequests& requests) {
+  std::vector<std::string> entries;
+  for (const auto& [friendId, requestId] : requests) entries.push_back(friendId + "_" + requestId);
+  return Join(entries, ",");
+}
+
+}  // namespace glimtor

@@ -1,0 +1,30 @@
+#pragma once
+
+// What of the saved game lives on the account, and how the two are merged.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/backend.h"
+
+namespace glimtor {
+
+/// The three totals, then the stars of each level up to the highest.
+std::vector<std::string> AccountKeys();
+
+/// Keeps the larger of each value. The account is outside input: whatever is no number, or none that the
+/// game could have stored, is skipped.
+void MergeAccountData(const services::UserData& data);
+
+/// Takes the stocks stored as "Boost_" plus the booster's number, as far as they make sense.
+void TakeBoosterData(const services::UserData& data);
+
+/// From a friend's Facebook id to the id of the request in which the player asked them for a life.
+using LocalRequests = std::map<std::string, std::string>;
+/// Skips malformed entries.
+LocalRequests ParseLocalRequests(std::string_view text);
+std::string FormatLocalRequests(const LocalRequests& requests);
+
+}  // namespace glimtor

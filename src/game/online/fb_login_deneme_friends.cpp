@@ -1,0 +1,36 @@
+#include <algorithm>
+
+#include "game/online/fb_login_deneme.h"
+#include "game/online/network_manager.h"
+#include "game/progress/init_script.h"
+#include "services/services.h"
+
+namespace glimtor {
+
+void FBLoginDeneme::AddFriend(FriendData data) {
+  if (!FindFriend(data.userID)) Friends->push_back(std::make_shared<FriendData>(std::move(data)));
+}
+
+std::shared_ptr<FriendData> FBLoginDeneme::FindFriend(std::string_view userID) {
+  const auto found = std::ranges::find(*Friends, userID, &FriendData::userID);
+  return found == Friends->end() ? nullptr : *found;
+}
+
+FriendData FBLoginDeneme::GetCurrentUserAsFriend() {
+  return {.userID = NetworkManager::UserID(),
+          .FacebookID = NetworkManager::facebookUserID,
+          .picture = *InitScript::profilePic};
+}
+
+void FBLoginDeneme::GetFriendsPicture() {
+  services::Social().GetFriendPictures(
+      [](const services::Result<std::vector<services::FriendPicture>>& pictures) {
+        for (const services::FriendPicture& picture : *pictures) {
+          const auto found = std::ranges::find(*Friends, picture.id, &FriendData::FacebookID);
+          if (found != Friends->end() && !(*found)->picture)
+            (*found)->picture = Sprite::FromImage(picture.png);
+        }
+      });
+}
+
+}  // namespace glimtor

@@ -1,0 +1,78 @@
+#include "game/online/network_friends_manager.h"
+
+#include "game/level/level_manager.h"
+#include "game/online/fb_login_deneme.h"
+#include "game/online/network_manager.h"
+#include "game/progress/init_script.h"
+#include "game/ui/animation_manager.h"
+#include "services/services.h"
+
+namespace glimtor {
+namespace {
+
+constexpr int kLeaderboardRows = 5;
+
+}  // namespace
+
+void NetworkFriendsManager::Subscribe() {
+  LevelManager::OnMapFriend.Add({this, &NetworkFriendsManager::GetFriends});
+  LevelManager::OnMapState.Add({this, &NetworkFriendsManager::PlaceFriendsPositionsOnMap});
+  InitScript::OnMenuPlay.Add({this, &NetworkFriendsManager::GetLeadboardOnLevel});
+  AnimationManager::OnMenuComplete.Add({this, &NetworkFriendsManager::GetLeadboardOnLevel});
+  NetworkManager::OnLogoutEvent.Add({this, &NetworkFriendsManager::Logout});
+}
+
+void NetworkFriendsManager::Logout() {
+  ++leaderboardsAsked_;
+  FBLoginDeneme::Friends->clear();
+  NetworkManager::leadboardList->clear();
+}
+
+void NetworkFriendsManager::GetFriends() {
+  if (NetworkManager::IsLoggedIn()) services::Backend().GetFriends({this, &NetworkFriendsManager::OnFriends});
+}
+
+void NetworkFriendsManager::OnFriends(const services::Result<std::vector<services::BackendFriend>>& friends) {
+  if (!NetworkManager::Succeeded(friends) || !NetworkManager::IsLoggedIn()) return;
+  FBLoginDeneme::AddFriend(FBLoginDeneme::GetCurrentUserAsFriend());
+  for (const services::BackendFriend& each : *friends) {
+    if (each.facebook.id.empty()) continue;
+    Log("<color=#009933>.NetworkFriendsManager user friend's Id for challange , ={} </color>",
+        each.player_id);
+    FBLoginDeneme::AddFriend({.userID = each.player_id, .FacebookID = each.facebook.id});
+  }
+  FBLoginDeneme::GetFriendsPicture();
+  PlaceFriendsPositionsOnMap();
+}
+
+void NetworkFriendsManager::PlaceFriendsPositionsOnMap() {
+  if (!NetworkManager::IsLoggedIn()) return;
+  Log("<color=#33FF99>NetworkFriendsManager.place friends </color>");
+  const auto answered = [](const services::Result<services::Leaderboard>& board) {
+    if (!NetworkManager::Succeeded(board)) return;
+    for (const services::LeaderboardEntry& entry : *board) {
+      const auto found = FBLoginDeneme::FindFriend(entry.player_id);
+      if (found && !NetworkManager::IsYou(entry.player_id)) found->level = entry.value;
+    }
+    NetworkManager::FriendsOnMapLoaded();
+  };
+  services::Backend().GetFriendLeaderboard(kLevelStatistic, {this, answered});
+}
+
+void NetworkFriendsManager::GetLeadboardOnLevel() {
+  if (!NetworkManager::IsLoggedIn()) return;
+  Log("getting leadboard");
+  NetworkManager::leadboardList->clear();
+  const auto answered =
+      [this, question = ++leaderboardsAsked_](const services::Result<services::Leaderboard>& board) {
+        if (!NetworkManager::Succeeded(board) || question != leaderboardsAsked_) return;
+        for (const services::LeaderboardEntry& entry : *board) {
+          NetworkManager::leadboardList->push_back({entry.display_name, entry.player_id, entry.position,
+                                                    entry.value, FBLoginDeneme::FindFriend(entry.player_id)});
+        }
+      };
+  services::Backend().GetFriendLeaderboardAroundPlayer(ScoreStatistic(Prefs().GetInt(key::kOpenLevel)),
+                                                       kLeaderboardRows, {this, answered});
+}
+
+}  // namespace glimtor

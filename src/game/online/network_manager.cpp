@@ -1,0 +1,54 @@
+#include "game/online/network_manager.h"
+
+#include "engine/storage/settings.h"
+#include "game/common/keys.h"
+#include "services/services.h"
+
+namespace glimtor {
+
+void NetworkManager::Wake() {
+  if (!KeepFirst(THIS, this)) return;
+  dataManager = &data_;
+  friendsManager = &friends_;
+  currencyManager = &currency_;
+  data_.Subscribe();
+  friends_.Subscribe();
+  currency_.Subscribe();
+  SceneLoaded().Add({this, &NetworkManager::OnSceneLoaded});
+}
+
+// On the start screen the backend has had no login yet.
+void NetworkManager::OnSceneLoaded() {
+  if (InMenuScene() || !services::Social().IsLoggedIn()) return;
+  facebookUserID = services::Social().Token().user_id;
+  SetIsLoggedIn(true);
+}
+
+void NetworkManager::SetIsLoggedIn(bool loggedIn) {
+  isLoggedIn = loggedIn;
+  (loggedIn ? OnLoginEvent : OnLogoutEvent).Raise();
+}
+
+void NetworkManager::LoginWithFB(const std::string& token) {
+  const auto answered = [](const services::Result<services::BackendLogin>& login) {
+    if (!Succeeded(login)) return;
+    Prefs().SetString(key::kUserID, login->player_id);
+    Prefs().SetString(key::kBackendPlayerId, login->player_id);
+    Log("{} {}", login->player_id, login->newly_created ? "(new account)" : "(existing account)");
+  };
+  const std::string titleId = Config().GetString("backend.title_id");
+  services::Backend().LogIn(token, {this, answered}, titleId);
+}
+
+void NetworkManager::UpdateName(const std::string& name) {
+  services::Backend().SetDisplayName(name, Succeeded);
+}
+
+std::string NetworkManager::UserID() { return Prefs().GetString(key::kBackendPlayerId); }
+
+bool NetworkManager::Succeeded(const services::Status& status) {
+  if (!status) Log("{}", status.error);
+  return static_cast<bool>(status);
+}
+
+}  // namespace glimtor
