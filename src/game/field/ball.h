@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "game/common/ball_color.h"
 #include "game/common/boost_type.h"
 #include "game/common/common.h"
 #include "game/common/order.h"
+#include "game/field/hex.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -24,6 +26,7 @@ class ball final : public Behaviour {
   // The object's parts (ball.cpp).
 
   const std::string& Tag() const { return Self()->Tag(); }
+  bool Is(BallColor kind) const { return Tag() == NameOf(kind); }
   bool TagHas(std::string_view word) const { return Tag().find(word) != std::string::npos; }
   Vec2 Position() const { return Self()->Position(); }
   /// Frees the cell that holds this ball, if it still does. `mesh` keeps pointing at that cell.
@@ -54,43 +57,59 @@ class ball final : public Behaviour {
 
   Task StopBallCor(bool pulltoMesh, bool blackHole = false);
 
-  // Matching.
+  // Matching (ball_match.cpp).
 
+  /// The balls of the field whose colliders reach into a circle round this one; it may be among them.
+  std::vector<Node> BallsWithin(float radius) const;
+  /// A key or a webbed ball, which holds up whatever is linked to it.
+  bool IsPinned() const;
+  /// Passes a chain on, but neither pops nor falls.
+  bool IsPriority() const;
   void checkNearestColor(Node touched);
-  Task TriggerNeighbors(float delay);
   void connectNearBalls();
   void GiantBallFindNeighbours();
   void CheckSameColor();
 
-  // Popping and falling.
+  // Popping (ball_pop.cpp) and falling (ball_fall.cpp).
 
-  /// Pops `popped`, which may be this ball's own object.
+  /// Pops `popped`, which may be this ball's own object, or sets it off. A centre piece is left alone.
   void DestroySingle(Node popped);
   Task explode();
   void growUp();
+  /// Turns wood into cracked wood.
+  void Crack();
+  /// The look and the sound of a pop.
+  void Burst() const;
+  /// Goes without a pop. A goal of the top row still counts.
+  void Vanish();
   Task FlyToTarget();
-  void destroy(std::vector<Node> balls);
+  /// False when this ball does not hang; `visited` then holds its whole group.
   bool checkNearestBallList(std::vector<Node>& visited);
   void StartFall();
   void SplashDestroy();
 
-  // Special balls.
+  // Special balls (ball_special.cpp, ball_touch.cpp, ball_lines.cpp, ball_honey.cpp).
 
   static void CheckAndSetSpecial(Node object);
   void RevertObstacle();
+  /// Does what this special ball does when an effect reaches it. No effect starts twice.
+  void SetOff();
   void FindLight(Node activatedByBall, Node firstCollidedBall);
   Task BlackHoleCoruotine(Node blackHole);
   void CheckNearCloud();
   /// Clears the line that this ball's tag names.
   Task DestroyCross();
   Task DestroyLine();
+  /// A bomb's flash and blast.
   void Detonate();
   Task DestroyAround(float radius);
   Task ivyFindBall();
 
-  // The impact wave.
+  // The impact wave (ball_wave.cpp).
 
   void PlayHitAnim(Vec2 newBallPos, std::vector<Node>& animTable);
+  /// Where the ball would be without the wave.
+  Vec2 RestPosition() const;
 
   // Set by the template.
 
@@ -178,6 +197,48 @@ class ball final : public Behaviour {
   void Settle();
   void SetOffTouchedBall(Node other);
 
+  // Matching.
+  void checkNextNearestColor(std::vector<Node>& group, std::string_view colour) const;
+  void PopGroup(const std::vector<Node>& group);
+  void EndShotWithoutMatch(Node touched);
+  Task TriggerNeighbors(float delay);
+  void CheckNeighbors();
+  void ListForChain(Node neighbour);
+  bool IsReachedByChain() const { return isTriggeredToDestroy || priorityNeighbour; }
+  Task ChangeSame();
+
+  // Popping and falling.
+  void PopPlain(ball& victim);
+  void PopSpecial(ball& victim);
+  void LeaveField();
+  bool ClaimTopCell();
+  void CollectTopGoal();
+  bool IsAnchor() const;
+  void BecomeLooseBody();
+
+  // Special balls.
+  static constexpr float kEffectDelay = 0.1f;
+  /// True when the reaction uses up the shot.
+  bool Touch(ball& other);
+  void ShowCloudClearing() const;
+  Task ChangeRandomColor();
+  /// False when the effect has run before.
+  bool BeginEffect();
+  bool BeginEffect(float cameraHold);
+  void EndEffect();
+  hex::Cell Cell() const;
+  Task HandOver(std::vector<Node> collected);
+  void findGrid();
+  void Pour();
+  Task LeafEffect();
+  void DestroyIvyList();
+
+  // The impact wave.
+  void PlayHitAnimCorStart(Vec2 newBallPos, std::vector<Node>& animTable);
+  Task PlayHitAnimCor(Vec2 newBallPos);
+
+  bool effectStarted_ = false;
+  Vec2 waveRest_;
   int HitBug = 0;
   bool touchedTop = false;
   bool stopBall = false;

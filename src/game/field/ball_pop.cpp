@@ -87,7 +87,7 @@ void ball::PopSpecial(ball& victim) {
     victim.Run(victim.explode());
     return;
   }
-  if (victim.Is(BallColor::Bomb)) Log::Error("LAVA BALL'A TEMAS 2");
+  if (victim.Is(BallColor::Bomb)) LogError("LAVA BALL'A TEMAS 2");
   level.ListSpecialBall(victim.Self());
   victim.SetOff();
 }
@@ -140,7 +140,7 @@ void ball::LeaveField() {
   LeaveCell();
 }
 
-void ball::Remove() {
+void ball::Vanish() {
   LeaveField();
   CollectTopGoal();
   Self()->Destroy();

@@ -78,7 +78,7 @@ bool ball::BeginEffect(float cameraHold) {
 void ball::EndEffect() {
   isTriggeredSpecialDestroy = true;
   // A win empties the list.
-  if (!findInArray(mainscript::Instance->destroyedSpecialBallList, Self())) Remove();
+  if (!findInArray(mainscript::Instance->destroyedSpecialBallList, Self())) Vanish();
 }
 
 void ball::Detonate() {

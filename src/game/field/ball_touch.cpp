@@ -49,7 +49,7 @@ bool ball::Touch(ball& other) {
   } else if (other.Is(BallColor::wood)) {
     other.Crack();
   } else if (other.Is(BallColor::light) || other.Is(BallColor::wood2) || other.Is(BallColor::ice)) {
-    if (other.Is(BallColor::ice)) Log::Error("NOT SPECIAL BALL TETİK 2");
+    if (other.Is(BallColor::ice)) LogError("NOT SPECIAL BALL TETİK 2");
     DestroySingle(other.Self());
   } else {
     // On the cloud, since the shot may be gone before the cloud has cleared.
@@ -66,7 +66,7 @@ Task ball::BlackHoleCoruotine(Node blackHole) {
   co_await StopBallCor(true, true);
 
   FindLight(Self(), blackHole);
-  Remove();
+  Vanish();
   mainscript::Instance->SetIsReadyToThrow(true);
   mainscript::Instance->checkAloneBalls();
 }

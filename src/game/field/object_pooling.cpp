@@ -8,7 +8,7 @@ namespace glimtor {
 
 void _ObjectPooling::Wake() {
   if (Instance) {
-    Destroy();
+    Remove();
   } else {
     Instance = this;
   }

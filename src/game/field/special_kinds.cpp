@@ -22,7 +22,7 @@ constexpr auto kBombs = std::to_array<BombKind>({
     {tag::kBomb1, 0.5f, "Particles/DynamitDestroy"},
     {tag::kBomb2, 1.5f, "Particles/DynamitDestroy2"},
     {tag::kBomb3, 1.8f, "Particles/DynamitDestroy3"},
-    {"Bomb", 1.8f, ""},
+    {"Bomb", 1.8f, "Particles/Colorball_Destroy"},
 });
 
 constexpr auto kShotsBalls = std::to_array<ShotsKind>({

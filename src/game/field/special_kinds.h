@@ -17,7 +17,6 @@ struct LineKind {
 struct BombKind {
   std::string_view tag;
   float radius;
-  /// Shown when a shot sets it off; empty for the level's own bomb.
   std::string_view effect;
 };
 

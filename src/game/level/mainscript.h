@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "game/common/ball_color.h"
@@ -26,7 +27,8 @@ class mainscript final : public Behaviour {
 
   // The level (mainscript.cpp).
 
-  bool IsReadyToThrow() const { return isReadyToThrow; }
+  /// Never while the field settles, whoever has asked for it.
+  bool IsReadyToThrow() const { return isReadyToThrow && !IsSettling(); }
   /// True also lets the lose test run.
   void SetIsReadyToThrow(bool ready);
   /// How many goals win this level; 0 in a mode that counts none.
@@ -55,6 +57,8 @@ class mainscript final : public Behaviour {
   Task CheckColors();
   void SetColorsForNewBall();
   void CheckSameColor();
+  /// True each second time in a row that the launcher and the next box hold the same colour.
+  bool CountSameColor();
   /// The swap. Refused unless every box that takes part holds a ball at rest.
   void ChangeBoost();
   Node createFirstBall(Vec2 position);
@@ -66,28 +70,34 @@ class mainscript final : public Behaviour {
   void StartCameraMovement(float ballYPosition);
   bool IsCameraMoving() const { return isCameraMovingToBall || isCameraMovingToOrg; }
 
-  // Settling after a shot.
+  // Settling after a shot (mainscript_settling.cpp).
 
-  Task CheckListDestroy();
-  bool CheckListStatus() const;
-  Task CheckSpecialListDestroy();
-  Task NormalBallDestroyCor(std::vector<Node> balls);
+  bool IsSettling() const { return isBallCheckStarted || isSpecialBallCheckStarted || destroyAloneBallRunning; }
+  /// Has `destroyedBallList` drained once its balls have popped.
+  void WatchPoppedBalls();
+  /// Holds the launcher and all falling until the ball is `isTriggeredSpecialDestroy`, then removes it.
+  void ListSpecialBall(Node special);
   Task destroyAloneBall(bool forceCheck);
   void checkAloneBalls();
-  void destroyAlone(const std::vector<Node>& balls);
   void connectNearBallsGlobal();
-  void CheckBallsBorderCross();
   void destroyAllballsAllone();
-  void destroy(Node object);
 
-  // Goal flights, and batches of balls.
+  // Batches of balls (mainscript_batches.cpp).
+
+  /// Scores a blast and pops what it has caught.
+  Task DestroyCor(Node hitBall, std::vector<Node> b);
+  Task PopBatch(Node source, std::vector<Node> batch);
+  Task NormalBallDestroyCor(std::vector<Node> balls);
+  /// Lists the specials that no effect has claimed yet. They must go on to `SpecialBallDestroy`.
+  std::vector<Node> ClaimSpecials(const std::vector<Node>& balls);
+  Task SpecialBallDestroy(std::vector<Node> b);
+
+  // Goals (mainscript_goals.cpp, mainscript_centre.cpp).
 
   Task FlyToTarget(Node targetObject);
   Task RandomFlyTarget(Vec2 targetPosition, ParticleType particleType);
   Task MilkFlyToBox();
   Task RatFlyToBox(Node goalBall);
-  Task DestroyCor(Node hitBall, std::vector<Node> b);
-  Task SpecialBallDestroy(std::vector<Node> b);
   Task CenterTargetControl();
 
   // Set by the scene.
@@ -105,6 +115,11 @@ class mainscript final : public Behaviour {
   /// The booster buttons and their locks, by `BoostType`. The five balls have no lock.
   std::array<Node, 3> boosts;
   std::array<Node, 3> locksBoosts;
+  /// The templates of the goal items' flying copies.
+  std::string targetFixedBall;
+  std::string targetKey;
+  std::string targetFirstAnimal;
+  std::string targetHexagon;
 
   float topBorder = 0;
   float leftBorder = 0;
@@ -153,7 +168,9 @@ class mainscript final : public Behaviour {
   std::vector<Node> destroyAloneBallList;
   std::vector<Node> controlArray;
   std::vector<Node> animTable;
-  int arraycounter = 0;
+  std::vector<Node> fixedBalls;
+  /// A ball has left the field since the last search for loose ones.
+  bool fieldChanged = false;
   bool isBallCheckStarted = false;
   bool isSpecialBallCheckStarted = false;
   bool destroyAloneBallRunning = false;
@@ -203,7 +220,18 @@ class mainscript final : public Behaviour {
   void ClearUpCameraBalls();
 
   // Settling.
+  Task CheckListDestroy();
+  bool CheckListStatus() const;
+  Task CheckSpecialListDestroy();
+  void EndDrain();
   Task DestroyAloneBallAfterWhile();
+  void DropLooseBalls();
+  void destroyAlone(const std::vector<Node>& balls);
+  void CheckBallsBorderCross();
+  void EndShot();
+  void destroy(Node object);
+  void Praise(std::size_t balls) const;
+  int NextLandingSlot();
 
   bool isReadyToThrow = true;
   int comboCount = 0;

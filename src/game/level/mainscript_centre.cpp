@@ -48,7 +48,7 @@ Task mainscript::CenterTargetControl() {
   if (finishGame || !IsRoundMode(LevelData::mode)) co_return;
   const Node centre = FindWithTag(NameOf(CentrePieceOf(LevelData::mode)));
   if (!centre) {
-    Log::Error("mainscript CenterTargetControl: the level has no centre piece");
+    LogError("mainscript CenterTargetControl: the level has no centre piece");
     co_return;
   }
   ball& piece = *centre->Get<ball>();
@@ -60,7 +60,7 @@ Task mainscript::CenterTargetControl() {
   CalculateScore(gameModeScore, piece.Position());
   const CentreCopy copy = CopyOfCentre();
   const Node traveller = Instantiate(copy.prefab, {.position = piece.Position(), .parent = Require("Canvas")});
-  piece.Remove();
+  piece.Vanish();
   co_await FlyToGoal(traveller, GoalIcon(), {.seconds = copy.seconds, .endScale = kArrivalScale});
   PlaySound(sfx::star);
 }

@@ -1,7 +1,5 @@
 // Goal items on their way to the counter, kittens on their parachutes and tokens bound for the box.
 
-#include <array>
-
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "game/common/sounds.h"
@@ -23,28 +21,12 @@ constexpr float kSlowestParachute = 0.85f;
 constexpr float kFastestParachute = 1.15f;
 constexpr float kTokenSeconds = 2.2f;
 
-/// A goal item that is known by the name of its first child, which is its look.
-struct GoalLook {
-  std::string_view ending;
-  std::string mainscript::* copy;
-};
-
-constexpr auto kGoalLooks = std::to_array<GoalLook>({
-    {"Chick(Clone)", &mainscript::targetHexagon},
-    {"LumoBabyBubble(Clone)", &mainscript::targetFirstAnimal},
-    {"WindMill(Clone)", &mainscript::targetWindmill},
-    {"Chameleon(Clone)", &mainscript::targetChameleon},
-    {"Cage(Clone)", &mainscript::targetCage},
-});
-
 /// The template of the item's flying copy; empty for an item of no known kind.
 std::string_view CopyOf(const ball& item, const mainscript& level) {
   if (item.TagHas(tag::family::kFixedBall)) return level.targetFixedBall;
   if (item.TagHas(tag::family::kKey)) return level.targetKey;
-  if (item.Self()->Children().empty()) return {};
-  for (const GoalLook& look : kGoalLooks) {
-    if (item.Self()->Children().front()->Name().ends_with(look.ending)) return level.*look.copy;
-  }
+  if (item.TagHas(tag::family::kGiantBall)) return level.targetHexagon;
+  if (item.TagHas(tag::family::kAnimal)) return level.targetFirstAnimal;
   return {};
 }
 

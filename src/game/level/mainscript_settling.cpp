@@ -71,7 +71,7 @@ Task mainscript::CheckSpecialListDestroy() {
       continue;
     }
     destroyedSpecialBallList.erase(destroyedSpecialBallList.begin());
-    if (!IsGone(head)) head->Get<ball>()->Remove();
+    if (!IsGone(head)) head->Get<ball>()->Vanish();
   }
   isSpecialBallCheckStarted = false;
   EndDrain();
