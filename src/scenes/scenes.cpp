@@ -4,6 +4,7 @@
 #include "scenes/effects/effects.h"
 #include "scenes/field/field.h"
 #include "scenes/play/play.h"
+#include "scenes/pops/pops.h"
 #include "scenes/shell/shell.h"
 
 namespace glimtor {
@@ -20,6 +21,8 @@ Catalogue MakeCatalogue() {
   AddBoosterTemplates(catalogue);
   AddEffectTemplates(catalogue);
   AddPlayTemplates(catalogue);
+  AddPoolTemplates(catalogue);
+  AddGoalTemplates(catalogue);
   return catalogue;
 }
 

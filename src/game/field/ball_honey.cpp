@@ -15,7 +15,6 @@ namespace {
 constexpr int kColumnCells = 5;
 constexpr float kPourDelay = 0.15f;
 constexpr float kCellSeconds = 0.22f;
-constexpr float kHoneySeconds = 2;
 
 /// Empty for a cell, and for a ball that something else has taken meanwhile.
 Ref<ball> CoveredBall(Node entry) {
@@ -52,7 +51,7 @@ void ball::findGrid() {
 void ball::Pour() {
   Self()->SetOpacity(0);
   const Placement spot{.position = RestPosition(), .parent = creatorBall::Instance->boxes};
-  const Node honey = ShowEffect("Prefabs/HoneyBall", spot, kHoneySeconds);
+  const Node honey = Instantiate("Prefabs/HoneyBall", spot);
   honey->FindInChildren<Animator>()->SetTrigger(hex::IsShifted(Cell().row - 1) ? "honeyRight" : "honeyLeft");
 }
 

@@ -56,7 +56,8 @@ Task ball::DestroyCross() {
 
   // A diagonal follows the cells, which turn with a cluster.
   const float turn = IsHorizontal(direction) ? 0 : creatorBall::Instance->boxes->Rotation();
-  ShowEffect("Prefabs/LineBallSpiral", {.position = Position(), .parent = Require("Canvas")}, kSweepEffectSeconds)
+  ShowEffect("Prefabs/LineBallSpiral", {.position = Position(), .parent = Require("Canvas")},
+             kSweepEffectSeconds)
       ->SetRotation(turn + kDegreesPerDirection * static_cast<float>(direction));
 
   std::vector<Node> line;

@@ -139,7 +139,8 @@ void ball::CheckSameColor() {
 
 Task ball::ChangeSame() {
   co_await Seconds{kRecolourDelay};
-  if (const Node next = mainscript::Instance->boxSecond->Busy()) next->Get<ColorBallScript>()->ChangeRandomColor();
+  if (const Node next = mainscript::Instance->boxSecond->Busy())
+    next->Get<ColorBallScript>()->ChangeRandomColor();
 }
 
 }  // namespace glimtor

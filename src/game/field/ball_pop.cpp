@@ -25,7 +25,8 @@ constexpr float kGoalCameraHold = 3 * mainscript::cameraWaitTimeBase;
 
 void ShowShotsChange(const ShotsKind& kind, Vec2 position) {
   Instantiate(kind.marker, {.position = position});
-  const Node glow = Require(kind.shots > 0 ? "CanvasMoves/Moves/PlusglowBack" : "CanvasMoves/Moves/MinusGlow");
+  const Node glow =
+      Require(kind.shots > 0 ? "CanvasMoves/Moves/PlusglowBack" : "CanvasMoves/Moves/MinusGlow");
   glow->FindInChildren<ParticleSystem>()->Play();
 }
 
@@ -106,7 +107,7 @@ Task ball::explode() {
     level.StartCameraTimer();
     TriggerCameraMovement();
   }
-  std::erase(level.toBeDestroyedList, Self());
+  std::erase(level.toBeDestroyedList, Node(Self()));
   if (!IsPriority()) {
     exploding = true;
     LeaveField();
@@ -128,7 +129,8 @@ Task ball::explode() {
 }
 
 void ball::Burst() const {
-  const Node burst = _ObjectPooling::Instance->BallExplParticleFunction(Position(), ParticleType::ballExplParticle);
+  const Node burst =
+      _ObjectPooling::Instance->BallExplParticleFunction(Position(), ParticleType::ballExplParticle);
   burst->Get<ObjectPoolingElement>()->Tint(ColorInTag(Tag()));
   PlaySound(sfx::combo[1]);
 }

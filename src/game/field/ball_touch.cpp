@@ -85,7 +85,8 @@ Task ball::ChangeRandomColor() {
 void ball::CheckNearCloud() {
   for (const Node object : BallsWithin(kCloudReach)) {
     const Ref<ball> other = object->Get<ball>();
-    if (!other->Is(BallColor::cloud) || Distance(RestPosition(), other->RestPosition()) > kCloudReach) continue;
+    if (!other->Is(BallColor::cloud) || Distance(RestPosition(), other->RestPosition()) > kCloudReach)
+      continue;
     other->ShowCloudClearing();
     object->Get<ColorBallScript>()->ChangeRandomColor();
   }

@@ -28,7 +28,7 @@ void creatorBall::LoadMap() {
     if (const int code = (*LevelData::map)[index]; code >= 1) {
       createBallFromStart(GrowTo({row + shift, col}), static_cast<BallColor>(code), row);
     } else if (code == 0 && row == 0 && LevelData::mode == ModeGame::Vertical) {
-      Instantiate("Prefabs/TargetStar", {.position = GetSquare(0, col)->Position()});
+      Instantiate("Prefabs/TargetStar", {.position = GetSquare(0, col)->Position(), .parent = meshes});
     }
   }
   built_ = true;
@@ -87,7 +87,8 @@ void creatorBall::MakeLauncherBall(Node object) {
 BallColor creatorBall::DrawLauncherColor() {
   const int index = colorCounter++;
   const BallColor preset = index < std::ssize(colorDeterminated) ? colorDeterminated[index] : BallColor{};
-  if (!GamePlay::IsPlaying()) return index > 0 && IsPlainColor(preset) ? preset : Random().Pick(*LevelData::colorsDict);
+  if (!GamePlay::IsPlaying())
+    return index > 0 && IsPlainColor(preset) ? preset : Random().Pick(*LevelData::colorsDict);
   const std::vector<BallColor>& onField = mainscript::colorsDict;
   return std::ranges::count(onField, preset) > 0 ? preset : Random().Pick(onField);
 }

@@ -40,7 +40,8 @@ void ObjectPoolingElement::OnDisable() { MarkFree(); }
 
 void ObjectPoolingElement::MarkFree() const {
   // The pools may be the first to go when the scene ends.
-  if (_ObjectPooling::Instance) _ObjectPooling::Instance->SetIsInUseByIndexParticle(particlePoolIndex, false, ptype);
+  if (_ObjectPooling::Instance)
+    _ObjectPooling::Instance->SetIsInUseByIndexParticle(particlePoolIndex, false, ptype);
 }
 
 void ObjectPoolingElement::DisableObject() {

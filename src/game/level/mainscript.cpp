@@ -61,7 +61,6 @@ void mainscript::Start() {
   SetCameraFlagColorFromBackground();
   SetCameraMovementPositions();
   SetIsReadyToThrow(true);
-  arraycounter = 1;
   eatBallControl = 2;
   GamePlay::SetGameStatus(GameState::BlockedGame);
   ReportLevelStart();

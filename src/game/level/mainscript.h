@@ -72,7 +72,9 @@ class mainscript final : public Behaviour {
 
   // Settling after a shot (mainscript_settling.cpp).
 
-  bool IsSettling() const { return isBallCheckStarted || isSpecialBallCheckStarted || destroyAloneBallRunning; }
+  bool IsSettling() const {
+    return isBallCheckStarted || isSpecialBallCheckStarted || destroyAloneBallRunning;
+  }
   /// Has `destroyedBallList` drained once its balls have popped.
   void WatchPoppedBalls();
   /// Holds the launcher and all falling until the ball is `isTriggeredSpecialDestroy`, then removes it.

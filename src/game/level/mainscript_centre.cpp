@@ -37,7 +37,7 @@ int GripOf(const ball& neighbour) {
 bool IsFree(const ball& centre) {
   int grip = 0;
   for (const Node object : centre.BallsWithin(kCentreReach)) {
-    if (object != centre.Self()) grip += GripOf(*object->Get<ball>());
+    if (object != Node(centre.Self())) grip += GripOf(*object->Get<ball>());
   }
   return grip <= 0;
 }
@@ -59,7 +59,8 @@ Task mainscript::CenterTargetControl() {
   if (LevelData::mode == ModeGame::Rounded && LevelData::milkCentre) Run(MilkFlyToBox());
   CalculateScore(gameModeScore, piece.Position());
   const CentreCopy copy = CopyOfCentre();
-  const Node traveller = Instantiate(copy.prefab, {.position = piece.Position(), .parent = Require("Canvas")});
+  const Node traveller =
+      Instantiate(copy.prefab, {.position = piece.Position(), .parent = Require("Canvas")});
   piece.Vanish();
   co_await FlyToGoal(traveller, GoalIcon(), {.seconds = copy.seconds, .endScale = kArrivalScale});
   PlaySound(sfx::star);

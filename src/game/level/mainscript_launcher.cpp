@@ -50,12 +50,16 @@ void mainscript::SetColorsForNewBall() {
   if (!IsInPlay(look->mainColor)) look->SetColor(Random().Pick(*colorsDict));
 }
 
-void mainscript::CheckSameColor() {
-  if (!boxSecond->busy || !boxCatapult->busy) return;
+bool mainscript::CountSameColor() {
+  if (!boxSecond->busy || !boxCatapult->busy) return false;
   changeBall = boxSecond->busy->Tag() == boxCatapult->busy->Tag() ? changeBall + 1 : 0;
-  if (changeBall < kSameColorRefills) return;
+  if (changeBall < kSameColorRefills) return false;
   changeBall = 0;
-  boxSecond->busy->Get<ColorBallScript>()->ChangeRandomColor();
+  return true;
+}
+
+void mainscript::CheckSameColor() {
+  if (CountSameColor()) boxSecond->busy->Get<ColorBallScript>()->ChangeRandomColor();
 }
 
 void mainscript::ChangeBoost() {

@@ -1,6 +1,7 @@
 #include "scenes/boosters/boosters.h"
 #include "scenes/field/field.h"
 #include "scenes/play/play.h"
+#include "scenes/pops/pops.h"
 #include "scenes/progress/counters.h"
 #include "scenes/scenes.h"
 #include "scenes/shell/shell.h"
@@ -13,6 +14,7 @@ void BuildLevelScene() {
   AddPlayerState();
   AddField();
   AddLevelPlay(camera, canvas);
+  AddPools();
   AddLevelBoosters(canvas);
   AddLevelShellWindows(canvas);
 }

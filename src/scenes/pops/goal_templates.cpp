@@ -131,7 +131,8 @@ void BuildTargetStar(Node star) {
 
 void AddGoalTemplates(Catalogue& catalogue) {
   for (const Traveller& look : kTravellers) {
-    catalogue.templates.emplace(look.path, [&look](Node copy) { BuildTraveller(copy, look.sprite, look.size); });
+    catalogue.templates.emplace(look.path,
+                                [&look](Node copy) { BuildTraveller(copy, look.sprite, look.size); });
   }
   for (const Marker& look : kMarkers) {
     catalogue.templates.emplace(look.path, [&look](Node marker) { BuildMarker(marker, look); });

@@ -30,7 +30,8 @@ constexpr std::array<Vec2, FindCorner::kSlots> kLandingSpots{
 void BuildBurst(Node burst) {
   AddPopBurst(burst);
   burst->Add<ObjectPoolingElement>(ParticleType::ballExplParticle)->hues = {
-      Color::Hex(0x6CC6FF), Color::Hex(0x94F062), Color::Hex(0xFF7A85), Color::Hex(0xD294FF), Color::Hex(0xFFE45C)};
+      Color::Hex(0x6CC6FF), Color::Hex(0x94F062), Color::Hex(0xFF7A85), Color::Hex(0xD294FF),
+      Color::Hex(0xFFE45C)};
 }
 
 void BuildSplash(Node splash) {
