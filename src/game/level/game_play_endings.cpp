@@ -67,11 +67,8 @@ bool IsAnyBallInTheAir() {
 bool FireBonusBall() {
   const Node loaded = std::exchange(mainscript::Instance->boxCatapult->busy, {});
   if (!loaded || loaded->Get<ball>()->launched) return false;
-  StopTweens(loaded);
-  Grid::waitForAnim = false;
   loaded->SetParent(mainscript::Instance->Balls);
   loaded->SetOpacity(1);
-  loaded->SetTag(tag::kBall);
   loaded->Get<ball>()->PushBallAFterWin();
   return true;
 }

@@ -12,6 +12,7 @@
 #include "game/field/bouncer.h"
 #include "game/field/creator_ball.h"
 #include "game/field/grid.h"
+#include "game/field/level_status.h"
 #include "game/level/game_play.h"
 #include "game/level/level_reports.h"
 #include "game/progress/init_script.h"
@@ -44,7 +45,6 @@ void mainscript::Wake() {
   StopControl = false;
   score = 0;
   colorsDict->clear();
-  Grid::waitForAnim = false;
   UnlockBoosters();
 }
 
@@ -123,7 +123,7 @@ void mainscript::CheckGameOver() {
 }
 
 void mainscript::TakeLandedBall() {
-  if (!checkBall || !(GamePlay::IsPlaying() || GamePlay::GameStatus() == GameState::WaitForTarget2)) return;
+  if (!checkBall || !IsInPlay()) return;
   // A ball that has been cut loose since it landed needs its body to fall with.
   if (const auto body = checkBall->Find<RigidBody>(); body && checkBall->Layer() != layer::kFallingBall) {
     body->Remove();

@@ -1,0 +1,181 @@
+// Score, swap, camera, pots and company, in the middle of a level.
+
+#include "engine/animation/animator.h"
+#include "engine/ui/controls.h"
+#include "game/field/ball.h"
+#include "game/field/creator_ball.h"
+#include "game/field/grid.h"
+#include "game/level/boost_variables.h"
+#include "game/level/insects.h"
+#include "game/level/smooth_move.h"
+#include "journeys/level/levels.h"
+
+namespace glimtor {
+namespace {
+
+using testing::ElementsAre;
+
+const std::vector<std::string> kKeyWall{"1 2 3 4 5 1 2 3 4 5 25"};
+
+float BarFill() { return Resolve("ProgressBar")->Get<Slider>()->Value(); }
+
+Ref<ball> DropBallFrom(Vec2 position) {
+  const Ref<ball> dropped = creatorBall::Instance->createBall(position, BallColor::red)->Get<ball>();
+  dropped->StartFall();
+  return dropped;
+}
+
+TEST(Score, AComboMultipliesFromItsThirdStep) {
+  InLevel player(kOneShotWall);
+  for (const auto& [combo, points] : {std::pair{0, 50}, {2, 50}, {3, 150}, {4, 200}}) {
+    mainscript::score = 0;
+    mainscript::Instance->SetComboCount(combo);
+    mainscript::Instance->CalculateScore(50, {});
+    player.Frame();
+    EXPECT_EQ(player.Reads("ScorePlate/Score"), std::to_string(points));
+    EXPECT_EQ(player.Sees("ComboObject"), combo >= 3);
+  }
+  EXPECT_EQ(player.Reads("ComboObject/Image/Text"), "COMBO X4");
+}
+
+TEST(Score, TheBarGivesEachStarAThird) {
+  InLevel player(kOneShotWall, {.stars = "1000/2000/3000"});
+  const auto gain = [](int times, int points) {
+    while (times-- > 0) mainscript::Instance->PopupScore(points, {});
+  };
+  gain(3, 100);
+  EXPECT_NEAR(BarFill(), 0.1f, 1e-4);
+  gain(16, 100);
+  gain(1, 200);
+  EXPECT_NEAR(BarFill(), 0.66f + 100.f / 3000, 1e-4);
+  player.Wait(0.1);
+  EXPECT_EQ(mainscript::Instance->stars, 2);
+  EXPECT_EQ(Prefs().GetInt(key::kLevelStars), 2);
+}
+
+TEST(Score, EqualThresholdsFillTheBarAndGiveAllTheirStars) {
+  InLevel player(kOneShotWall, {.stars = "500/500/500"});
+  mainscript::Instance->PopupScore(500, {});
+  player.Frame();
+  EXPECT_EQ(BarFill(), 1);
+  EXPECT_EQ(mainscript::Instance->stars, 3);
+}
+
+std::vector<std::string> Queue() {
+  std::vector<std::string> tags;
+  const mainscript& level = *mainscript::Instance;
+  for (const Ref<Grid> box : {level.boxCatapult, level.boxSecond, level.boxFirst}) {
+    if (box->busy) tags.push_back(box->busy->Tag());
+  }
+  return tags;
+}
+
+TEST(Swap, ExchangesTwoBallsOrTurnsThreeAndCostsNothing) {
+  InLevel player(kKeyWall, {.mode = ModeGame::Key, .queue = {BallColor::red, BallColor::blue, BallColor::green}});
+  player.Press("Main Camera/Change");
+  player.Ready();
+  EXPECT_THAT(Queue(), ElementsAre("blue", "red"));
+
+  BoostVariables::ExtraSwitchBallsBoost = true;
+  player.Wait(0.1);
+  player.Press("Main Camera/Change");
+  player.Ready();
+  EXPECT_THAT(Queue(), ElementsAre("red", "green", "blue"));
+  EXPECT_EQ(player.Shots(), 20);
+}
+
+TEST(Swap, IsRefusedWithoutANextBall) {
+  InLevel player(kOneShotWall);
+  mainscript::Instance->boxSecond->busy = {};
+  mainscript::Instance->ChangeBoost();
+  EXPECT_FALSE(*Grid::waitForAnim);
+  EXPECT_TRUE(IsLevelReady());
+}
+
+TEST(LauncherColors, AColorThatLeftTheFieldLeavesTheLauncher) {
+  InLevel player({"4 4 0 0 0 0 0 0 0 0 26"}, {.mode = ModeGame::Key, .launcher = BallColor::violet});
+  player.ShootAtBall(0, 1);
+  EXPECT_THAT(*mainscript::colorsDict, ElementsAre(BallColor::blue));
+  EXPECT_EQ(player.Loaded()->Tag(), "blue");
+}
+
+TEST(LevelCamera, FollowsUpLingersAndComesBackExactly) {
+  for (const bool smooth : {false, true}) {
+    InLevel player(kOneShotWall);
+    const Ref<mainscript> level = mainscript::Instance;
+    level->isMovingSmooth = smooth;
+    level->StartCameraMovement(level->topScreenDistanceToCenter + 3);
+    player.Await("the top", [=] { return level->Self()->Position().y > 4.9f; });
+    level->StartCameraTimer(4);
+    level->StartCameraTimer(1);
+    player.Wait(3.5);
+    EXPECT_NEAR(level->Self()->Position().y, 5, 0.06f);
+    player.Ready();
+    EXPECT_EQ(level->Self()->Position(), Vec2{});
+    EXPECT_EQ(player.Loaded()->Opacity(), 1);
+  }
+}
+
+TEST(Pots, PayOnceForEveryBallButAGoalItem) {
+  InLevel player(kOneShotWall);
+  for (int i = -7; i <= 7; ++i) DropBallFrom({0.5f * static_cast<float>(i), 0});
+  DropBallFrom({0, 1})->isTarget = true;
+  player.Wait(4);
+  EXPECT_EQ(*mainscript::score, 15 * mainscript::Instance->fallingBallScore);
+}
+
+TEST(Company, TheRightHandPlaceGoesToTheBoxAHeroOrTheBees) {
+  {
+    InLevel player(kOneShotWall);
+    EXPECT_TRUE(player.Sees("Box/BoxFront"));
+    EXPECT_FALSE(player.Sees("hero1"));
+  }
+  InLevel player(kKeyWall, {.mode = ModeGame::Key, .prepare = [] { Prefs().SetInt("Character", 3); }});
+  EXPECT_FALSE(player.Sees("Box/BoxFront"));
+  EXPECT_TRUE(player.Sees("hero4"));
+  EXPECT_FALSE(player.Sees("hero1"));
+}
+
+TEST(Company, CombosCallBeesThatPayForFallingBallsAndStayOutOfTheShotsWay) {
+  InLevel player(kKeyWall, {.mode = ModeGame::Key, .number = 61});
+  for (const int combo : {3, 4, 5}) mainscript::Instance->SetComboCount(combo);
+  player.Frame();
+  EXPECT_TRUE(player.Sees("Butterfly(Clone)"));
+  player.Wait(3);
+  EXPECT_FALSE(player.Sees("Butterfly(Clone)"));
+
+  const auto bees = Require("Spiders")->AllInChildren<Bug>();
+  ASSERT_EQ(bees.size(), 2u);
+  for (const Ref<Bug> bee : bees) {
+    const float top = bee->Self()->Position().y + bee->Self()->Get<CircleCollider>()->Radius();
+    EXPECT_LT(top, player.Loaded()->Position().y - ball::kRadius);
+  }
+  const Ref<ball> dropped = DropBallFrom(bees[0]->Self()->Position() + Vec2{0, 0.6f});
+  player.Await("the pot", [=] { return !dropped; });
+  EXPECT_GE(*mainscript::score, mainscript::Instance->fallingBallScore + 25);
+}
+
+TEST(Company, LumoAimsPanicsGrievesAndTakesHeart) {
+  InLevel player(kKeyWall, {.mode = ModeGame::Key, .shots = 6});
+  const Ref<Animator> lumo = Require("Companions")->FindInChildren<Animator>();
+  const auto awaitClip = [&](std::string_view clip) { player.Await(clip, [=] { return lumo->ClipName() == clip; }, 5); };
+  player.Touch(TouchPhase::kDown, {360, 400});
+  awaitClip("aim");
+  player.Touch(TouchPhase::kUp, {360, 400});
+  awaitClip("panicIdle");
+  LevelData::SetLimitAmount(0);
+  awaitClip("sad");
+  LevelData::SetLimitAmount(9);
+  awaitClip("idle");
+}
+
+TEST(Movers, ThePlusOneBringsExactlyOneShot) {
+  InLevel player(kOneShotWall);
+  const Ref<SmoothMove3> mover = CreateObject("PlusOne")->Add<SmoothMove3>();
+  mover->Run(mover->StartMove());
+  player.Wait(4);
+  EXPECT_EQ(player.Reads("Moves"), "21");
+}
+
+}  // namespace
+}  // namespace glimtor
