@@ -5,7 +5,6 @@
 #include "game/common/keys.h"
 #include "game/common/saved_game.h"
 #include "game/field/level_data.h"
-#include "game/level/end_screens.h"
 #include "game/level/game_play.h"
 #include "game/level/level_reports.h"
 #include "game/level/mainscript.h"
@@ -41,11 +40,7 @@ void mainscript::HandleEscape() {
   if (IsOneOf(popup, kDeafToEscape)) return;
 
   if (IsOneOf(popup, kLastScreens)) {
-    if (popup->Name() == "MenuComplete") {
-      // Until it offers the way on, the screen is still recording the win.
-      if (!popup->Get<menucomptuto>()->Next->IsActive()) return;
-      SaveAccount();
-    }
+    if (popup->Name() == "MenuComplete") SaveAccount();
     ClosePopup(popup);
     GotoMap();
   } else if (IsOneOf(popup, kBeforeCompleteScreen)) {

@@ -57,7 +57,8 @@ TEST(Winning, LeadsToTheScreenThatTheLevelCallsFor) {
 }
 
 TEST(Winning, KeepsABetterResultAndReportsAMilestone) {
-  InLevel player(kOneShotWall, {.launcher = BallColor::red, .shots = 2, .stars = "10/90000/99000", .number = 70});
+  InLevel player(kOneShotWall,
+                 {.launcher = BallColor::red, .shots = 2, .stars = "10/90000/99000", .number = 70});
   Prefs().SetInt(MainStarsKey(70), 2);
   Prefs().SetInt("Score70", 95000);
   Win(player);
@@ -72,7 +73,8 @@ class RewardLevel : public testing::Test {
  protected:
   RewardLevel() {
     player.HasWonLevels(59);
-    player.Overlay("RewardLevels_1/3", InLevel::LevelText(kOneShotWall, {.launcher = BallColor::red, .shots = 2}));
+    player.Overlay("RewardLevels_1/3",
+                   InLevel::LevelText(kOneShotWall, {.launcher = BallColor::red, .shots = 2}));
     Prefs().SetInt(key::kRewardLevels, key::kYes);
     Prefs().SetInt(key::kRewardGameNumber, 1);
     Prefs().SetInt(key::kOpenLevelReward, 3);

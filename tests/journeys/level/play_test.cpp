@@ -71,7 +71,8 @@ std::vector<std::string> Queue() {
 }
 
 TEST(Swap, ExchangesTwoBallsOrTurnsThreeAndCostsNothing) {
-  InLevel player(kKeyWall, {.mode = ModeGame::Key, .queue = {BallColor::red, BallColor::blue, BallColor::green}});
+  InLevel player(kKeyWall,
+                 {.mode = ModeGame::Key, .queue = {BallColor::red, BallColor::blue, BallColor::green}});
   player.Press("Main Camera/Change");
   player.Ready();
   EXPECT_THAT(Queue(), ElementsAre("blue", "red"));
@@ -158,7 +159,9 @@ TEST(Company, CombosCallBeesThatPayForFallingBallsAndStayOutOfTheShotsWay) {
 TEST(Company, LumoAimsPanicsGrievesAndTakesHeart) {
   InLevel player(kKeyWall, {.mode = ModeGame::Key, .shots = 6});
   const Ref<Animator> lumo = Require("Companions")->FindInChildren<Animator>();
-  const auto awaitClip = [&](std::string_view clip) { player.Await(clip, [=] { return lumo->ClipName() == clip; }, 5); };
+  const auto awaitClip = [&](std::string_view clip) {
+    player.Await(clip, [=] { return lumo->ClipName() == clip; }, 5);
+  };
   player.Touch(TouchPhase::kDown, {360, 400});
   awaitClip("aim");
   player.Touch(TouchPhase::kUp, {360, 400});
