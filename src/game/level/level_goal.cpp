@@ -3,6 +3,7 @@
 #include "engine/storage/text_resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/common/saved_game.h"
 #include "game/field/creator_ball.h"
 
 namespace glimtor {
@@ -40,6 +41,21 @@ void GoalDisplay::Show(const LevelGoal& goal) const {
   icon->SetSprite(goal.icon);
   description->SetText(goal.headline);
   advice->SetText(goal.advice);
+}
+
+void LevelPreview::OnEnable() {
+  // The map stores the chosen level only after it has opened the popup.
+  constexpr double kChoiceDelay = 0.01;
+  After(kChoiceDelay, &LevelPreview::LoadLevel);
+}
+
+void LevelPreview::OnDisable() {
+  if (goal.description) goal.description->Clear();
+}
+
+void LevelPreview::LoadLevel() {
+  title->SetText(Phrase("LEVEL {0}").With(ChosenLevel()));
+  goal.Show(ReadLevelGoal(ChosenLevel()));
 }
 
 }  // namespace glimtor

@@ -33,4 +33,18 @@ struct GoalDisplay {
   Ref<Text> advice;
 };
 
+/// Makes a popup name the chosen level and its goal.
+class LevelPreview : public Behaviour {
+ public:
+  Ref<Text> title;
+  GoalDisplay goal;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void LoadLevel();
+};
+
 }  // namespace glimtor

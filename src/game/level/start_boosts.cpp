@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/text.h"
-#include "game/common/keys.h"
 #include "game/common/sounds.h"
 #include "game/common/tags.h"
 #include "game/field/ball.h"
@@ -14,9 +11,9 @@
 #include "game/field/level_data.h"
 #include "game/level/boost_variables.h"
 #include "game/level/mainscript.h"
+#include "game/store/rewarded_video.h"
 #include "game/ui/pre_tutorial.h"
 #include "game/ui/windows_manager.h"
-#include "services/services.h"
 
 namespace glimtor {
 namespace {
@@ -27,7 +24,6 @@ constexpr double kRestSeconds = 0.1;
 constexpr double kAimShowSeconds = 1.5;
 constexpr float kFlightScale = 0.7f;
 constexpr float kGiantBallReach = 0.5f;
-constexpr int kBombAward = 3;
 
 constexpr std::array kSparedTags{"centerball", "Cage", "Egg", "Chameleon", "light", "ball_nimal", "ivy"};
 constexpr std::array kSparedFamilies{"animal", "GiantBall", "mushroom", "key", "FixedBall", "line", "extra"};
@@ -56,7 +52,6 @@ Node ShowOnScreen(std::string_view picture) {
 }
 
 Task FlyOnto(Node picture, Node target) {
-  for (const auto animator : picture->AllInChildren<Animator>()) animator->SetEnabled(false);
   for (const Node part : picture->Children()) part->SetActive(part->Name() == "Image");
   TweenScale(picture->Child("Image"), {kFlightScale, kFlightScale}, {.seconds = kFlightSeconds});
   co_await TweenPosition(picture, target->Position(), {.seconds = kFlightSeconds, .ease = Ease::kSmooth});
@@ -115,11 +110,9 @@ Task BallBoost::Place(Booster booster, Reach reach) {
 
 void RewardedBoost::RewardedShow() {
   PlaySound(sfx::button);
-  if (!services::Ads().IsReady(services::AdKind::kRewardedVideo)) return;
+  if (!ShowRewardedVideo(Award::kDynamite)) return ExplainMissingVideo();
   InCanvas("PreTutorial/Dynamite/RewardVideo")->Hide();
-  Prefs().SetInt(key::kRewardedVideoAwards, kBombAward);
   PreTutorial::rewardButton = true;
-  services::Ads().Show(services::AdKind::kRewardedVideo);
 }
 
 void RewardedBoost::randomInterval() {

@@ -11,9 +11,9 @@
 #include "game/level/game_play.h"
 #include "game/level/mainscript.h"
 #include "game/level/start_boosts.h"
+#include "game/store/rewarded_video.h"
 #include "game/store/subscription_info_holder.h"
 #include "game/ui/windows_manager.h"
-#include "services/services.h"
 
 namespace glimtor {
 namespace {
@@ -22,7 +22,6 @@ constexpr double kIntroSeconds = 1.9;
 constexpr double kGoalSeconds = 4;
 constexpr int kFirstLevelWithOffer = 2;
 constexpr int kSwapLessonLevel = 4;
-constexpr int kKittenIdles = 3;
 
 /// A level that runs or has ended is left alone.
 void HandOver() {
@@ -34,8 +33,7 @@ void HandOver() {
 void WakeKittenInBox() {
   const Node kitten = creatorBall::Instance->lumoBabyBox->Child("BoxFront/LumoBaby");
   kitten->Show();
-  const auto element = kitten->FindInChildren<ObjectPoolingElement>();
-  element->Run(element->RandomIdleAnimation(kKittenIdles));
+  kitten->FindInChildren<ObjectPoolingElement>()->StartIdling();
 }
 
 }  // namespace
@@ -88,7 +86,7 @@ bool PreTutorial::MayOffer() const {
   const int level = Prefs().GetInt(key::kOpenLevel);
   const bool teachesSwap = level == kSwapLessonLevel && Prefs().GetInt(key::kChangeBall) == 0;
   return level >= kFirstLevelWithOffer && !teachesSwap && offer->Child("RewardVideo")->IsActive() &&
-         services::Ads().IsReady(services::AdKind::kRewardedVideo);
+         IsVideoReady();
 }
 
 void PreTutorial::PreTutorialOpen() {

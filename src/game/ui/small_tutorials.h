@@ -38,4 +38,9 @@ class StarBoxTutorial final : public Behaviour {
   void Start() override;
 };
 
+/// Takes the booster lesson away when the life shop opens over it.
+class close final : public Behaviour {
+  void Update() override;
+};
+
 }  // namespace glimtor

@@ -10,7 +10,7 @@ namespace glimtor {
 void AddLevelBoosters(Node canvas);
 /// "MenuPlay", with its shop and its booster lessons.
 void AddPreLevelPopup(Node canvas);
-/// "CrownPopup", and "CrownGameButton" at that place in a column of side buttons.
+/// "CrownGameButton" and "CrownPopup".
 void AddCrownStreak(Node canvas);
 
 /// The bombs that are put on balls, and the pictures that introduce a booster.

@@ -1,10 +1,12 @@
 #include "engine/animation/animator.h"
 #include "game/level/boost_icon.h"
 #include "game/level/counter.h"
+#include "game/level/crown_streak.h"
 #include "game/level/mainscript.h"
 #include "game/level/swap_button.h"
 #include "game/ui/animation_manager.h"
 #include "scenes/boosters/boosters.h"
+#include "scenes/boosters/popups.h"
 #include "scenes/kit/kit.h"
 #include "scenes/tutorials/tutorials.h"
 
@@ -77,6 +79,10 @@ void AddBoosterButtons(Node canvas) {
 void AddLevelBoosters(Node canvas) {
   Require("Main Camera/Change")->Add<launcher::Button>();
   AddBoosterButtons(canvas);
+  canvas->Add<CrownPeriod>();
+  AddBoosterPackShop(canvas);
+  AddSingleBoosterShop(canvas);
+  AddRetryPopup(canvas);
   AddGoalPopup(canvas);
   AddTutorialWindow(canvas);
 }
