@@ -37,7 +37,9 @@ int CrownTimer::Number() const { return InitScript::RestLifeTimerCrown.WholeSeco
 
 void CrownTimer::Write(Text& text, int seconds) const { text.SetText(HoursMinutesAndSeconds(seconds)); }
 
-void CrownStatus::OnEnable() { Run(moveCharacter(points[std::max(StepIndex() - 1, 0)], points[StepIndex()])); }
+void CrownStatus::OnEnable() {
+  Run(moveCharacter(points[std::max(StepIndex() - 1, 0)], points[StepIndex()]));
+}
 
 Task CrownStatus::moveCharacter(Node from, Node to) {
   const Vec2 firstPos = from->LocalPosition(), lastPos = to->LocalPosition();
@@ -45,8 +47,9 @@ Task CrownStatus::moveCharacter(Node from, Node to) {
   if (from == to) co_return;
   co_await Seconds{kMarkerDelay};
   const float seconds = Length(lastPos - firstPos) / kPixelsPerUnit;  // A world unit a second.
-  co_await Animate(seconds, Ease::kLinear,
-                   [=, this](float share) { Self()->SetLocalPosition(firstPos + (lastPos - firstPos) * share); });
+  co_await Animate(seconds, Ease::kLinear, [=, this](float share) {
+    Self()->SetLocalPosition(firstPos + (lastPos - firstPos) * share);
+  });
   PlaySound(sfx::star);
 }
 

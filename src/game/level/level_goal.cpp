@@ -16,7 +16,8 @@ constexpr Phrase kCatFood("GIVE THE CAT FOOD TO LUMO");
 constexpr std::array kGoals{
     LevelGoal{0, "goals/fish", Phrase("REACH THE FISH"), Phrase("Clear six bubbles of the top row.")},
     LevelGoal{1, "goals/milk", Phrase("GIVE MILK TO LUMO"), Phrase("Free the milk in the middle.")},
-    LevelGoal{2, "goals/kitten", Phrase("Cats are waiting to be rescued."), Phrase("Cut every kitten loose.")},
+    LevelGoal{2, "goals/kitten", Phrase("Cats are waiting to be rescued."),
+              Phrase("Cut every kitten loose.")},
     LevelGoal{3, "goals/cage", Phrase("GIVE THE CLEW TO LUMO"), Phrase("Free the cage in the middle.")},
     LevelGoal{4, "goals/biscuits", kBiscuits, Phrase("Cut every biscuit loose.")},
     LevelGoal{5, "goals/cat-food", kCatFood, Phrase("Pop all round the big bubbles.")},

@@ -81,7 +81,9 @@ Task BoostTutorial::CloseInTime() {
   CloseTutorial();
 }
 
-Node BoostTutorial::TaughtIcon() const { return popup->boosts[AimTuto->IsActive() ? kAimIndex : kThirdBallIndex]; }
+Node BoostTutorial::TaughtIcon() const {
+  return popup->boosts[AimTuto->IsActive() ? kAimIndex : kThirdBallIndex];
+}
 
 void BoostTutorial::CloseTutorial() {
   PlaySound(sfx::gift);

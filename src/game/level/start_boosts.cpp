@@ -121,9 +121,10 @@ void RewardedBoost::randomInterval() {
 }
 
 Task RewardedBoost::PlaceBomb() {
-  static constexpr std::array<Booster, 3> kBombs{{{tag::kBomb1, "Prefabs/BombBoostTutorial", "Prefabs/Bomb"},
-                                                  {tag::kBomb2, "Prefabs/BombBoostTutorial2", "Prefabs/Bomb2"},
-                                                  {tag::kBomb3, "Prefabs/BombBoostTutorial3", "Prefabs/Bomb3"}}};
+  static constexpr std::array<Booster, 3> kBombs{
+      {{tag::kBomb1, "Prefabs/BombBoostTutorial", "Prefabs/Bomb"},
+       {tag::kBomb2, "Prefabs/BombBoostTutorial2", "Prefabs/Bomb2"},
+       {tag::kBomb3, "Prefabs/BombBoostTutorial3", "Prefabs/Bomb3"}}};
   co_await Place(kBombs[DrawBombSize()], {.below = 4});
   PreTutorial::rewardButton = false;
   co_await PreTutorial::OfLevel()->StartLevel();

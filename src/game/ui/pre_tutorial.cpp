@@ -118,9 +118,12 @@ Task PreTutorial::StartLevel() {
 void PreTutorial::GiveCrownBoost() {
   const Node balls = creatorBall::Instance->Meshes;
   switch (Prefs().GetInt(key::kCrownNumber)) {
-    case 2: return balls->Get<CrownBoostDynamite>()->randomInterval();
-    case 3: return balls->Get<CrownBoostExtraBall>()->randomInterval();
-    case 4: return balls->Get<CrownBoostAim>()->randomInterval();
+    case 2:
+      return balls->Get<CrownBoostDynamite>()->randomInterval();
+    case 3:
+      return balls->Get<CrownBoostExtraBall>()->randomInterval();
+    case 4:
+      return balls->Get<CrownBoostAim>()->randomInterval();
   }
 }
 

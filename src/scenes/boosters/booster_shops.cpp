@@ -14,7 +14,8 @@ constexpr Vec2 kShortPanel{600, 620};
 
 /// Hangs under the panel.
 void AddBalance(Node panel) {
-  const auto balance = kit::Counter(panel, "Balance", {.at = {0, -56}, .width = 380, .textName = "BoostGems"}).Pin(kBottom);
+  const auto balance =
+      kit::Counter(panel, "Balance", {.at = {0, -56}, .width = 380, .textName = "BoostGems"}).Pin(kBottom);
   balance.text->Self()->Add<Counter>();
 }
 
@@ -46,22 +47,26 @@ void Resize(Node panel, Vec2 size) {
 }  // namespace
 
 void AddSingleBoosterShop(Node canvas) {
-  const auto popup = kit::Popup(canvas, "BoostShopSingle", {.size = {600, 680}, .ribbon = kit::kBlue, .titled = true});
+  const auto popup =
+      kit::Popup(canvas, "BoostShopSingle", {.size = {600, 680}, .ribbon = kit::kBlue, .titled = true});
   const auto shop = popup.Add<BoostShopMap>();
   shop->icons = {"icons/booster-aim", "icons/booster-third-ball"};
   shop->pricesmap = shop->pricesgame = {BoostVariables::kPrice, BoostVariables::kPrice};
   shop->header = popup.title;
   shop->icon = AddShowcase(popup.panel, {0, 45}, 190);
-  shop->description = kit::Label(popup.panel, "Description", {}, {.at = {0, -115}, .size = {480, 90}, .style = kit::kBody, .font = 30});
-  shop->price = kit::PriceButton(popup.panel, "BuyBoost", {.at = {0, -225}, .size = {380, 104}, .label = Phrase("BUY")})
-                    .OnPress(shop, &BoostShopMap::BuyBoost)
-                    .text;
+  shop->description = kit::Label(popup.panel, "Description", {},
+                                 {.at = {0, -115}, .size = {480, 90}, .style = kit::kBody, .font = 30});
+  shop->price =
+      kit::PriceButton(popup.panel, "BuyBoost", {.at = {0, -225}, .size = {380, 104}, .label = Phrase("BUY")})
+          .OnPress(shop, &BoostShopMap::BuyBoost)
+          .text;
   AddBalance(popup.panel);
   popup.CloseButton().OnPress(popup.Add<AnimationManager>(), &AnimationManager::CloseMenuBoostShopSingle);
 }
 
 void AddBoosterPackShop(Node canvas) {
-  const auto popup = kit::Popup(canvas, "BoostShop", {.size = kTallPanel, .ribbon = kit::kBlue, .titled = true});
+  const auto popup =
+      kit::Popup(canvas, "BoostShop", {.size = kTallPanel, .ribbon = kit::kBlue, .titled = true});
   const Node panel = popup.panel;
   const auto shop = popup.Add<BoostShop>();
   shop->icons = {"icons/booster-five-balls", "icons/booster-color-ball", "icons/booster-fire-ball"};
@@ -71,12 +76,14 @@ void AddBoosterPackShop(Node canvas) {
 
   const Node showcase = kit::Group(panel, "Showcase", {.at = {0, 105}});
   shop->icon = AddShowcase(showcase, {-160, 0}, 140);
-  shop->description = kit::Label(showcase, "Description", {}, {.at = {88, 0}, .size = {320, 170}, .style = kit::kBody});
+  shop->description =
+      kit::Label(showcase, "Description", {}, {.at = {88, 0}, .size = {320, 170}, .style = kit::kBody});
   const Node packs = kit::Group(panel, "Packs");
   shop->packs = {AddPack(packs, shop, "BuyBoost", -56), AddPack(packs, shop, "BuyBoost2", -156),
                  AddPack(packs, shop, "BuyBoost3", -256)};
   const auto fiveBalls = kit::PriceButton(
-      panel, "BuyBoost5Ball", {.at = {0, -230}, .size = {380, 104}, .label = Phrase("BUY"), .price = BoostShop::kFiveBallsPrice});
+      panel, "BuyBoost5Ball",
+      {.at = {0, -230}, .size = {380, 104}, .label = Phrase("BUY"), .price = BoostShop::kFiveBallsPrice});
   fiveBalls.OnPress(shop, &BoostShop::BuyBoost, fiveBalls.node);
   AddBalance(panel);
   popup.CloseButton().OnPress(popup.Add<AnimationManager>(), &AnimationManager::CloseMenu);

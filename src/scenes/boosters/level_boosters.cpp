@@ -25,8 +25,10 @@ struct Booster {
   int firstLevel;  ///< 0: it has no lock.
 };
 constexpr Booster kBoosters[]{
-    {BoostType::FiveBallsBoost, "5BallsBoost", "icons/booster-five-balls", -250, &PopupHub::FiveBallsBoost, 0},
-    {BoostType::ColorBallBoost, "ColorBallBoost", "icons/booster-color-ball", -65, &PopupHub::ColorBallBoost, 5},
+    {BoostType::FiveBallsBoost, "5BallsBoost", "icons/booster-five-balls", -250, &PopupHub::FiveBallsBoost,
+     0},
+    {BoostType::ColorBallBoost, "ColorBallBoost", "icons/booster-color-ball", -65, &PopupHub::ColorBallBoost,
+     5},
     {BoostType::FireBallBoost, "FireBallBoost", "icons/booster-fire-ball", 65, &PopupHub::FireBallBoost, 15},
 };
 
@@ -35,20 +37,25 @@ const ClipSet& GiftClips() {
   static const ClipSet clips{
       .clips = {{.name = "gift",
                  .length = 3,
-                 .tracks = {{"Icon", Channel::kScale, {{0, 1}, {0.5f, 1.7f}, {1, 1}, {1.5f, 1.5f}, {2, 1}, {2.5f, 1.3f}, {3, 1}}},
-                            {"Icon", Channel::kY, {{0, 0}, {0.5f, 70}, {1, 0}, {1.5f, 45}, {2, 0}, {2.5f, 20}, {3, 0}}}}}},
+                 .tracks = {{"Icon",
+                             Channel::kScale,
+                             {{0, 1}, {0.5f, 1.7f}, {1, 1}, {1.5f, 1.5f}, {2, 1}, {2.5f, 1.3f}, {3, 1}}},
+                            {"Icon",
+                             Channel::kY,
+                             {{0, 0}, {0.5f, 70}, {1, 0}, {1.5f, 45}, {2, 0}, {2.5f, 20}, {3, 0}}}}}},
       .first = "gift",
       .onlyForLooks = true};
   return clips;
 }
 
 Node AddButton(Node canvas, const Booster& booster) {
-  const auto button = kit::PictureButton(canvas, booster.name, "field/socket", {.at = {booster.x, kBarHeight}})
-                          .Hidden();
+  const auto button =
+      kit::PictureButton(canvas, booster.name, "field/socket", {.at = {booster.x, kBarHeight}}).Hidden();
   button.OnPress(AnimationManager::OfCanvas(), booster.handler);
   kit::Picture(button, "Armed", "field/socket-active").Pulsing().Hidden();
   kit::Picture(button, "Icon", booster.icon, {.size = {82, 82}});
-  const Node stock = kit::Badge(button, "Count", {}, {.at = kBadgePlace, .size = 44, .style = kit::kGreen}).text->Self();
+  const Node stock =
+      kit::Badge(button, "Count", {}, {.at = kBadgePlace, .size = 44, .style = kit::kGreen}).text->Self();
   stock->SetName(booster.name);
   stock->Add<Counter>();
   kit::Picture(button, "Image", "ui/plus", {.at = kBadgePlace, .size = {48, 48}});
@@ -59,7 +66,8 @@ Node AddButton(Node canvas, const Booster& booster) {
 }
 
 Node AddLock(Node canvas, const Booster& booster) {
-  const Node lock = kit::Picture(canvas, fmt::format("{}Lock", booster.name), "field/socket-locked", {.at = {booster.x, kBarHeight}});
+  const Node lock = kit::Picture(canvas, fmt::format("{}Lock", booster.name), "field/socket-locked",
+                                 {.at = {booster.x, kBarHeight}});
   kit::Label(lock, "Text", Phrase("LV {0}").With(booster.firstLevel),
              {.at = {0, -36}, .size = {96, 30}, .style = kit::Outlined(kit::kGrey), .font = 22});
   return lock;
@@ -83,6 +91,7 @@ void AddLevelBoosters(Node canvas) {
   AddBoosterPackShop(canvas);
   AddSingleBoosterShop(canvas);
   AddRetryPopup(canvas);
+  AddNewBoosterPopup(canvas);
   AddGoalPopup(canvas);
   AddTutorialWindow(canvas);
 }

@@ -41,7 +41,8 @@ Node AddChoiceSlot(Node row, BoostType type, std::string_view picture, float x) 
   const Node slot = AddSlot(row, type, picture, x);
   const auto icon = slot->Get<BoostIcon>();
   const bool isAim = type == BoostType::AimBoost;
-  const Node tick = kit::Picture(slot, "Check", "ui/round-green", {.at = kCorner, .size = {62, 62}}).Hidden().PoppingIn();
+  const Node tick =
+      kit::Picture(slot, "Check", "ui/round-green", {.at = kCorner, .size = {62, 62}}).Hidden().PoppingIn();
   kit::Picture(tick, "Icon", "icons/glyph-check", {.at = {0, 2}, .size = {38, 38}});
   (isAim ? icon->checkaim : icon->checkswitch) = tick;
   (isAim ? icon->selectedAim : icon->selectedSwap) = slot->Child("Selected");
@@ -75,17 +76,20 @@ kit::PopupHandle AddLevelPopup(Node canvas, std::string_view name) {
   const auto preview = popup.Add<Preview>();
   const auto hub = popup.Add<AnimationManager>();
   preview->title = popup.title;
-  kit::Picture(popup.panel, "Glow", "ui/glow", {.at = {0, 180}, .size = {250, 250}, .color = kit::kHoney.WithAlpha(0.6f)});
+  kit::Picture(popup.panel, "Glow", "ui/glow",
+               {.at = {0, 180}, .size = {250, 250}, .color = kit::kHoney.WithAlpha(0.6f)});
   float beat = 1.1f;
   for (const Vec2 at : {Vec2{-205, 205}, Vec2{-72, 232}, Vec2{74, 230}, Vec2{208, 150}}) {
-    kit::Pulse(kit::Picture(popup.panel, "Sparkle", "ui/sparkle", {.at = at, .size = {28, 28}, .color = Color::Hex(0xFFC21F)}),
+    kit::Pulse(kit::Picture(popup.panel, "Sparkle", "ui/sparkle",
+                            {.at = at, .size = {28, 28}, .color = Color::Hex(0xFFC21F)}),
                0.4f, beat += 0.3f);
   }
   kit::StarRow(popup.panel, {.at = {0, 186}, .size = 132});
   preview->goal = AddGoalPlate(popup.panel, {0, 28});
-  kit::Pulse(kit::Button(popup.panel, "Next", {.at = kPlayButton, .size = {360, 108}, .label = Phrase("PLAY")})
-                 .OnPress(hub, &AnimationManager::Play),
-             0.025f);
+  kit::Pulse(
+      kit::Button(popup.panel, "Next", {.at = kPlayButton, .size = {360, 108}, .label = Phrase("PLAY")})
+          .OnPress(hub, &AnimationManager::Play),
+      0.025f);
   return popup;
 }
 
@@ -101,15 +105,18 @@ Node AddLesson(Node panel, std::string_view name, std::string_view picture, Phra
 
 Node AddBoosterLessons(Node canvas, Ref<StarScore0> choice) {
   const auto popup = kit::Popup(
-      canvas, "BoostTutorial", {.title = Phrase("NEW BOOSTER!"), .size = {600, 740}, .ribbon = kit::kOrange, .tagged = false});
+      canvas, "BoostTutorial",
+      {.title = Phrase("NEW BOOSTER!"), .size = {600, 740}, .ribbon = kit::kOrange, .tagged = false});
   const auto lessons = popup.Add<BoostTutorial>();
   popup.Add<close>();
   lessons->popup = choice;
   lessons->AimTuto = AddLesson(popup.panel, "AimBoost", "icons/booster-aim", Phrase("LUMO'S BINOCULARS"),
                                Phrase("Your aim line reaches further for a whole level."));
-  lessons->ExtraSwitchTuto = AddLesson(popup.panel, "ExtraSwitchBoost", "icons/booster-third-ball", Phrase("LUMO'S TRILOGY"),
-                                       Phrase("Swap between three bubbles for a whole level."));
-  kit::Button(popup.panel, "Close", {.at = {0, -255}, .label = Phrase("TRY IT")}).OnPress(lessons, &BoostTutorial::CloseTutorial);
+  lessons->ExtraSwitchTuto =
+      AddLesson(popup.panel, "ExtraSwitchBoost", "icons/booster-third-ball", Phrase("LUMO'S TRILOGY"),
+                Phrase("Swap between three bubbles for a whole level."));
+  kit::Button(popup.panel, "Close", {.at = {0, -255}, .label = Phrase("TRY IT")})
+      .OnPress(lessons, &BoostTutorial::CloseTutorial);
   return popup;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "scenes/boosters/boosters.h"
 #include "scenes/map/map_canvas.h"
 #include "scenes/progress/counters.h"
 #include "scenes/scenes.h"
@@ -14,6 +15,7 @@ Node BuildAnyMap() {
   AddPlayerState();
   AddMapFrame(canvas);
   AddMapShellWindows(canvas);
+  AddPreLevelPopup(canvas);
   return canvas;
 }
 
@@ -22,6 +24,7 @@ Node BuildAnyMap() {
 void BuildMainMapScene() {
   [[maybe_unused]] const Node canvas = BuildAnyMap();
   // The side buttons and popups of the main map.
+  AddCrownStreak(canvas);
 }
 
 void BuildRewardMapScene() {
