@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drive/bot/bot.h"
 #include "drive/screen.h"
 #include "drive/state.h"
 #include "engine/core/text.h"
@@ -35,7 +36,9 @@ Value Parsed(const std::optional<Value>& value, const std::string& word) {
 
 float Number(const std::string& word) { return Parsed(ParseFloat(word), word); }
 Vec2 Point(const Words& words, int first) { return {Number(words[first]), Number(words[first + 1])}; }
-double Patience(const Words& words, std::size_t index) { return index < words.size() ? Number(words[index]) : kDefaultPatience; }
+double Patience(const Words& words, std::size_t index) {
+  return index < words.size() ? Number(words[index]) : kDefaultPatience;
+}
 
 void Set(Driver&, const Words& words, Json&) {
   if (words[0] == "int") return Prefs().SetInt(words[1], Parsed(ParseInt(words[2]), words[2]));
@@ -64,13 +67,23 @@ void Key(Driver& driver, const Words& words, Json&) {
 void Events(Driver& driver, const Words&, Json& answer) {
   Json& events = answer["events"] = Json::array();
   for (const auto& event : driver.TakeEvents()) {
-    events.push_back({{"service", event.service}, {"name", event.name}, {"parameters", Json::parse(event.ParametersJson())}});
+    events.push_back({{"service", event.service},
+                      {"name", event.name},
+                      {"parameters", Json::parse(event.ParametersJson())}});
   }
 }
 
 void FindObject(Driver&, const Words& words, Json& answer) {
   const Node object = Resolve(words[0]);
-  answer.update({{"shown", object->IsShown()}, {"text", TextOf(object)}, {"x", object->Position().x}, {"y", object->Position().y}});
+  answer.update({{"shown", object->IsShown()},
+                 {"text", TextOf(object)},
+                 {"x", object->Position().x},
+                 {"y", object->Position().y}});
+}
+
+void Autoplay(Driver& driver, const Words&, Json& answer) {
+  const bot::Outcome outcome = bot::PlayLevel(driver);
+  answer.update({{"result", outcome.won ? "won" : "lost"}, {"shots", outcome.shotsFired}});
 }
 
 struct Command {
@@ -93,6 +106,7 @@ constexpr Command kCommands[] = {
     {"key", "escape", Key},
     {"type", "TEXT...", [](Driver& d, const Words& w, Json&) { d.Type(Join(w, " ")); }},
     {"away", "SECONDS", [](Driver& d, const Words& w, Json&) { d.Away(Number(w[0])); }},
+    {"autoplay", "", Autoplay},
     {"service", "NAME VALUE...", [](Driver& d, const Words& w, Json&) { d.Service(w); }},
     {"events", "", Events},
     {"state", "", [](Driver&, const Words&, Json& answer) { answer.update(DescribeState()); }},

@@ -14,11 +14,11 @@ namespace glimtor {
 namespace {
 
 constexpr float kFingerDistance = 3.5f;
-constexpr int kMostRebounds = 12;
 
 bool IsSettling(const mainscript& level) {
   return level._Wait || level.dropingDown || level.destroyAloneBallRunning || level.isBallCheckStarted ||
-         level.isSpecialBallCheckStarted || !level.toBeDestroyedList.empty() || !level.destroyedSpecialBallList.empty();
+         level.isSpecialBallCheckStarted || !level.toBeDestroyedList.empty() ||
+         !level.destroyedSpecialBallList.empty();
 }
 
 bool IsFieldMoving() {
@@ -38,7 +38,8 @@ bool IsLevelReady() {
   if (!IsInLevel() || !GamePlay::IsPlaying() || Grid::waitForAnim || mainscript::StopControl) return false;
   const mainscript& level = *mainscript::Instance;
   const Node loaded = level.boxCatapult->busy;
-  return loaded && !level.IsCameraMoving() && !IsSettling(level) && loaded->Get<ball>()->CanBeShot() && !IsFieldMoving();
+  return loaded && !level.IsCameraMoving() && !IsSettling(level) && loaded->Get<ball>()->CanBeShot() &&
+         !IsFieldMoving();
 }
 
 std::vector<FieldBall> FieldBalls() {
@@ -51,14 +52,16 @@ std::vector<FieldBall> FieldBalls() {
   return balls;
 }
 
-std::optional<ShotPath> TraceShot(float degrees) {
+std::optional<ShotPath> TraceShot(float degrees, int mostRebounds) {
   Vec2 from = field::kLauncher;
   Vec2 direction = Direction(degrees);
-  for (int rebounds = 0; rebounds <= kMostRebounds; ++rebounds) {
-    const auto hit = CastCircle(from, ball::kRadius, direction, 100, MaskOf(layer::kBall, layer::kBorder, layer::kTopBorder));
+  for (int rebounds = 0; rebounds <= mostRebounds; ++rebounds) {
+    const auto hit = CastCircle(from, ball::kRadius, direction, 100,
+                                MaskOf(layer::kBall, layer::kBorder, layer::kTopBorder));
     if (!hit) break;
     const Ref<ball> struck = hit->object->Find<ball>();
-    if (struck ? struck->isHittable : hit->object->Layer() == layer::kTopBorder && !IsRoundMode(LevelData::mode)) {
+    if (struck ? struck->isHittable
+               : hit->object->Layer() == layer::kTopBorder && !IsRoundMode(LevelData::mode)) {
       const Node touched = struck ? hit->object : nullptr;
       const auto cell = creatorBall::Instance->LandingCell(hit->centroid, touched);
       if (cell) return ShotPath{touched, *cell, rebounds};

@@ -31,7 +31,7 @@ struct ShotPath {
 
 /// Follows a shot fired at `degrees` (90 is straight up) through the field as it is now. Nothing when
 /// it would not land.
-std::optional<ShotPath> TraceShot(float degrees);
+std::optional<ShotPath> TraceShot(float degrees, int mostRebounds = 12);
 /// Where to lift the finger for that angle, from `kLowestAim` to 180 less that.
 Vec2 AimPoint(float degrees);
 inline constexpr float kLowestAim = 8;
