@@ -81,6 +81,7 @@ void Grid::SwapBalls() {
   busy = std::exchange(boxSecond->busy, {});
   busy->Get<bouncer>()->bounceToCatapult(Self()->Position());
   busy->SetSortingOrder(kLoadedOrder);
+  level.Run(level.CheckColors());  // Its colour may have left the field while it waited.
   if (!std::exchange(level.firstBall, false)) LevelData::AddShots(-1);
   level.Self()->Child("Change")->Hide();
   if (IsInPlay()) PlaySound(sfx::ballComes);

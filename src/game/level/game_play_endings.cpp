@@ -1,12 +1,10 @@
 // The lose and the win sequence.
 
-#include <algorithm>
-
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "game/common/keys.h"
+#include "game/common/layers.h"
 #include "game/common/saved_game.h"
-#include "game/common/tags.h"
 #include "game/field/ball.h"
 #include "game/field/creator_ball.h"
 #include "game/field/grid.h"
@@ -57,11 +55,7 @@ void DropField() {
   }
 }
 
-bool IsAnyBallInTheAir() {
-  return std::ranges::any_of(mainscript::Instance->Balls->Children(), [](Node object) {
-    return object->IsShown() && (object->Tag() == tag::kBall || object->Tag() == tag::kWinBall);
-  });
-}
+bool IsAnyBallInTheAir() { return !AllOnLayer(layer::kFallingBall).empty(); }
 
 /// False when the launcher is empty.
 bool FireBonusBall() {

@@ -25,6 +25,9 @@ std::vector<engine::Transition> LumoTransitions() {
     edges.push_back({.from = ready, .to = "panicAim", .whenSet = "isPanicAiming"});
   }
   for (const char* sorrow : {"sad", "lose"}) edges.push_back({.from = sorrow, .to = "aim", .whenSet = "isAiming"});
+  for (const char* sorrow : {"sad", "lose"}) {
+    edges.push_back({.from = sorrow, .to = "idle", .trigger = "Idle", .whenClear = "isSadIdle"});
+  }
   edges.push_back({.from = "panicIdle", .to = "idle", .trigger = "Idle", .whenClear = "isPanicIdle"});
   edges.push_back({.from = "idle", .to = "panicIdle", .whenSet = "isPanicIdle", .fade = 0.2f});
   edges.push_back({.from = "idle", .to = "wait"});

@@ -115,12 +115,12 @@ void AddBottomBar(Node canvas) {
   // It stays under the pots on a taller screen, and reaches down as far as it has to.
   constexpr float kTopEdge = -530;
   constexpr float kPlank = 110;
-  constexpr float kPlankOverlap = 14;
-  constexpr int kPlanks = 5;
+  constexpr float kPlankOverlap = 22;
+  constexpr int kPlanks = 6;
   const Node bar = kit::Group(canvas, "bar_bottom").FullWidth();
   for (int plank = 0; plank < kPlanks; ++plank) {
     const float y = kTopEdge - kPlank / 2 - static_cast<float>(plank) * (kPlank - kPlankOverlap);
-    kit::Picture(bar, "Plank", "field/bottom-bar", {{0, plank == 0 ? y : y - kPlankOverlap}, {0, kPlank}}).FullWidth();
+    kit::Picture(bar, "Plank", "field/bottom-bar", {{0, y}, {0, kPlank}}).FullWidth();
   }
   for (const Vec2 at : {Vec2{-308, -598}, Vec2{-172, -612}, Vec2{196, -586}, Vec2{288, -612}}) {
     kit::Picture(bar, "Paw", "field/paw-print", {.at = at}).Turned(at.x / 9);
@@ -130,7 +130,7 @@ void AddBottomBar(Node canvas) {
 }
 
 void AddShotsCounter(Node camera) {
-  constexpr Vec2 kOnTheSpool{0, -404};
+  constexpr Vec2 kOnTheSpool{0, -400};
   const Node space = AddPixelSpace(camera, "CanvasMoves");
   space->SetSorting({sorting::kForeground, 1});
   const Node moves = kit::Label(space, "Moves", {}, {kOnTheSpool, {84, 56}, {.outline = Color::Hex(0x064E5E), .font = 42}});

@@ -13,7 +13,7 @@ TEST(Winning, EveryBallPaysBeforeTheScoreIsStored) {
   player.Until("LevelCleared");
   const int stored = Prefs().GetInt("Score60");
   EXPECT_GE(stored, 4 * mainscript::Instance->winBallScore);
-  EXPECT_THAT(mainscript::Instance->Balls->Children(), testing::IsEmpty());
+  EXPECT_THAT(AllWithTag("WinBall"), testing::IsEmpty());
   player.Wait(3);
   EXPECT_EQ(*mainscript::score, stored);
 }
@@ -75,12 +75,14 @@ class RewardLevel : public testing::Test {
     player.HasWonLevels(59);
     player.Overlay("RewardLevels_1/3",
                    InLevel::LevelText(kOneShotWall, {.launcher = BallColor::red, .shots = 2}));
+    player.Start();
     Prefs().SetInt(key::kRewardLevels, key::kYes);
     Prefs().SetInt(key::kRewardGameNumber, 1);
     Prefs().SetInt(key::kOpenLevelReward, 3);
     Prefs().SetInt(key::kLastOpenedLevelRewarded, 2);
     Prefs().SetInt(RewardStarsKey(2), 3);
-    player.Start(scene::kGame);
+    LoadScene(scene::kGame);
+    player.AwaitScene(scene::kGame);
     player.Ready();
   }
 

@@ -38,6 +38,8 @@ const Puzzle kPuzzles[] = {
     Hanging(ModeGame::Key, 25),
 };
 
+void PrintTo(const Puzzle& puzzle, std::ostream* out) { *out << NameOf(puzzle.mode); }
+
 class Mode : public testing::TestWithParam<Puzzle> {};
 
 TEST_P(Mode, IsWonWhenItsGoalIsMet) {

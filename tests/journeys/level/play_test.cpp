@@ -1,6 +1,7 @@
 // Score, swap, camera, pots and company, in the middle of a level.
 
 #include "engine/animation/animator.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/ui/controls.h"
 #include "game/field/ball.h"
 #include "game/field/creator_ball.h"
@@ -152,6 +153,7 @@ TEST(Company, CombosCallBeesThatPayForFallingBallsAndStayOutOfTheShotsWay) {
     EXPECT_LT(top, player.Loaded()->Position().y - ball::kRadius);
   }
   const Ref<ball> dropped = DropBallFrom(bees[0]->Self()->Position() + Vec2{0, 0.6f});
+  dropped->Self()->Get<RigidBody>()->velocity = {0.1f, 0};
   player.Await("the pot", [=] { return !dropped; });
   EXPECT_GE(*mainscript::score, mainscript::Instance->fallingBallScore + 25);
 }
@@ -164,6 +166,7 @@ TEST(Company, LumoAimsPanicsGrievesAndTakesHeart) {
   };
   player.Touch(TouchPhase::kDown, {360, 400});
   awaitClip("aim");
+  LevelData::SetLimitAmount(5);
   player.Touch(TouchPhase::kUp, {360, 400});
   awaitClip("panicIdle");
   LevelData::SetLimitAmount(0);
