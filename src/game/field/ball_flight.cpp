@@ -73,7 +73,7 @@ void ball::Launch(Vec2 releasePoint) {
   level.comboActive = true;
   level.SetIsReadyToThrow(false);
   level.gameOverActive = false;
-  level.newBall = level.newBall2 = Self();
+  level.newBall = Self();
   InitScript::Instance->BoostActivated = false;
 
   launched = setTarget = true;
@@ -89,7 +89,8 @@ void ball::Launch(Vec2 releasePoint) {
   line.Recoil();
   PlaySound(fireBall || colorBall ? sfx::launchingBooster : sfx::launching);
   if (line.ballHit) TriggerCameraMovement(line.ballHit->centroid.y);
-  if (fireBall || colorBall) SpendShotBooster(fireBall ? BoostType::FireBallBoost : BoostType::ColorBallBoost);
+  if (fireBall || colorBall)
+    SpendShotBooster(fireBall ? BoostType::FireBallBoost : BoostType::ColorBallBoost);
   EndAimLesson();
 }
 

@@ -18,7 +18,9 @@ constexpr int kWaitingOrder = 4;
 /// `eatBallControl` when the field has settled and the eating balls are due to turn.
 constexpr int kEatBallsDue = 2;
 
-bool MayMakeBalls() { return (IsInPlay() || GamePlay::GameStatus() == GameState::Win) && LevelData::limitAmount > 0; }
+bool MayMakeBalls() {
+  return (IsInPlay() || GamePlay::GameStatus() == GameState::Win) && LevelData::limitAmount > 0;
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ void Grid::Fill() {
     if (boxSecond->busy && mainscript::Instance->IsReadyToThrow()) SwapBalls();
   } else if (MayMakeBalls()) {
     if (role_ == Role::kSecond) return FillSecond();
-    if (BoostVariables::ExtraSwitchBallsBoost) busy = mainscript::Instance->createFirstBall(Self()->Position());
+    if (BoostVariables::ExtraSwitchBallsBoost)
+      busy = mainscript::Instance->createFirstBall(Self()->Position());
   }
 }
 
@@ -69,9 +72,9 @@ void Grid::FillSecond() {
 
 void Grid::LetGo() {
   const float distance = Distance(busy->Position(), Self()->Position());
-  const bool hasLeft = role_ == Role::kCatapult
-                           ? distance > 1.6f && busy->Get<ball>()->setTarget
-                           : !BoostVariables::ExtraSwitchBallsBoost && distance > (role_ == Role::kFirst ? 2 : 0.9f);
+  const bool hasLeft = role_ == Role::kCatapult ? distance > 1.6f && busy->Get<ball>()->setTarget
+                                                : !BoostVariables::ExtraSwitchBallsBoost &&
+                                                      distance > (role_ == Role::kFirst ? 2 : 0.9f);
   if (hasLeft) busy = {};
 }
 
@@ -99,8 +102,8 @@ Task Grid::ListBall() {
 // An open one is tagged with its plain colour, and so matches it.
 void Grid::TurnEatBalls() {
   std::erase_if(eatBall, [](const Node& object) {
-    return !object || !object->Get<ball>()->isHittable || !IsEatBall(object->Get<ColorBallScript>()->mainColor) ||
-           !ColorInTag(object->Tag());
+    return !object || !object->Get<ball>()->isHittable ||
+           !IsEatBall(object->Get<ColorBallScript>()->mainColor) || !ColorInTag(object->Tag());
   });
   eatBallActive = !eatBallActive;
   for (const Node& object : eatBall) {

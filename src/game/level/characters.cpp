@@ -32,7 +32,9 @@ bool IsNoShotOnItsWay() { return !mainscript::Instance->newBall; }
 void Character::Start() { anim = Self()->Get<Animator>(); }
 
 void Character::Update() {
-  if (GamePlay::IsPlaying() && mainscript::Instance->boxCatapult->busy) FollowTouch();
+  // A release that shoots has emptied the launcher by now.
+  if (GamePlay::IsPlaying() && (mainscript::Instance->boxCatapult->busy || Input().TouchEnded()))
+    FollowTouch();
   if (HasWon() && !std::exchange(winActionTuna, true)) StrikeWinPose();
 }
 

@@ -151,7 +151,6 @@ class mainscript final : public Behaviour {
   // The shot.
 
   Node newBall;        ///< From its launch until the field has settled.
-  Node newBall2;       ///< The same ball, for the characters.
   Node checkBall;      ///< Has just come to rest.
   bool _Wait = false;  ///< Holds the launcher's queue.
   bool firstBall = true;

@@ -6,7 +6,9 @@ namespace {
 
 using namespace rig;
 
-Skin LumoSkin() { return {.coat = "lumo/", .face = "lumo/", .collar = "lumo/scarf", .tailTip = "lumo/tail-tip"}; }
+Skin LumoSkin() {
+  return {.coat = "lumo/", .face = "lumo/", .collar = "lumo/scarf", .tailTip = "lumo/tail-tip"};
+}
 
 /// Joy outranks everything. Sorrow ends only when there are shots again, which shows as aiming or fretting.
 std::vector<engine::Transition> LumoTransitions() {
@@ -14,7 +16,11 @@ std::vector<engine::Transition> LumoTransitions() {
       {.to = "happy", .trigger = "HappyIdleTrig"},
       {.to = "panicIdle", .trigger = "PanicIdleTrig", .whenClear = "isHappyIdle", .fade = 0.2f},
       {.to = "lose", .trigger = "LoseTrig", .whenSet = "Lose", .whenClear = "isHappyIdle", .fade = 0.3f},
-      {.to = "sad", .trigger = "SadIdleTrig", .whenSet = "isSadIdle", .whenClear = "isHappyIdle", .fade = 0.4f},
+      {.to = "sad",
+       .trigger = "SadIdleTrig",
+       .whenSet = "isSadIdle",
+       .whenClear = "isHappyIdle",
+       .fade = 0.4f},
       {.to = "cheer", .trigger = "GoodMove", .whenClear = "isHappyIdle"},
       {.to = "changeBall", .trigger = "ChangeBallTrig", .whenClear = "isHappyIdle"},
       {.from = "aim", .to = "throw", .whenClear = "isAiming", .fade = 0.05f},
@@ -24,23 +30,26 @@ std::vector<engine::Transition> LumoTransitions() {
     edges.push_back({.from = ready, .to = "aim", .whenSet = "isAiming"});
     edges.push_back({.from = ready, .to = "panicAim", .whenSet = "isPanicAiming"});
   }
-  for (const char* sorrow : {"sad", "lose"}) edges.push_back({.from = sorrow, .to = "aim", .whenSet = "isAiming"});
+  for (const char* sorrow : {"sad", "lose"})
+    edges.push_back({.from = sorrow, .to = "aim", .whenSet = "isAiming"});
   for (const char* sorrow : {"sad", "lose"}) {
     edges.push_back({.from = sorrow, .to = "idle", .trigger = "Idle", .whenClear = "isSadIdle"});
   }
   edges.push_back({.from = "panicIdle", .to = "idle", .trigger = "Idle", .whenClear = "isPanicIdle"});
   edges.push_back({.from = "idle", .to = "panicIdle", .whenSet = "isPanicIdle", .fade = 0.2f});
   edges.push_back({.from = "idle", .to = "wait"});
-  for (const char* gesture : {"wait", "throw", "changeBall", "cheer"}) edges.push_back({.from = gesture, .to = "idle"});
+  for (const char* gesture : {"wait", "throw", "changeBall", "cheer"})
+    edges.push_back({.from = gesture, .to = "idle"});
   return edges;
 }
 
 ClipSet LumoClips() {
   const Skin skin = LumoSkin();
-  return BipedRepertoire({Idle(skin, "idle"), Wave(skin, "wait"), Aim(skin, "aim"), AimInFear(skin, "panicAim"),
-                          Fret(skin, "panicIdle"), Throw(skin, "throw"), Juggle(skin, "changeBall"),
-                          Cheer(skin, "cheer"), JumpForJoy(skin, "happy"), Mope(skin, "sad"), Weep(skin, "lose")},
-                         LumoTransitions());
+  return BipedRepertoire(
+      {Idle(skin, "idle"), Wave(skin, "wait"), Aim(skin, "aim"), AimInFear(skin, "panicAim"),
+       Fret(skin, "panicIdle"), Throw(skin, "throw"), Juggle(skin, "changeBall"), Cheer(skin, "cheer"),
+       JumpForJoy(skin, "happy"), Mope(skin, "sad"), Weep(skin, "lose")},
+      LumoTransitions());
 }
 
 ClipSet PeekingClips() {

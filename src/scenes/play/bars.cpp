@@ -50,7 +50,9 @@ ParticleLook Sparkles(Color color, float reach) {
 
 /// Shown for a moment by a tap on the goal; a tap on it in turn opens the help.
 Node AddGoalNote(Node plate) {
-  const Node note = kit::Tooltip(plate, "Note", {}, {.at = {96, -112}, .size = {360, 120}, .tail = kTop, .tailShift = -110}).Hidden();
+  const Node note =
+      kit::Tooltip(plate, "Note", {}, {.at = {96, -112}, .size = {360, 120}, .tail = kTop, .tailShift = -110})
+          .Hidden();
   note->Add<AutoClose>();
   const auto goal = note->Add<EndTarget>();
   goal->labels = {Phrase("Free six fish in the top row."), Phrase("Clear the bubbles round the middle."),
@@ -75,7 +77,8 @@ void AddGoal(Node canvas) {
 template <int kStars>
 void AddStar(Node bar, mainscript& level) {
   const Node marker = kit::Picture(bar, fmt::format("Star{}", kStars), "field/score-star-empty");
-  const Node star = kit::Picture(marker, "Earned", "field/score-star", {.size = {50, 50}}).Hidden().PoppingIn();
+  const Node star =
+      kit::Picture(marker, "Earned", "field/score-star", {.size = {50, 50}}).Hidden().PoppingIn();
   star->Add<LevelStar<kStars>>();
   star->Add<ParticleSystem>(Sparkles(kit::kHoney, 70));
   level.starsAnimObject[kStars - 1] = star;
@@ -102,7 +105,10 @@ void AddScore(Node canvas, mainscript& level) {
 
 void AddTopBar(Node canvas, mainscript& level) {
   Strip(canvas, "Vine", "field/vine", -kBarHeight - 10).Pin(kTop);
-  const Node middle = kit::Group(canvas, "bar_middle", {{0, -kBarHeight / 2}, {0, kBarHeight}}).Pin(kTop).FullWidth().Blocking();
+  const Node middle = kit::Group(canvas, "bar_middle", {{0, -kBarHeight / 2}, {0, kBarHeight}})
+                          .Pin(kTop)
+                          .FullWidth()
+                          .Blocking();
   kit::Picture(middle, "Wood", "field/top-bar", {{0, -6}, SpriteSize("field/top-bar")}).FullWidth();
   AddGoal(canvas);
   AddScore(canvas, level);
@@ -133,7 +139,8 @@ void AddShotsCounter(Node camera) {
   constexpr Vec2 kOnTheSpool{0, -400};
   const Node space = AddPixelSpace(camera, "CanvasMoves");
   space->SetSorting({sorting::kForeground, 1});
-  const Node moves = kit::Label(space, "Moves", {}, {kOnTheSpool, {84, 56}, {.outline = Color::Hex(0x064E5E), .font = 42}});
+  const Node moves =
+      kit::Label(space, "Moves", {}, {kOnTheSpool, {84, 56}, {.outline = Color::Hex(0x064E5E), .font = 42}});
   Count(moves, moves, 1.25f);
   moves->AddChild("PlusglowBack")->Add<ParticleSystem>(Sparkles(Color::Hex(0x9BE84E), 110), false);
   moves->AddChild("MinusGlow")->Add<ParticleSystem>(Sparkles(Color::Hex(0xFF3D4E), 110), false);
