@@ -1,0 +1,172 @@
+// Random shots at random fields. GLIMTOR_FIELDS=FIRST:COUNT plays those seeds in place of the usual few.
+
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "engine/core/fault.h"
+#include "engine/core/text.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/common/layers.h"
+#include "game/common/tags.h"
+#include "game/field/ball.h"
+#include "game/field/creator_ball.h"
+#include "game/field/grid.h"
+#include "game/level/game_play.h"
+#include "game/level/mainscript.h"
+#include "journeys/pops/random_field.h"
+#include "support/in_level.h"
+
+namespace glimtor {
+namespace {
+
+constexpr double kLongestShot = 20;
+constexpr double kLongestEnding = 30;
+constexpr int kMostShots = 40;
+
+void Demand(bool holds, std::string_view promise, Node culprit = {}) {
+  if (holds) return;
+  const std::string who = culprit ? fmt::format(" ({} at {:.2f}, {:.2f})", culprit->Tag(), culprit->Position().x,
+                                                culprit->Position().y) : "";
+  throw DriverError(std::string(promise) + who);
+}
+
+bool IsOver() { return GamePlay::Instance->winStarted || GamePlay::GameStatus() == GameState::GameOver; }
+
+/// Sooner than `IsLevelReady`: a quick player shoots while the field still slides, turns and shudders.
+bool CanShoot() {
+  const Node loaded = mainscript::Instance->boxCatapult->busy;
+  return loaded && loaded->Get<ball>()->CanBeShot() && !mainscript::Instance->IsCameraMoving();
+}
+
+bool IsInField(Node object) { return object && object->Layer() == layer::kBall; }
+
+/// Knows nothing of the game's own search: it walks the grid.
+void DemandThatAllHang(std::map<hex::Cell, Node> loose) {
+  std::vector<hex::Cell> held;
+  for (const auto& [cell, object] : loose) {
+    const BallColor kind = object->Get<ball>()->TagHas("Bomb") ? BallColor::Bomb : *BallColorNamed(object->Tag());
+    const bool isRoot = IsRoundMode(LevelData::mode) ? IsCentrePiece(kind) : cell.row == 0;
+    if (isRoot || IsKey(kind) || IsFixedBall(kind)) held.push_back(cell);
+  }
+  while (!held.empty()) {
+    const hex::Cell cell = held.back();
+    held.pop_back();
+    if (loose.erase(cell)) std::ranges::copy(hex::Neighbours(cell), std::back_inserter(held));
+  }
+  if (!loose.empty()) Demand(false, "no ball hangs in the air", loose.begin()->second);
+}
+
+void DemandSoundField() {
+  std::map<hex::Cell, Node> cells;
+  for (const Node object : mainscript::Instance->Balls->Children()) {
+    const ball& one = *object->Get<ball>();
+    Demand(IsInField(object) && object->Opacity() == 1, "no ghost is left in the field", object);
+    Demand(!one.specialToBeDestroyed && !one.isTriggeredToDestroy, "no ball is left half popped", object);
+    Demand(one.mesh && one.mesh->Get<Grid>()->Busy() == object, "each ball is held by its cell", object);
+    Demand(Distance(one.RestPosition(), one.mesh->Position()) < 0.01f, "each ball lies on its cell", object);
+    Demand(cells.emplace(one.mesh->Get<Grid>()->Cell(), object).second, "no two balls share a cell", object);
+  }
+  for (const Node square : creatorBall::Instance->squares) {
+    const Node held = square->Get<Grid>()->Busy();
+    Demand(!held || IsInField(held), "no cell holds a ball that has left", held);
+  }
+  DemandThatAllHang(std::move(cells));
+}
+
+class RandomGame {
+ public:
+  explicit RandomGame(int seed)
+      : dice_(seed),
+        mode_(static_cast<ModeGame>(seed % kModeNames.size())),
+        rows_(RandomField(mode_, dice_)),
+        player_(rows_, {.mode = mode_, .shots = 25, .phone = {.seed = static_cast<std::uint64_t>(seed)}}) {
+    for (const auto& [cell, object] : FieldBalls()) {
+      if (object->Get<ball>()->isTarget) goals_.push_back(object);
+    }
+    for (int bombs = dice_.Between(-3, 3); bombs > 0; --bombs) PlantBomb();
+  }
+
+  void Play() {
+    for (; shots < kMostShots && !IsOver(); ++shots) {
+      Shoot();
+      player_.Await("the launcher", [] { return CanShoot() || IsOver(); }, kLongestShot);
+      if (!IsOver()) Inspect();
+      if (dice_.Chance(0.5f)) player_.AwaitRest();
+      Demand(Faults().empty(), "the engine records no fault");
+    }
+    if (GamePlay::Instance->winStarted) SeeWinOut();
+  }
+
+  std::string Describe() const { return fmt::format("{}, shot {}:\n{}", NameOf(mode_), shots, Join(rows_, "\n")); }
+
+  int shots = 0;
+
+ private:
+  /// As the boosters at a level's start do.
+  void PlantBomb() {
+    const Node object = dice_.Pick(FieldBalls()).object;
+    if (!IsPlainColor(BallColorNamed(object->Tag()).value_or(BallColor::Bomb))) return;
+    object->SetTag(dice_.Pick(std::array{tag::kBomb1, tag::kBomb2, tag::kBomb3}));
+    object->Get<ball>()->sprite->SetSprite("");
+  }
+
+  void Shoot() {
+    if (IsOver()) return;
+    const Node shot = player_.Loaded();
+    if (dice_.Chance(0.12f) && shot->Tag() != tag::kBall) {
+      shot->Get<ball>()->SetBoost(dice_.Chance(0.5f) ? BoostType::FireBallBoost : BoostType::ColorBallBoost);
+    }
+    const float spread = dice_.Chance(0.5f) ? 35 : 90 - kLowestAim;
+    player_.Shoot(AimPoint(90 + dice_.Between(-spread, spread)));
+    Demand(player_.Loaded() != shot || IsOver(), "a ready launcher shoots");
+  }
+
+  int GoalsGone() const { return static_cast<int>(goals_.size() - std::ranges::count_if(goals_, IsInField)); }
+
+  void Inspect() const {
+    DemandSoundField();
+    const int counted = mainscript::Instance->TargetCounter;
+    Demand(counted == GoalsGone(), fmt::format("{} goals gone, {} counted", GoalsGone(), counted));
+  }
+
+  void SeeWinOut() {
+    const mainscript& level = *mainscript::Instance;
+    Demand(IsRoundMode(mode_) || GoalsGone() >= level.GoalCount(), "a win is earned");
+    const auto isStored = [] { return Prefs().GetInt(fmt::format("Score{}", LevelSetup().number)) > 0; };
+    player_.Await("the score to be stored", isStored, kLongestEnding);
+    Demand(IsRoundMode(mode_) || level.TargetCounter == static_cast<int>(goals_.size()), "every goal counts once");
+    Demand(level.Balls->Children().empty(), "a win empties the field", level.Balls->Children().empty() ? Node{} : level.Balls->Children()[0]);
+    for (const Node object : AllOnLayer(layer::kFallingBall)) {
+      Demand(object->Get<ball>()->flying, "every ball has paid before the score is stored", object);
+    }
+  }
+
+  Generator dice_;
+  ModeGame mode_;
+  std::vector<std::string> rows_;
+  InLevel player_;
+  std::vector<Node> goals_;
+};
+
+TEST(RandomFields, AlwaysSettleIntoASoundField) {
+  int first = 0;
+  int count = 20;
+  if (const char* range = std::getenv("GLIMTOR_FIELDS")) std::sscanf(range, "%d:%d", &first, &count);
+
+  int shots = 0;
+  for (int seed = first; seed < first + count; ++seed) {
+    SCOPED_TRACE(fmt::format("seed {}", seed));
+    RandomGame game(seed);
+    try {
+      game.Play();
+    } catch (const DriverError& error) {
+      ADD_FAILURE() << error.what() << "\n" << game.Describe();
+    }
+    shots += game.shots;
+  }
+  fmt::print("{} shots at {} fields\n", shots, count);
+}
+
+}  // namespace
+}  // namespace glimtor
