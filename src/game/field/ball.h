@@ -80,6 +80,8 @@ class ball final : public Behaviour {
   void Crack();
   /// The look and the sound of a pop.
   void Burst() const;
+  /// Gives up its cell, and no shot or search finds it any more.
+  void LeaveField();
   /// Goes without a pop. A goal of the top row still counts.
   void Vanish();
   Task FlyToTarget();
@@ -210,7 +212,6 @@ class ball final : public Behaviour {
   // Popping and falling.
   void PopPlain(ball& victim);
   void PopSpecial(ball& victim);
-  void LeaveField();
   bool ClaimTopCell();
   void CollectTopGoal();
   bool IsAnchor() const;

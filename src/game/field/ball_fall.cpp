@@ -52,15 +52,16 @@ bool ball::checkNearestBallList(std::vector<Node>& visited) {
 }
 
 void ball::StartFall() {
-  // One that is popping or going off removes itself.
+  if (destroyed || (effectStarted_ && isTriggeredSpecialDestroy)) return Vanish();
+  // One that is still popping or going off removes itself.
   if (exploding || effectStarted_) return;
   LeaveField();
   SetEnabled(false);
-  ClaimTopCell();
-  if (isTarget && !falling && CountsGoalItems(LevelData::mode)) Run(FlyToTarget());
-
   setTarget = false;
   falling = true;
+  ClaimTopCell();
+  if (isTarget && !flying && CountsGoalItems(LevelData::mode)) Run(FlyToTarget());
+
   Self()->SetParent(nullptr);
   Self()->SetLayer(layer::kFallingBall);
   if (Tag() != tag::kWinBall) Self()->SetTag(tag::kBall);

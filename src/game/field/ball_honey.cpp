@@ -80,7 +80,6 @@ Task ball::LeafEffect() {
     if (!covered->specialObject) {
       covered->DestroyIvyList();
     } else if (covered->isTarget && CountsGoalItems(LevelData::mode)) {
-      level.ListSpecialBall(entry);
       covered->Run(covered->FlyToTarget());
     } else {
       specials.push_back(entry);

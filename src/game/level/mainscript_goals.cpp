@@ -61,6 +61,10 @@ Task mainscript::FlyToTarget(Node targetObject) {
   if (item.flying) co_return;
   item.flying = true;
   item.isTriggeredSpecialDestroy = true;
+  if (!item.falling) {
+    item.LeaveField();
+    ListSpecialBall(targetObject);
+  }
   if (TargetCounter < TotalTargets) ++TargetCounter;
 
   const std::string_view prefab = CopyOf(item, *this);

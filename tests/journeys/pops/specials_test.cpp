@@ -152,7 +152,7 @@ TEST(Specials, DownwardLinesPassOverGapsAndStopAtTheSide) {
   player.ShootAtBall(1, 9);
   EXPECT_EQ(Missing(before), (Cells{{1, 9}, {3, 10}}));
   player.ShootAtBall(4, 1);
-  EXPECT_EQ(Missing(before), (Cells{{1, 9}, {3, 10}, {4, 1}, {5, 0}, {6, 0}}));
+  EXPECT_EQ(Missing(before), (Cells{{1, 9}, {3, 10}, {4, 1}, {5, 0}, {5, 1}, {6, 0}}));
 }
 
 TEST(Specials, BlastSparesObstaclesAndGiantsButTakesOtherGoals) {
