@@ -66,7 +66,8 @@ TEST(Goals, TopCellCountsOnceHoweverItsBallLeaves) {
 }
 
 TEST(Goals, KeysAndWebsCountWhenMatched) {
-  for (const auto& [mode, row] : {std::pair{ModeGame::Key, "26 0 0 0 25 25"}, {ModeGame::SpiderWeb, "30 0 0 0 33 33"}}) {
+  for (const auto& [mode, row] :
+       {std::pair{ModeGame::Key, "26 0 0 0 25 25"}, {ModeGame::SpiderWeb, "30 0 0 0 33 33"}}) {
     InLevel player({"1 1 1 1 1 1 1 1 1 1 3", row}, {.mode = mode, .launcher = red});
     player.ShootAtCell(1, 6);
     EXPECT_EQ(Goals(), 2);
@@ -75,7 +76,8 @@ TEST(Goals, KeysAndWebsCountWhenMatched) {
 }
 
 TEST(Goals, RescuedKittensTakeTheLandingSpotsInTurn) {
-  InLevel player({"8 1 1 1 1 1 1 1 1 1 1", "0 0 0 0 0 3 3", "8 8 8 8 8 8"}, {.mode = ModeGame::Animals, .launcher = red});
+  InLevel player({"8 1 1 1 1 1 1 1 1 1 1", "0 0 0 0 0 3 3", "8 8 8 8 8 8"},
+                 {.mode = ModeGame::Animals, .launcher = red});
   player.ShootAtCell(1, 7);
   EXPECT_EQ(Goals(), 6);
   player.Wait(7);
@@ -94,7 +96,8 @@ TEST(Goals, RescuedKittensTakeTheLandingSpotsInTurn) {
 TEST(Goals, FreedCentreWinsEachRoundMode) {
   for (const ModeGame mode : {ModeGame::Rounded, ModeGame::Cage, ModeGame::Chameleon}) {
     const std::string centre = fmt::format("0 0 0 0 3 {} 3", static_cast<int>(CentrePieceOf(mode)));
-    InLevel player({"0", "0", "0", "0", "0", "0 0 0 0 3 3", centre, "0 0 0 0 3 3"}, {.mode = mode, .launcher = red});
+    InLevel player({"0", "0", "0", "0", "0", "0 0 0 0 3 3", centre, "0 0 0 0 3 3"},
+                   {.mode = mode, .launcher = red});
     player.ShootAtBall(7, 5);
     EXPECT_EQ(Goals(), 1);
     EXPECT_EQ(GamePlay::GameStatus(), GameState::Win);
@@ -105,14 +108,16 @@ TEST(Goals, FreedCentreWinsEachRoundMode) {
 TEST(Pools, GrowOnlyWhenAllIsInUse) {
   InLevel player({kRoof});
   _ObjectPooling& pools = *_ObjectPooling::Instance;
-  for (const auto& [type, size] : {std::pair{ParticleType::ballExplParticle, 20u}, {ParticleType::scoreText, 30u}}) {
+  for (const auto& [type, size] :
+       {std::pair{ParticleType::ballExplParticle, 20u}, {ParticleType::scoreText, 30u}}) {
     for (int round = 0; round < 2; ++round) {
       for (unsigned i = 0; i < size + 2; ++i) pools.BallExplParticleFunction({}, type);
       EXPECT_EQ(pools.PoolOf(type).checkList.size(), size + 2);
       player.Wait(1.2);
     }
   }
-  const Ref<Text> number = pools.BallExplParticleFunction({}, ParticleType::scoreText)->FindInChildren<Text>();
+  const Ref<Text> number =
+      pools.BallExplParticleFunction({}, ParticleType::scoreText)->FindInChildren<Text>();
   number->SetText(std::string("50"));
   player.Wait(1.1);
   EXPECT_EQ(number->Value(), "");

@@ -20,9 +20,18 @@ BallColor AnyOf(Generator& dice, BallColor first, BallColor last) {
 /// Each family is in or out, so that some fields are thick with one kind.
 std::vector<BallColor> SpecialsInPlay(Generator& dice) {
   static const std::vector<std::pair<BallColor, BallColor>> families{
-      {ball_nimal, ball_nimal}, {cloud, cloud}, {light, light}, {black_hole, black_hole},
-      {ice, wood2}, {keyred, FixedBallyellow}, {eatBallRed, eatBallYellow}, {ulline, drline},
-      {extra2Ball, detract1Ball}, {Bomb, Bomb}, {mushroomObstacleLeft, mushroomObstacleVertical}, {ivy, ivy}};
+      {ball_nimal, ball_nimal},
+      {cloud, cloud},
+      {light, light},
+      {black_hole, black_hole},
+      {ice, wood2},
+      {keyred, FixedBallyellow},
+      {eatBallRed, eatBallYellow},
+      {ulline, drline},
+      {extra2Ball, detract1Ball},
+      {Bomb, Bomb},
+      {mushroomObstacleLeft, mushroomObstacleVertical},
+      {ivy, ivy}};
   const float share = dice.Between(0.15f, 1.f);
   std::vector<BallColor> kinds{AnyOf(dice, ulline, drline)};
   for (const auto& [first, last] : families) {
@@ -67,7 +76,8 @@ std::vector<std::string> RowsOf(const Cells& cells) {
   std::vector<std::string> rows(cells.rbegin()->first.row + 1);
   for (int index = 0; index < static_cast<int>(rows.size()) * hex::kColumns; ++index) {
     const auto found = cells.find(hex::CellAt(index));
-    rows[hex::CellAt(index).row] += std::to_string(found == cells.end() ? 0 : static_cast<int>(found->second)) + " ";
+    rows[hex::CellAt(index).row] +=
+        std::to_string(found == cells.end() ? 0 : static_cast<int>(found->second)) + " ";
   }
   return rows;
 }

@@ -26,8 +26,9 @@ constexpr int kMostShots = 40;
 
 void Demand(bool holds, std::string_view promise, Node culprit = {}) {
   if (holds) return;
-  const std::string who = culprit ? fmt::format(" ({} at {:.2f}, {:.2f})", culprit->Tag(), culprit->Position().x,
-                                                culprit->Position().y) : "";
+  const std::string who = culprit ? fmt::format(" ({} at {:.2f}, {:.2f})", culprit->Tag(),
+                                                culprit->Position().x, culprit->Position().y)
+                                  : "";
   throw DriverError(std::string(promise) + who);
 }
 
@@ -45,7 +46,8 @@ bool IsInField(Node object) { return object && object->Layer() == layer::kBall; 
 void DemandThatAllHang(std::map<hex::Cell, Node> loose) {
   std::vector<hex::Cell> held;
   for (const auto& [cell, object] : loose) {
-    const BallColor kind = object->Get<ball>()->TagHas("Bomb") ? BallColor::Bomb : *BallColorNamed(object->Tag());
+    const BallColor kind =
+        object->Get<ball>()->TagHas("Bomb") ? BallColor::Bomb : *BallColorNamed(object->Tag());
     const bool isRoot = IsRoundMode(LevelData::mode) ? IsCentrePiece(kind) : cell.row == 0;
     if (isRoot || IsKey(kind) || IsFixedBall(kind)) held.push_back(cell);
   }
@@ -98,7 +100,9 @@ class RandomGame {
     if (GamePlay::Instance->winStarted) SeeWinOut();
   }
 
-  std::string Describe() const { return fmt::format("{}, shot {}:\n{}", NameOf(mode_), shots, Join(rows_, "\n")); }
+  std::string Describe() const {
+    return fmt::format("{}, shot {}:\n{}", NameOf(mode_), shots, Join(rows_, "\n"));
+  }
 
   int shots = 0;
 
@@ -135,8 +139,10 @@ class RandomGame {
     Demand(IsRoundMode(mode_) || GoalsGone() >= level.GoalCount(), "a win is earned");
     const auto isStored = [] { return Prefs().GetInt(fmt::format("Score{}", LevelSetup().number)) > 0; };
     player_.Await("the score to be stored", isStored, kLongestEnding);
-    Demand(IsRoundMode(mode_) || level.TargetCounter == static_cast<int>(goals_.size()), "every goal counts once");
-    Demand(level.Balls->Children().empty(), "a win empties the field", level.Balls->Children().empty() ? Node{} : level.Balls->Children()[0]);
+    Demand(IsRoundMode(mode_) || level.TargetCounter == static_cast<int>(goals_.size()),
+           "every goal counts once");
+    Demand(level.Balls->Children().empty(), "a win empties the field",
+           level.Balls->Children().empty() ? Node{} : level.Balls->Children()[0]);
     for (const Node object : AllOnLayer(layer::kFallingBall)) {
       Demand(object->Get<ball>()->flying, "every ball has paid before the score is stored", object);
     }

@@ -19,7 +19,11 @@ constexpr hex::Cell kLanding{6, 6};
 /// Six full rows of green, with a red ball and a kitten out of harm's way.
 std::vector<std::string> WallWith(BallColor special) {
   const std::string full = "2 2 2 2 2 2 2 2 2 2 2";
-  return {"8 2 2 2 2 2 2 2 2 2 3", full, full, full, full,
+  return {"8 2 2 2 2 2 2 2 2 2 3",
+          full,
+          full,
+          full,
+          full,
           fmt::format("2 2 2 2 2 {} 2 2 2 2 2", static_cast<int>(special))};
 }
 
@@ -44,7 +48,8 @@ Cells Row(int first, int last) {
 Cells Within(float radius) {
   Cells cells;
   for (int index = 0; index < (kSpecial.row + 1) * hex::kColumns; ++index) {
-    if (hex::Distance(hex::CellAt(index), kSpecial) <= radius + ball::kRadius) cells.push_back(hex::CellAt(index));
+    if (hex::Distance(hex::CellAt(index), kSpecial) <= radius + ball::kRadius)
+      cells.push_back(hex::CellAt(index));
   }
   return cells;
 }
@@ -79,8 +84,8 @@ const LevelSetup kRedShots{.mode = ModeGame::Animals, .launcher = red};
 /// Lands beside the special ball, having hit it or its right neighbour.
 void LandBeside(InLevel& player, bool hits) {
   const Node struck = player.BallAt(kSpecial.row, kSpecial.col + (hits ? 0 : 1));
-  player.ShootAtAngle(
-      InLevel::AngleFor([=](const ShotPath& path) { return path.touched == struck && path.cell == kLanding; }));
+  player.ShootAtAngle(InLevel::AngleFor(
+      [=](const ShotPath& path) { return path.touched == struck && path.cell == kLanding; }));
 }
 
 class HitOrTouched : public testing::TestWithParam<bool> {};
@@ -126,7 +131,8 @@ TEST_P(HitOrTouched, BlackHoleSwallowsOnlyTheShotThatHitsIt) {
 
 TEST(Specials, ReachedByALineTheyGoOffOnce) {
   std::vector<Effect> effects = kEffects;
-  for (const BallColor kind : {wood, cloud, black_hole, mushroomObstacleLeft, eatBallBlue}) effects.push_back({kind, {}});
+  for (const BallColor kind : {wood, cloud, black_hole, mushroomObstacleLeft, eatBallBlue})
+    effects.push_back({kind, {}});
   for (const Effect& effect : effects) {
     SCOPED_TRACE(NameOf(effect.kind));
     // Two lines, one from each side.
@@ -145,8 +151,8 @@ TEST(Specials, ReachedByALineTheyGoOffOnce) {
 }
 
 TEST(Specials, DownwardLinesPassOverGapsAndStopAtTheSide) {
-  InLevel player({"8 2 2 2 2 2 2 2 2 2 3", "2 0 0 0 0 0 0 0 0 45 2", "2 0 0 0 0 0 0 0 0 0 0", "2 0 0 0 0 0 0 0 0 0 25",
-                  "2 44", "2 2", "2"},
+  InLevel player({"8 2 2 2 2 2 2 2 2 2 3", "2 0 0 0 0 0 0 0 0 45 2", "2 0 0 0 0 0 0 0 0 0 0",
+                  "2 0 0 0 0 0 0 0 0 0 25", "2 44", "2 2", "2"},
                  kRedShots);
   const Cells before = Occupied();
   player.ShootAtBall(1, 9);
@@ -156,7 +162,8 @@ TEST(Specials, DownwardLinesPassOverGapsAndStopAtTheSide) {
 }
 
 TEST(Specials, BlastSparesObstaclesAndGiantsButTakesOtherGoals) {
-  InLevel player({"3 2 2 2 14 19 53 8 2 2 2", "0 0 0 0 0 50"}, {.mode = ModeGame::GiantBall, .launcher = red});
+  InLevel player({"3 2 2 2 14 19 53 8 2 2 2", "0 0 0 0 0 50"},
+                 {.mode = ModeGame::GiantBall, .launcher = red});
   player.ShootAtBall(1, 5);
   EXPECT_THAT(player.Field(), ElementsAre("3 2 2 0 14 19 53 0 0 2 2"));
   EXPECT_EQ(mainscript::Instance->TargetCounter, 1);
@@ -172,8 +179,9 @@ TEST(Specials, HoneyRescuesGoalsAndSetsOffSpecials) {
 TEST(Specials, DiagonalAndHoneyLeaveTheCentreAlone) {
   for (const BallColor kind : {ulline, ivy}) {
     SCOPED_TRACE(NameOf(kind));
-    InLevel player({"0", "0", "0", "0", "0", "0", "0 0 0 0 2 7 3", fmt::format("0 0 0 0 0 {}", static_cast<int>(kind))},
-                   {.mode = ModeGame::Rounded, .launcher = red});
+    InLevel player(
+        {"0", "0", "0", "0", "0", "0", "0 0 0 0 2 7 3", fmt::format("0 0 0 0 0 {}", static_cast<int>(kind))},
+        {.mode = ModeGame::Rounded, .launcher = red});
     player.ShootAtBall(7, 5);
     EXPECT_TRUE(IsLevelReady());
     EXPECT_EQ(player.Field().back(), "0 0 0 0 2 7 3");
