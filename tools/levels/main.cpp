@@ -5,6 +5,7 @@
 #include "levels/contact_sheet.h"
 #include "levels/design/designer.h"
 #include "levels/design/families.h"
+#include "levels/play/prove.h"
 #include "levels/rules/check.h"
 
 namespace {
@@ -46,6 +47,18 @@ int Generate(const Path& folder, const Path& tuningFile) {
   return CheckFiles(files);
 }
 
+/// The levels named; or else the hand-made ones and every `stride`th of the rest.
+std::vector<Plan> Chosen(const std::vector<std::string>& ids, int stride) {
+  std::vector<Plan> plans = AllPlans();
+  int number = 0;
+  std::erase_if(plans, [&](const Plan& plan) {
+    return ids.empty() ? plan.family && ++number % stride != 0 : std::ranges::count(ids, plan.id) == 0;
+  });
+  if (plans.size() < ids.size())
+    throw std::runtime_error("a level is named like Levels/7 or RewardLevels_2/10, and once");
+  return plans;
+}
+
 int ListPlans() {
   for (const Plan& plan : AllPlans())
     fmt::print("{}\t{:.2f}\t{}\n", plan.id, plan.winRate, plan.family ? plan.family->name : "by hand");
@@ -78,11 +91,22 @@ int main(int argc, char** argv) try {
   sheet->add_option("--columns", layout.columns, "Levels side by side")->check(CLI::Range(1, 50));
   sheet->add_option("--ball", layout.ballSize, "A ball's width in pixels")->check(CLI::Range(4, 128));
 
+  std::vector<std::string> ids;
+  int stride = 1;
+  ProofOptions proof;
+  auto* prove = app.add_subcommand("prove", "Have the bot play each level until it is won");
+  prove->add_option("levels", ids, "Such as Levels/7; all when none is named");
+  prove->add_option("--every", stride, "Of the generated levels, only every Nth")->check(CLI::PositiveNumber);
+  prove->add_option("--tries", proof.leastTries, "Play each at least this often")->check(CLI::PositiveNumber);
+  prove->add_option("--seed", proof.firstSeed, "The seed of the first try")->check(CLI::NonNegativeNumber);
+  prove->add_option("--table", proof.table, "Write each level's figures to this file");
+
   auto* plans = app.add_subcommand("plans", "List each level's target win rate and family of pattern");
 
   CLI11_PARSE(app, argc, argv);
   if (*generate) return Generate(folder, tuning);
   if (*check) return CheckFiles(files);
+  if (*prove) return Prove(Chosen(ids, stride), proof) ? EXIT_SUCCESS : EXIT_FAILURE;
   if (*plans) return ListPlans();
   WriteContactSheet(files, kSources / "assets/art/balls.svg", layout, png);
   return EXIT_SUCCESS;

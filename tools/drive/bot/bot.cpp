@@ -27,6 +27,11 @@ constexpr float kReboundDoubt = 0.05f;
 constexpr float kNarrowDoubt = 0.1f;
 constexpr float kSwapDoubt = 0.02f;
 
+/// A finger is no protractor, and the aim line shows little beyond the first rebound: the worst error, in
+/// degrees.
+constexpr float kUnsteadiness = 0.5f;
+constexpr float kUnsteadinessPerRebound = 1.2f;
+
 /// A turning cluster shows other balls in a moment, so a poor shot is put off a few times.
 constexpr int kMostHesitations = 5;
 constexpr double kHesitation = 0.9;
@@ -41,6 +46,7 @@ struct Fan {
 struct Choice {
   float value = -INFINITY;
   float degrees = 90;
+  int rebounds = 0;
   bool swaps = false;
 };
 
@@ -73,7 +79,7 @@ Choice Choose(bool maySwap) {
       if (swaps && next == loaded) continue;
       const float gain = Foresee(sight, fan.path.cell, swaps ? next : loaded);
       const float value = gain - doubt * std::max(gain, 1.f) - (swaps ? kSwapDoubt : 0);
-      if (value > best.value) best = {value, (fan.first + fan.last) / 2, swaps};
+      if (value > best.value) best = {value, (fan.first + fan.last) / 2, fan.path.rebounds, swaps};
     }
   }
   return best;
@@ -102,7 +108,7 @@ bool AwaitTurn(Driver& driver) {
 }
 
 /// False when the level ended before the shot.
-bool TakeTurn(Driver& driver) {
+bool TakeTurn(Driver& driver, Generator& hand) {
   const bool fieldMoves = LevelData::mode == ModeGame::Cage || LevelData::mode == ModeGame::Chameleon;
   Choice choice = Choose(true);
   for (int i = 0; fieldMoves && choice.value < kUsefulShot && i < kMostHesitations; ++i) {
@@ -116,7 +122,8 @@ bool TakeTurn(Driver& driver) {
     if (!AwaitTurn(driver)) return false;
     choice = Choose(false);
   }
-  const Vec2 finger = PixelOf(AimPoint(choice.degrees));
+  const float unsteadiness = kUnsteadiness + kUnsteadinessPerRebound * static_cast<float>(choice.rebounds);
+  const Vec2 finger = PixelOf(AimPoint(choice.degrees + hand.Between(-unsteadiness, unsteadiness)));
   driver.Touch(TouchPhase::kDown, finger);
   driver.Touch(TouchPhase::kUp, finger);
   return true;
@@ -127,9 +134,10 @@ bool TakeTurn(Driver& driver) {
 Outcome PlayLevel(Driver& driver) {
   if (!driver.WaitFor(IsInLevel, 1)) throw DriverError("no level is running");
   Outcome outcome{.fewestShotsLeft = INT_MAX};
+  Generator hand(Generator(Random()).Next());  // Follows the seed, and draws nothing from the game.
   while (AwaitTurn(driver)) {
     const int shotsLeft = LevelData::limitAmount;
-    if (!TakeTurn(driver)) break;
+    if (!TakeTurn(driver, hand)) break;
     outcome.fewestShotsLeft = std::min(outcome.fewestShotsLeft, shotsLeft);
     if (++outcome.shotsFired > kMostShots) throw DriverError("the level does not end");
   }
