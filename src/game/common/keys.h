@@ -41,6 +41,7 @@ inline constexpr std::string_view kUnlockLevelStage = "UnlockLevelStage";
 inline constexpr std::string_view kUnlockNotification = "UnlockNotification";
 
 // Levels and tutorials
+inline constexpr std::string_view kCharacter = "Character";  // The hero beside the launcher, from 0.
 inline constexpr std::string_view kPlayOnFirst = "PlayOnFirst";
 inline constexpr std::string_view kCrownNumber = "crownNumber";
 inline constexpr std::string_view kSessionCrown = "SessionCrown";

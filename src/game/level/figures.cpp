@@ -1,6 +1,7 @@
 #include "game/level/figures.h"
 
 #include "engine/animation/animator.h"
+#include "game/common/keys.h"
 
 namespace glimtor {
 
@@ -43,7 +44,7 @@ void hero::Start() {
   cats.at(LookRandom().Below(kChoices))->Show();
 }
 
-void HeroIntro::Start() { ChangeHero(Prefs().GetInt("Character") + 1); }
+void HeroIntro::Start() { ChangeHero(Prefs().GetInt(key::kCharacter) + 1); }
 
 void HeroIntro::ChangeHero(int number) {
   if (number < 1 || number > std::ssize(heroes)) return;

@@ -57,6 +57,7 @@ void GamePlay::levelActions() {
 
 void GamePlay::levelActionsReward() {
   QueuePopup("RewardMenuComplete", WaitTurn);
+  if (!AreAdsRemoved() && Prefs().GetInt(key::kAdShowFunc) == 1) Log("Reklam Göster");
   ShowInterstitial();
 }
 

@@ -124,9 +124,6 @@ class mainscript final : public Behaviour {
   std::string targetHexagon;
 
   float topBorder = 0;
-  float leftBorder = 0;
-  float rightBorder = 0;
-  float gameOverBorder = 0;
   int comboStartLimit = 0;
   int explodingBallScore = 0;
   int fallingBallScore = 0;
@@ -184,7 +181,6 @@ class mainscript final : public Behaviour {
   /// The world height above which a ball draws the camera after it.
   float topScreenDistanceToCenter = 0;
   float cameraWaitTimer = 0;
-  Vec2 BallCatapultPosition;
   bool isCameraMovingToBall = false;
   bool isCameraMovingToOrg = false;
 

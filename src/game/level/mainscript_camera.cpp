@@ -45,7 +45,6 @@ void mainscript::SetCameraFlagColorFromBackground() {
 
 void mainscript::SetCameraMovementPositions() {
   CameraStartingPosition = Self()->Position();
-  BallCatapultPosition = boxCatapult->Self()->Position();
   barMiddle = InCanvas("bar_middle");
   TrackTopOfScreen();
 }

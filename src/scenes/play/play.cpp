@@ -3,7 +3,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/common/layers.h"
 #include "game/field/creator_ball.h"
-#include "game/field/field_geometry.h"
 #include "game/field/grid.h"
 #include "game/level/background.h"
 #include "game/level/game_play.h"
@@ -36,9 +35,6 @@ void Tune(mainscript& level) {
   level.winBallScore = 500;
   level.gameModeScore = 1000;
   level.topBorder = 7.5f;
-  level.rightBorder = field::kHalfWidth;
-  level.leftBorder = -level.rightBorder;
-  level.gameOverBorder = field::kLosingFloor;
 }
 
 }  // namespace

@@ -175,6 +175,24 @@ TEST(Company, LumoAimsPanicsGrievesAndTakesHeart) {
   awaitClip("idle");
 }
 
+TEST(Arcade, DropsTheWallByARowEveryTenSeconds) {
+  InLevel player({"1 2 25", "4 5"}, {.mode = ModeGame::Key});
+  mainscript::Instance->arcadeMode = true;
+  player.Wait(9);
+  EXPECT_THAT(player.Field(), ElementsAre(testing::SizeIs(21), "1 2 25", "4 5"));
+  player.Wait(2);
+  EXPECT_THAT(player.Field(), testing::SizeIs(4));
+}
+
+TEST(GoalPlate, DescribesTheGoalAndLeadsToTheHelpAndBack) {
+  InLevel player(kKeyWall, {.mode = ModeGame::Key});
+  player.Press("Target/Describe");
+  player.Press("Target/Note/Help");
+  player.Until("Canvas/Tutorial");
+  player.Escape();
+  player.Ready();
+}
+
 TEST(Movers, ThePlusOneBringsExactlyOneShot) {
   InLevel player(kOneShotWall);
   const Ref<SmoothMove3> mover = CreateObject("PlusOne")->Add<SmoothMove3>();
