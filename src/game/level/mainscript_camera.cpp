@@ -53,7 +53,8 @@ void mainscript::TrackTopOfScreen() {
   // The canvas catches up with the camera only once a frame, so measure within the canvas.
   const float halfHeight = barMiddle->Parent()->Size().y / 2;
   const float barHeight = 2 * (halfHeight - barMiddle->LocalPosition().y);
-  topScreenDistanceToCenter = Self()->Position().y + (halfHeight - barHeight) * barMiddle->Parent()->LocalScale().y;
+  topScreenDistanceToCenter =
+      Self()->Position().y + (halfHeight - barHeight) * barMiddle->Parent()->LocalScale().y;
 }
 
 void mainscript::StartCameraTimer(float waitTime) {
@@ -96,7 +97,8 @@ Task mainscript::CameraMovementCor(float targetHeight) {
   co_await MoveCameraTo(stops[1]);
   isCameraOnNormalSpeed = false;
   isCameraSlowingDown = true;
-  co_await MoveCameraTo(stops[2], style.finalSpeed, cameraSpeedAdjustmentToBallSlowDownCoEff, style.finalSpeed);
+  co_await MoveCameraTo(stops[2], style.finalSpeed, cameraSpeedAdjustmentToBallSlowDownCoEff,
+                        style.finalSpeed);
   isCameraSlowingDown = false;
 
   StartCameraTimer();

@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/common/layers.h"
 #include "game/field/hex.h"
+#include "game/level/figures.h"
 #include "scenes/characters/characters.h"
 #include "scenes/field/field.h"
 #include "scenes/kit/motion.h"
@@ -21,10 +22,11 @@ constexpr float kPourSeconds = 1.6f;
 
 const ClipSet& ObstacleClips() {
   static const ClipSet clips{
-      .clips = {{.name = "ObstacleIdle",
-                 .length = 0.6f,
-                 .tracks = {{"Cap", Channel::kScaleX, {{0, 1}, {0.06f, 1.25f}, {0.6f, 1, Ease::kOutElastic}}},
-                            {"Cap", Channel::kScaleY, {{0, 1}, {0.06f, 0.7f}, {0.6f, 1, Ease::kOutElastic}}}}}},
+      .clips =
+          {{.name = "ObstacleIdle",
+            .length = 0.6f,
+            .tracks = {{"Cap", Channel::kScaleX, {{0, 1}, {0.06f, 1.25f}, {0.6f, 1, Ease::kOutElastic}}},
+                       {"Cap", Channel::kScaleY, {{0, 1}, {0.06f, 0.7f}, {0.6f, 1, Ease::kOutElastic}}}}}},
       .onlyForLooks = true};
   return clips;
 }
@@ -40,11 +42,13 @@ std::string CoatName(int cell) { return "Coat" + std::to_string(cell); }
 /// The honey climbs the column, which zigzags to one `side` (-1 or 1), coating each cell before it pops.
 Clip Pouring(std::string name, float side) {
   Clip clip{.name = std::move(name), .length = kPourSeconds, .events = {{kPourSeconds, "Poured"}}};
-  clip.tracks.push_back({"Jar", Channel::kScale, {{0, 1}, {0.12f, 1.3f}, {0.5f, 1.1f}, {0.8f, 0, Ease::kInBack}}});
+  clip.tracks.push_back(
+      {"Jar", Channel::kScale, {{0, 1}, {0.12f, 1.3f}, {0.5f, 1.1f}, {0.8f, 0, Ease::kInBack}}});
   for (int cell = 1; cell <= kHoneyCells; ++cell) {
     const float start = kFirstCoatTime + kCoatInterval * static_cast<float>(cell - 1);
     clip.tracks.push_back({CoatName(cell), Channel::kX, {{0, side * hex::X({cell, 0})}}});
-    clip.tracks.push_back({CoatName(cell), Channel::kScale, {{start, 0}, {start + 0.2f, 1.1f, Ease::kOutBack}}});
+    clip.tracks.push_back(
+        {CoatName(cell), Channel::kScale, {{start, 0}, {start + 0.2f, 1.1f, Ease::kOutBack}}});
     clip.tracks.push_back({CoatName(cell), Channel::kOpacity, {{start + 0.35f, 1}, {start + 0.6f, 0}}});
   }
   return clip;
@@ -53,7 +57,8 @@ Clip Pouring(std::string name, float side) {
 Clip HoneyAtRest() {
   Clip clip{.name = "Idle", .length = 2, .loops = true};
   clip.tracks.push_back({"Jar", Channel::kRotation, {{0, -4}, {1, 4}, {2, -4}}});
-  for (int cell = 1; cell <= kHoneyCells; ++cell) clip.tracks.push_back({CoatName(cell), Channel::kOpacity, {{0, 0}}});
+  for (int cell = 1; cell <= kHoneyCells; ++cell)
+    clip.tracks.push_back({CoatName(cell), Channel::kOpacity, {{0, 0}}});
   return clip;
 }
 
@@ -71,7 +76,8 @@ void BuildHoneyBall(Node look) {
   look->SetSorting({sorting::kBall, kGiantOrder - 1});
   const Node honey = look->AddChild("Pot")->AddChild("Honey");
   AddSprite(honey, "Jar", "balls/ivy");
-  for (int cell = 1; cell <= kHoneyCells; ++cell) AddSprite(honey, CoatName(cell), "fx/honey-coat", {0, -hex::Y({cell, 0})});
+  for (int cell = 1; cell <= kHoneyCells; ++cell)
+    AddSprite(honey, CoatName(cell), "fx/honey-coat", {0, -hex::Y({cell, 0})});
   honey->Add<Animator>(HoneyClips())->On("Poured", [look] { look->Destroy(); });
 }
 
@@ -97,11 +103,14 @@ void AddBallLooks(Catalogue& catalogue) {
   looks["Prefabs/HoneyBall"] = BuildHoneyBall;
 
   using enum Plumage;
-  for (const auto& chick : {std::pair{"Prefabs/BlueChick", kBlue}, {"Prefabs/RedChick", kRed}, {"Prefabs/GreenChick", kGreen},
-                            {"Prefabs/YellowChick", kYellow}, {"Prefabs/PurpleChick", kViolet}}) {
+  for (const auto& chick : {std::pair{"Prefabs/BlueChick", kBlue},
+                            {"Prefabs/RedChick", kRed},
+                            {"Prefabs/GreenChick", kGreen},
+                            {"Prefabs/YellowChick", kYellow},
+                            {"Prefabs/PurpleChick", kViolet}}) {
     looks[chick.first] = [plumage = chick.second](Node look) {
       look->SetSorting({sorting::kBall, kGiantOrder});
-      BuildGiantChick(look, "Chick", plumage);
+      BuildGiantChick(look, "Chick", plumage)->Add<ChickenAnim>();
     };
   }
 }
