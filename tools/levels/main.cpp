@@ -5,6 +5,7 @@
 #include "levels/contact_sheet.h"
 #include "levels/design/designer.h"
 #include "levels/design/families.h"
+#include "levels/play/calibrate.h"
 #include "levels/play/prove.h"
 #include "levels/rules/check.h"
 
@@ -14,8 +15,6 @@ using namespace glimtor::levels;
 using Path = std::filesystem::path;
 
 const Path kSources = GLIMTOR_SOURCE_DIR;
-/// No rule objects to these, so that a check sees only the rest of a level.
-constexpr Terms kAmpleTerms{999, {1, 2, 3}};
 
 /// Prints the problems of one level and returns how many they are.
 int Report(const Path& file, std::string_view text) {
@@ -59,6 +58,13 @@ std::vector<Plan> Chosen(const std::vector<std::string>& ids, int stride) {
   return plans;
 }
 
+int Recalibrate(const std::vector<Plan>& chosen, const Path& folder, const Path& tuningFile) {
+  TuningTable tuning = ParseTuning(ReadText(tuningFile));
+  const bool sound = Calibrate(chosen, folder, tuning);
+  WriteText(tuningFile, FormatTuning(tuning));
+  return Generate(folder, tuningFile) == EXIT_SUCCESS && sound ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 int ListPlans() {
   for (const Plan& plan : AllPlans())
     fmt::print("{}\t{:.2f}\t{}\n", plan.id, plan.winRate, plan.family ? plan.family->name : "by hand");
@@ -95,11 +101,17 @@ int main(int argc, char** argv) try {
   int stride = 1;
   ProofOptions proof;
   auto* prove = app.add_subcommand("prove", "Have the bot play each level until it is won");
-  prove->add_option("levels", ids, "Such as Levels/7; all when none is named");
-  prove->add_option("--every", stride, "Of the generated levels, only every Nth")->check(CLI::PositiveNumber);
   prove->add_option("--tries", proof.leastTries, "Play each at least this often")->check(CLI::PositiveNumber);
   prove->add_option("--seed", proof.firstSeed, "The seed of the first try")->check(CLI::NonNegativeNumber);
   prove->add_option("--table", proof.table, "Write each level's figures to this file");
+
+  auto* calibrate =
+      app.add_subcommand("calibrate", "Set shots and stars by the bot's results, then generate");
+  for (CLI::App* command : {prove, calibrate}) {
+    command->add_option("levels", ids, "Such as Levels/7; all when none is named");
+    command->add_option("--every", stride, "Of the generated levels, only every Nth")
+        ->check(CLI::PositiveNumber);
+  }
 
   auto* plans = app.add_subcommand("plans", "List each level's target win rate and family of pattern");
 
@@ -107,6 +119,7 @@ int main(int argc, char** argv) try {
   if (*generate) return Generate(folder, tuning);
   if (*check) return CheckFiles(files);
   if (*prove) return Prove(Chosen(ids, stride), proof) ? EXIT_SUCCESS : EXIT_FAILURE;
+  if (*calibrate) return Recalibrate(Chosen(ids, stride), folder, tuning);
   if (*plans) return ListPlans();
   WriteContactSheet(files, kSources / "assets/art/balls.svg", layout, png);
   return EXIT_SUCCESS;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/text.h"
+#include "levels/design/plan.h"
 
 namespace glimtor::levels {
 
@@ -28,6 +29,20 @@ TuningTable ParseTuning(std::string_view text) {
     if (fields.size() == 6) tuning.terms = Terms{number(2), {number(3), number(4), number(5)}};
   }
   return table;
+}
+
+std::string FormatTuning(const TuningTable& table) {
+  std::string text =
+      "# Written by `glimtor-levels calibrate`; see docs/levels.md.\n# "
+      "level\tvariant\tshots\tstar1\tstar2\tstar3\n";
+  for (const Plan& plan : AllPlans()) {
+    const auto entry = table.find(plan.id);
+    if (entry == table.end()) continue;
+    const auto& [variant, terms] = entry->second;
+    text += fmt::format("{}\t{}", plan.id, variant);
+    text += terms ? fmt::format("\t{}\t{}\n", terms->shots, fmt::join(terms->stars, "\t")) : "\n";
+  }
+  return text;
 }
 
 }  // namespace glimtor::levels

@@ -20,5 +20,7 @@ using TuningTable = std::map<std::string, Tuning>;
 /// Lines of an id and a variant, then either nothing or the shots and three thresholds; "#" starts a
 /// comment line. Throws at any other line.
 TuningTable ParseTuning(std::string_view text);
+/// In the order of the plans.
+std::string FormatTuning(const TuningTable& table);
 
 }  // namespace glimtor::levels

@@ -14,6 +14,9 @@ struct Terms {
   std::array<int, 3> stars{};
 };
 
+/// No rule objects to these, and no fair level is lost with them.
+inline constexpr Terms kAmpleTerms{99, {1, 2, 3}};
+
 /// A whole level file. The launcher starts with the colours of the lowest balls.
 std::string LevelText(ModeGame mode, const Board& board, const Terms& terms);
 /// `text` with other terms, and nothing else changed.
