@@ -87,14 +87,19 @@ class RandomGame {
       if (object->Get<ball>()->isTarget) goals_.push_back(object);
     }
     for (int bombs = dice_.Between(-3, 3); bombs > 0; --bombs) PlantBomb();
+    // Longer and shorter frames, as on a slow and on a fast phone.
+    Clock().SetTimeScale(dice_.Pick(std::array{1.f, 1.f, 1.f, 0.5f, 2.f, 5.f}));
   }
 
   void Play() {
     for (; shots < kMostShots && !IsOver(); ++shots) {
       Shoot();
-      player_.Await("the launcher", [] { return CanShoot() || IsOver(); }, kLongestShot);
+      if (dice_.Chance(0.08f)) PauseInMidShot();
+      Await("the launcher", [] { return CanShoot() || IsOver(); }, kLongestShot);
       if (!IsOver()) Inspect();
-      if (dice_.Chance(0.5f)) player_.AwaitRest();
+      if (dice_.Chance(0.1f) && !IsOver()) mainscript::Instance->ChangeBoost();
+      const auto isReady = dice_.Chance(0.5f) ? CanShoot : IsLevelReady;
+      Await("the next shot", [=] { return isReady() || IsOver(); }, kLongestShot);
       Demand(Faults().empty(), "the engine records no fault");
     }
     if (GamePlay::Instance->winStarted) SeeWinOut();
@@ -107,6 +112,18 @@ class RandomGame {
   int shots = 0;
 
  private:
+  void Await(std::string_view what, const std::function<bool()>& condition, double gameSeconds) {
+    player_.Await(what, condition, gameSeconds / Clock().TimeScale());
+  }
+
+  void PauseInMidShot() {
+    player_.Wait(dice_.Between(0.f, 0.7f));
+    if (!GamePlay::IsPlaying()) return;
+    player_.Escape();
+    player_.Wait(dice_.Between(0.5f, 3.f));
+    if (player_.Sees("Canvas/Quit")) player_.Escape();
+  }
+
   /// As the boosters at a level's start do.
   void PlantBomb() {
     const Node object = dice_.Pick(FieldBalls()).object;
@@ -138,7 +155,7 @@ class RandomGame {
     const mainscript& level = *mainscript::Instance;
     Demand(IsRoundMode(mode_) || GoalsGone() >= level.GoalCount(), "a win is earned");
     const auto isStored = [] { return Prefs().GetInt(fmt::format("Score{}", LevelSetup().number)) > 0; };
-    player_.Await("the score to be stored", isStored, kLongestEnding);
+    Await("the score to be stored", isStored, kLongestEnding);
     Demand(IsRoundMode(mode_) || level.TargetCounter == static_cast<int>(goals_.size()),
            "every goal counts once");
     Demand(level.Balls->Children().empty(), "a win empties the field",
