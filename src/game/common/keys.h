@@ -77,6 +77,13 @@ inline constexpr std::string_view kDailyRewardFirstUse = "DailyRewardFirstUse";
 inline constexpr std::string_view kCountDaily = "countDaily";
 inline constexpr std::string_view kLuckTuto = "luckTuto";
 
+// Rewards that are still in the air
+inline constexpr std::string_view kOwedGems = "OwedGems";
+inline constexpr std::string_view kOwedLifes = "OwedLifes";
+inline constexpr std::string_view kOwedUnlimitedSeconds = "OwedUnlimitedSeconds";
+inline constexpr std::string_view kOwedColorBalls = "OwedColorBalls";
+inline constexpr std::string_view kOwedFireBalls = "OwedFireBalls";
+
 // Store and advertisements
 inline constexpr std::string_view kBuyer = "buyer";
 inline constexpr std::string_view kRemoveAds = "remove_ads";

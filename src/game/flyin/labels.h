@@ -1,0 +1,22 @@
+#pragma once
+
+// What is written on flying icons.
+
+#include <string>
+#include <string_view>
+
+#include "game/common/common.h"
+
+namespace glimtor {
+
+/// "+12".
+std::string PlusLabel(int amount);
+/// "5 mins", or from an hour on the whole hours, "2 hrs"; in the language of that name.
+std::string DurationLabel(int minutes, std::string_view language);
+/// "05:00" or "02:00:00".
+std::string DurationClock(int minutes);
+
+/// Into the first text on or below that child.
+void WriteLabel(Node icon, std::string_view child, std::string text);
+
+}  // namespace glimtor

@@ -1,0 +1,26 @@
+#pragma once
+
+// The milestones of the level box, and what it says about them.
+
+#include <string>
+#include <string_view>
+
+namespace glimtor {
+
+/// Levels 20, 50, 80, ... or a subscriber's 20, 35, 50, ...; an index beyond the list reads as its end.
+int MilestoneAt(int index, bool subscriber);
+/// The index of the first milestone beyond `level`.
+int FirstMilestoneAfter(int level, bool subscriber);
+
+struct LevelBoxTexts {
+  std::string label;
+  /// The label in two lines.
+  std::string call;
+  std::string unlock;
+  std::string complete;
+};
+
+/// In the language of that name, or else in English.
+LevelBoxTexts LevelBoxTextsFor(int milestone, std::string_view language);
+
+}  // namespace glimtor

@@ -1,0 +1,86 @@
+#include "game/rewards/level_chest_manager.h"
+
+#include "engine/storage/phrase_book.h"
+#include "engine/ui/text.h"
+#include "game/common/keys.h"
+#include "game/common/saved_game.h"
+#include "game/common/sounds.h"
+#include "game/rewards/chest_gift.h"
+#include "game/rewards/level_box.h"
+#include "game/ui/windows_manager.h"
+
+namespace glimtor {
+namespace {
+
+/// This key changes together with "ChestLevel", so it names the right list even before the store has answered.
+bool IsSubscriber() { return Prefs().GetInt(key::kRemoveAdsSubs) != 0; }
+
+int NextLevel() { return HighestLevelWon() + 1; }
+int Milestone() { return MilestoneAt(Prefs().GetInt(key::kChestLevel), IsSubscriber()); }
+bool IsGiftDue() { return NextLevel() >= Milestone(); }
+LevelBoxTexts Texts() { return LevelBoxTextsFor(Milestone(), Phrases().Language()); }
+
+}  // namespace
+
+void LevelChestManager::SetSubscriptionLevelManager() {
+  if (!Prefs().HasKey(key::kChestLevel)) Prefs().SetInt(key::kChestLevel, 0);
+  Refresh();
+}
+
+void LevelChestManager::Update() {
+  if (phraseRevision_ != Phrases().Revision()) Refresh();
+}
+
+void LevelChestManager::Refresh() {
+  phraseRevision_ = Phrases().Revision();
+  openButton->SetActive(IsGiftDue());
+  closeButton->SetActive(!IsGiftDue());
+  const LevelBoxTexts texts = Texts();
+  levelNumber->SetText(texts.label);
+  localizedButtonText->SetText(texts.call);
+  localizedTutoText->SetText(texts.call);
+  localizedPopupText->SetText(texts.unlock);
+  Log("levelnumbers{}", Milestone());
+}
+
+void LevelChestManager::checkChestLevel() {
+  Prefs().SetInt(key::kChestLevel, FirstMilestoneAfter(NextLevel(), IsSubscriber()));
+  arrow->Hide();
+  Refresh();
+}
+
+void LevelChestManager::ShowHint() {
+  if (NextLevel() != MilestoneAt(0, false) || Prefs().GetInt(key::kLevelBoxTutorial) != 0) return;
+  arrow->Show();
+  Prefs().SetInt(key::kLevelBoxTutorial, 1);
+}
+
+void LevelChestManager::openChest() {
+  arrow->Hide();
+  PlaySound(sfx::button);
+  if (!IsAnyPopupOpen()) ChestMap::OpenChestGift();
+  Refresh();
+}
+
+void ChestMap::OpenChestGift() {
+  const Ref<LevelChestManager> box = LevelChestManager::instance;
+  if (IsGiftDue()) {
+    box->checkChestLevel();
+    ChestGift::HandOut(GiftSource::kLevelBox);
+  } else {
+    box->localizedPopupText->SetText(Texts().complete);
+    QueuePopup("LevelBoxPopup", WaitTurn);
+  }
+}
+
+void ChestMap::OpenStarBox() { ChestGift::HandOut(GiftSource::kStarBank); }
+
+void ChestMap::TestLevelBox() { ChestGift::HandOut(GiftSource::kLevelBox); }
+
+void ChestMap::OnClick() {
+  if (IsAnyPopupOpen()) return;
+  PlaySound(sfx::button);
+  OpenChestGift();
+}
+
+}  // namespace glimtor

@@ -1,0 +1,99 @@
+#include "game/rewards/star_box_manager.h"
+
+#include <algorithm>
+
+#include "engine/ui/ui.h"
+#include "game/common/keys.h"
+#include "game/common/reward_game_levels.h"
+#include "game/common/saved_game.h"
+#include "game/common/sounds.h"
+#include "game/common/stored_int.h"
+#include "game/flyin/in_out_manager.h"
+#include "game/progress/level_unlock_manager.h"
+#include "game/progress/map_canvas_manager.h"
+#include "game/rewards/level_chest_manager.h"
+#include "game/ui/windows_manager.h"
+
+namespace glimtor {
+namespace {
+
+constexpr StoredInt kBanked{key::kStarBoxCount};
+constexpr StoredInt kHint{key::kStarBoxTutorial};
+enum Hint { kNoneYet, kPointedOut, kShownFull };
+
+constexpr float kStarsDelay = 1.5f;
+constexpr float kPlayDelay = 2;
+
+}  // namespace
+
+void StarBoxManager::Start() {
+  lastEarnedStars = std::clamp(*lastEarnedStars, 0, kMostStars);
+  updateButton();
+  if (lastEarnedStars > 0) {
+    After(kStarsDelay, &StarBoxManager::addStars);
+  } else {
+    After(kPlayDelay, &StarBoxManager::OpenMenuPlay);
+  }
+}
+
+void StarBoxManager::addStars() {
+  InOutManager::instance->starBoxAnim(std::max(*lastWonLevel, 1), lastEarnedStars);
+}
+
+void StarBoxManager::updateButton() {
+  const int stars = std::clamp(kBanked - lastEarnedStars, 0, kCapacity);
+  starSlider->SetValue(static_cast<float>(stars));
+  starText->SetText(fmt::format("{}/{}", stars, kCapacity));
+  openButton->SetActive(stars == kCapacity);
+  closeButton->SetActive(stars < kCapacity);
+}
+
+void StarBoxManager::ShowHints() {
+  if (kHint == kNoneYet) {
+    arrow->Show();
+    kHint = kPointedOut;
+  }
+  if (kBanked >= kCapacity && kHint != kShownFull) {
+    tutorial2->Show();
+    kHint = kShownFull;
+  }
+}
+
+void StarBoxManager::OpenMenuPlay() {
+  mapCanvasManager::Instance->CheckDailyReward();
+  // A level that the player has chosen meanwhile stays chosen.
+  if (WindowsManager::Instance->CheckGameobjectOnList(InCanvas("MenuPlay"))) return;
+  if (!isRewardGameLevel(Prefs().GetInt(key::kOpenLevel))) OfferNextLevel();
+}
+
+void StarBoxManager::openChest() {
+  PlaySound(sfx::button);
+  arrow->Hide();
+  tutorial2->Hide();
+  if (!IsAnyPopupOpen()) OpenOrExplain();
+}
+
+void StarBoxManager::openChestTuto() {
+  arrow->Hide();
+  tutorial2->Hide();
+  OpenOrExplain();
+}
+
+void StarBoxManager::OpenOrExplain() {
+  if (kBanked >= kCapacity) {
+    kBanked -= kCapacity;
+    ChestMap::OpenStarBox();
+  } else {
+    WindowsManager::Instance->AddWindow(popup, WaitTurn);
+  }
+  updateButton();
+}
+
+void StarBoxManager::TestStarBox() { ChestMap::OpenStarBox(); }
+
+void StarBoxManager::testButton() {
+  kBanked = kCapacity;
+  updateButton();
+}
+
+}  // namespace glimtor
