@@ -38,7 +38,7 @@ constexpr auto kGiftCodes = std::to_array<GiftCode>({
     {6030, 30 * kMinute, Phrase("mins"), true},
 });
 
-const GiftCode* RowWith(int GiftCode::*column, int value) {
+const GiftCode* RowWith(int GiftCode::* column, int value) {
   const auto row = std::ranges::find(kGiftCodes, value, column);
   return row == kGiftCodes.end() ? nullptr : &*row;
 }

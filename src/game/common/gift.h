@@ -22,7 +22,8 @@ int SecondsOfGiftCode(int giftCode);
 int GiftCodeOfHours(int hours);
 /// The claim screen pays only some of the codes.
 bool IsPaidByChests(int giftCode);
-/// "2 hrs", in the player's language. Nothing for a value that is no gift code, and so a plain count of lives.
+/// "2 hrs", in the player's language. Nothing for a value that is no gift code, and so a plain count of
+/// lives.
 std::optional<std::string> GiftCodeLabel(int giftCode);
 
 }  // namespace glimtor

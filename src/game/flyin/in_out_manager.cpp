@@ -40,7 +40,9 @@ void InOutManager::Wake() {
   if (!instance) instance = this;
 }
 
-void InOutManager::startAnimation(int str, int lfe, int fball, int cball) { Run(AnimationShow(str, lfe, fball, cball)); }
+void InOutManager::startAnimation(int str, int lfe, int fball, int cball) {
+  Run(AnimationShow(str, lfe, fball, cball));
+}
 
 void InOutManager::startAnimationReward(int str, int lfe, int fball, int cball) {
   Owe(kRewardedCoin);
@@ -115,7 +117,8 @@ Task InOutManager::boosterBuy(std::string boostType) {
 
 Task InOutManager::FBLife(Node recieve) {
   const Node heart = Instantiate("Prefabs/HeartIcon1", {.position = recieve->Position(), .parent = Self()});
-  co_await Run(Fly(heart, {.target = lifeBar, .scale = kLandingScale, .rotation = kHeartTurn, .destroys = true}));
+  co_await Run(
+      Fly(heart, {.target = lifeBar, .scale = kLandingScale, .rotation = kHeartTurn, .destroys = true}));
   co_await Seconds{kClosingPause};
 }
 

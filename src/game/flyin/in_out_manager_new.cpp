@@ -16,10 +16,10 @@ namespace glimtor {
 struct RewardKind {
   using Counter = Node InOutManagerNew::*;
 
-  int RewardBag::*amount;
+  int RewardBag::* amount;
   std::string_view icon;
   /// Null for what is only shown.
-  int Goods::*paidAs;
+  int Goods::* paidAs;
   /// On `topBar` or `bottomBar`.
   Counter onBar;
   /// Null for boosters.
@@ -36,10 +36,12 @@ using FlyIn = InOutManagerNew;
 
 /// In the order in which they fly.
 constexpr auto kKinds = std::to_array<RewardKind>({
-    {&RewardBag::gem, "Prefabs/inoutgem", &Goods::coins, &FlyIn::gemTopBar, &FlyIn::gemShopGemBar, &FlyIn::gemTopBarStatic},
-    {&RewardBag::life, "Prefabs/HeartIcon1", nullptr, &FlyIn::lifeTopBar, &FlyIn::gemShopLifeBar, &FlyIn::lifeTopBarStatic},
-    {&RewardBag::unlimitedLife, "Prefabs/HeartIconInOut", &Goods::unlimitedSeconds, &FlyIn::lifeUnlimitedTopBar,
-     &FlyIn::gemShopUnlimitedLifeBar, &FlyIn::lifeUnlimitedTopBarStatic},
+    {&RewardBag::gem, "Prefabs/inoutgem", &Goods::coins, &FlyIn::gemTopBar, &FlyIn::gemShopGemBar,
+     &FlyIn::gemTopBarStatic},
+    {&RewardBag::life, "Prefabs/HeartIcon1", nullptr, &FlyIn::lifeTopBar, &FlyIn::gemShopLifeBar,
+     &FlyIn::lifeTopBarStatic},
+    {&RewardBag::unlimitedLife, "Prefabs/HeartIconInOut", &Goods::unlimitedSeconds,
+     &FlyIn::lifeUnlimitedTopBar, &FlyIn::gemShopUnlimitedLifeBar, &FlyIn::lifeUnlimitedTopBarStatic},
     {&RewardBag::hand, "Prefabs/inoutcolorball", &Goods::colorBalls, &FlyIn::handBottomBar},
     {&RewardBag::bomb, "Prefabs/inoutfireball", &Goods::fireBalls, &FlyIn::bombBottomBar},
     {&RewardBag::colorfulBomb, "Prefabs/inoutcolorful", nullptr, &FlyIn::colorfulBottomBar},
@@ -61,7 +63,9 @@ bool IsOnScreen(Node counter) { return counter && counter->IsShown(); }
 Node MakeIcon(const RewardBag& bag, const RewardKind& kind, Node parent) {
   const Node icon = Instantiate(kind.icon, {.position = bag.startingPos, .parent = parent});
   const int amount = bag.*kind.amount;
-  WriteLabel(icon, "Text", kind.IsTime() ? DurationLabel(amount, Prefs().GetString(key::kGameLanguage)) : PlusLabel(amount));
+  WriteLabel(
+      icon, "Text",
+      kind.IsTime() ? DurationLabel(amount, Prefs().GetString(key::kGameLanguage)) : PlusLabel(amount));
   return icon;
 }
 
@@ -72,7 +76,8 @@ void Launch(Node icon, const RewardBag& bag) {
 }
 
 Flight GrowingFlight(const RewardBag& bag, Vec2 to) {
-  return {.to = to, .seconds = bag.scaleTime, .across = kBend, .scale = PerCent(bag.finalScale), .rotation = 0};
+  return {
+      .to = to, .seconds = bag.scaleTime, .across = kBend, .scale = PerCent(bag.finalScale), .rotation = 0};
 }
 
 Task WaitForAnimation(Ref<Animator> animation) {
@@ -98,7 +103,8 @@ Task InOutManagerNew::MainInoutFunction(RewardBag bag) {
   ++runs_;
   for (int slot = 0; const RewardKind& kind : kKinds) {
     if (bag.*kind.amount < 1) continue;
-    const Node holder = bag.targetPosition && bag.bigGift ? bag.targetPosition->Children().at(slot++) : bag.targetPosition;
+    const Node holder =
+        bag.targetPosition && bag.bigGift ? bag.targetPosition->Children().at(slot++) : bag.targetPosition;
     if (fillsSlots) {
       const Node icon = MakeIcon(bag, kind, holder);
       Launch(icon, bag);
@@ -108,7 +114,8 @@ Task InOutManagerNew::MainInoutFunction(RewardBag bag) {
       icon->SetParent(Self());
       co_await FlyToCounter(bag, &kind, icon);
     } else {
-      co_await FlyToCounter(bag, &kind, bag.movedObject || holder ? bag.movedObject : MakeIcon(bag, kind, Self()));
+      co_await FlyToCounter(bag, &kind,
+                            bag.movedObject || holder ? bag.movedObject : MakeIcon(bag, kind, Self()));
     }
   }
   if (--runs_ > 0) co_return;
@@ -160,7 +167,8 @@ Node InOutManagerNew::ShowCounter(const RewardBag& bag, const RewardKind& kind) 
 }
 
 Task InOutManagerNew::Burst(Node counter, std::string label) {
-  const Node burst = Instantiate("Prefabs/RewardAnimation", {.position = counter->Parent()->Position(), .parent = Self()});
+  const Node burst =
+      Instantiate("Prefabs/RewardAnimation", {.position = counter->Parent()->Position(), .parent = Self()});
   WriteLabel(burst, "Text", std::move(label));
   co_await WaitForAnimation(burst->Get<Animator>());
   burst->Destroy();

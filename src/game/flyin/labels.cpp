@@ -46,7 +46,8 @@ std::string DurationLabel(int minutes, std::string_view language) {
 }
 
 std::string DurationClock(int minutes) {
-  return minutes >= kMinutesPerHour ? fmt::format("{:02}:00:00", minutes / kMinutesPerHour) : fmt::format("{:02}:00", minutes);
+  return minutes >= kMinutesPerHour ? fmt::format("{:02}:00:00", minutes / kMinutesPerHour)
+                                    : fmt::format("{:02}:00", minutes);
 }
 
 void WriteLabel(Node icon, std::string_view child, std::string text) {

@@ -11,7 +11,7 @@ namespace {
 
 struct Entry {
   std::string_view key;
-  int Goods::*amount;
+  int Goods::* amount;
 };
 
 constexpr std::array kRecord{Entry{key::kOwedGems, &Goods::coins}, Entry{key::kOwedLifes, &Goods::lives},

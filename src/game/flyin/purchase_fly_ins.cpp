@@ -45,10 +45,15 @@ const Stream* StreamOf(const auto& table, std::string_view name) {
 }
 
 Goods GoodsIn(const RewardBag& bag) {
-  return {.coins = bag.gem, .unlimitedSeconds = bag.unlimitedLife * 60, .colorBalls = bag.hand, .fireBalls = bag.bomb};
+  return {.coins = bag.gem,
+          .unlimitedSeconds = bag.unlimitedLife * 60,
+          .colorBalls = bag.hand,
+          .fireBalls = bag.bomb};
 }
 
-void ReportCoins(int coins) { FireEvents::AnalyticsEarnGems("Source_Inapp", Prefs().GetInt(key::kOpenLevel), coins); }
+void ReportCoins(int coins) {
+  FireEvents::AnalyticsEarnGems("Source_Inapp", Prefs().GetInt(key::kOpenLevel), coins);
+}
 
 Node LastShownChild(Node parent) {
   Node last;
@@ -69,12 +74,16 @@ Vec2 PlaceInShop(const std::string& path) {
 
 Vec2 BannerPlace() {
   Node banner = FindInCanvas("GemsShop/Banners");
-  for (int depth = 0; depth < 2 && banner && !banner->Children().empty(); ++depth) banner = banner->Children().front();
+  for (int depth = 0; depth < 2 && banner && !banner->Children().empty(); ++depth)
+    banner = banner->Children().front();
   return PlaceOf(banner);
 }
 
 RewardBag SubscriptionBag() {
-  return {.startingPos = ScreenCentre(), .unlimitedLife = kMinutesPerHour, .finalScale = kGiftScale, .topBarActive = true};
+  return {.startingPos = ScreenCentre(),
+          .unlimitedLife = kMinutesPerHour,
+          .finalScale = kGiftScale,
+          .topBarActive = true};
 }
 
 }  // namespace
@@ -83,7 +92,8 @@ RewardBag SubscriptionBag() {
 Task InOutManagerNew::FlyPortions(RewardBag bag, int portions, Vec2 firstStart) {
   const int share = bag.gem / portions;
   for (int i = 0; i < portions - 1; ++i) {
-    Run(MainInoutFunction({.startingPos = i == 0 ? firstStart : bag.startingPos, .gem = share, .shopName = bag.shopName}));
+    Run(MainInoutFunction(
+        {.startingPos = i == 0 ? firstStart : bag.startingPos, .gem = share, .shopName = bag.shopName}));
     bag.gem -= share;
     co_await Seconds{kPortionGap};
   }
@@ -99,7 +109,8 @@ Task InOutManagerNew::ShopInout(int gem, int unlimitedLife, std::string shopName
   if (const Stream* stream = StreamOf(kPacks, shopName)) {
     const RewardBag coins{.startingPos = PlaceInShop(shopName + "/star"), .gem = gem, .shopName = shopName};
     co_await FlyPortions(coins, stream->portions, coins.startingPos);
-    const RewardBag time{.startingPos = PlaceInShop(shopName + "/heart"), .unlimitedLife = minutes, .shopName = shopName};
+    const RewardBag time{
+        .startingPos = PlaceInShop(shopName + "/heart"), .unlimitedLife = minutes, .shopName = shopName};
     co_await MainInoutFunction(time);
   } else {
     PayOwed(goods);

@@ -46,7 +46,9 @@ Task InOutManager::starBoxFly(Node item, int starcount) {
 
   const Ref<StarBoxManager> bank = StarBoxManager::instance;
   for (const Node star : stars) {
-    co_await Fly(star, {.target = starBox, .seconds = kHopSeconds, .across = kBend, .rotation = -144, .destroys = true});
+    co_await Fly(
+        star,
+        {.target = starBox, .seconds = kHopSeconds, .across = kBend, .rotation = -144, .destroys = true});
     PlaySound(sfx::star);
     Instantiate("Prefabs/Glitter", {.position = starBox->Position(), .parent = Self()});
     *StarBoxManager::lastEarnedStars -= 1;

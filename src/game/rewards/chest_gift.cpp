@@ -63,16 +63,21 @@ void ChestGift::OpenChestGift(const Gift& contents, GiftSource chestNo) {
 
 Node ChestGift::ChestOf(GiftSource source) const {
   switch (source) {
-    case GiftSource::kStarBank: return levelBoxChest;
-    case GiftSource::kLevelBox: return starBankChest;
-    case GiftSource::kLuckyWheel: return luckySpinChest;
-    default: return {};
+    case GiftSource::kStarBank:
+      return levelBoxChest;
+    case GiftSource::kLevelBox:
+      return starBankChest;
+    case GiftSource::kLuckyWheel:
+      return luckySpinChest;
+    default:
+      return {};
   }
 }
 
 void ChestGift::HideChestsAndClaims() {
   StopTasks();
-  for (const Node object : {starBankChest, levelBoxChest, luckySpinChest, rewardedVideo, Self()->Child(kClaimButton)}) {
+  for (const Node object :
+       {starBankChest, levelBoxChest, luckySpinChest, rewardedVideo, Self()->Child(kClaimButton)}) {
     object->Hide();
   }
 }

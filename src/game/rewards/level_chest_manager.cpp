@@ -12,7 +12,8 @@
 namespace glimtor {
 namespace {
 
-/// This key changes together with "ChestLevel", so it names the right list even before the store has answered.
+/// This key changes together with "ChestLevel", so it names the right list even before the store has
+/// answered.
 bool IsSubscriber() { return Prefs().GetInt(key::kRemoveAdsSubs) != 0; }
 
 int NextLevel() { return HighestLevelWon() + 1; }
