@@ -3,6 +3,7 @@
 #include "scenes/boosters/boosters.h"
 #include "scenes/effects/effects.h"
 #include "scenes/field/field.h"
+#include "scenes/flyin/flyin.h"
 #include "scenes/play/play.h"
 #include "scenes/pops/pops.h"
 #include "scenes/shell/shell.h"
@@ -20,6 +21,7 @@ Catalogue MakeCatalogue() {
   AddFieldTemplates(catalogue);
   AddBoosterTemplates(catalogue);
   AddEffectTemplates(catalogue);
+  AddFlyInTemplates(catalogue);
   AddPlayTemplates(catalogue);
   AddPoolTemplates(catalogue);
   AddGoalTemplates(catalogue);

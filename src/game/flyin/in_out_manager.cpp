@@ -30,6 +30,7 @@ Node LabelledWithLives(Node icon, int life) {
   const std::optional<std::string> duration = GiftCodeLabel(life);
   WriteLabel(icon, "Count", duration ? "" : PlusLabel(life));
   WriteLabel(icon, "Count (1)", duration.value_or(""));
+  icon->Child("Icon")->SetActive(!duration);
   icon->Child("Endless")->SetActive(duration.has_value());
   return icon;
 }

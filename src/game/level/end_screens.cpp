@@ -1,13 +1,13 @@
 #include "game/level/end_screens.h"
 
 #include "game/common/keys.h"
-#include "game/ui/escape.h"
 #include "game/common/saved_game.h"
+#include "game/level/game_play.h"
 #include "game/level/mainscript.h"
 #include "game/rewards/star_box_manager.h"
+#include "game/ui/escape.h"
 #include "game/ui/sound_base.h"
 #include "game/ui/windows_manager.h"
-#include "game/level/game_play.h"
 #include "services/services.h"
 
 namespace glimtor {
@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kLongestBanner = 10;
 constexpr float kVolumeDelay = 1;
-constexpr int kFullStarBank = 20;
 constexpr int kLastLevelWithHand = 3;
 constexpr int kMostHandHints = 3;
 constexpr int kAimUnlockedAfter = 6;
@@ -49,10 +48,11 @@ void menucomptuto::ShowButtons(bool shown) {
 void menucomptuto::FeedStarBank(int stars) {
   const int gained = stars - GamePlay::Instance->starsBefore;
   if (gained <= 0 || std::exchange(starBoxAdd, true)) return;
-  if (Prefs().GetInt(key::kStarBoxCount) >= kFullStarBank) {
+  if (Prefs().GetInt(key::kStarBoxCount) >= StarBoxManager::kCapacity) {
     StarBoxManager::lastEarnedStars = 0;
   } else {
     *StarBoxManager::lastEarnedStars += gained;
+    StarBoxManager::lastWonLevel = ChosenLevel();
     Prefs().AddInt(key::kStarBoxCount, gained);
   }
 }
@@ -67,7 +67,8 @@ void menucomptuto::EnabledNext() {
 void menucomptuto::CloseAnim() { QueuePopup("MenuComplete", WaitTurn); }
 
 void menugameoverselectbooster::OnEnable() {
-  for (const auto& [index, after] : {std::pair{1, kAimUnlockedAfter}, std::pair{2, kThirdBallUnlockedAfter}}) {
+  for (const auto& [index, after] :
+       {std::pair{1, kAimUnlockedAfter}, std::pair{2, kThirdBallUnlockedAfter}}) {
     if (HighestLevelWon() <= after) continue;
     locksBoosts.at(index)->Hide();
     boosts.at(index)->Show();

@@ -1,5 +1,6 @@
 #include "scenes/boosters/boosters.h"
 #include "scenes/field/field.h"
+#include "scenes/flyin/flyin.h"
 #include "scenes/play/play.h"
 #include "scenes/pops/pops.h"
 #include "scenes/progress/counters.h"
@@ -15,6 +16,7 @@ void BuildLevelScene() {
   AddField();
   AddLevelPlay(camera, canvas);
   AddPools();
+  AddFlyIns(canvas);
   AddLevelBoosters(canvas);
   AddLevelShellWindows(canvas);
 }

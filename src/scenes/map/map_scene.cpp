@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "scenes/boosters/boosters.h"
+#include "scenes/flyin/flyin.h"
 #include "scenes/map/map_canvas.h"
 #include "scenes/progress/counters.h"
 #include "scenes/scenes.h"
@@ -15,6 +16,7 @@ Node BuildAnyMap() {
   AddPlayerState();
   AddMapFrame(canvas);
   AddMapShellWindows(canvas);
+  AddFlyIns(canvas);
   AddPreLevelPopup(canvas);
   return canvas;
 }
@@ -25,6 +27,9 @@ void BuildMainMapScene() {
   [[maybe_unused]] const Node canvas = BuildAnyMap();
   // The side buttons and popups of the main map.
   AddCrownStreak(canvas);
+  AddClaimScreen(canvas);
+  AddStarBank(canvas);
+  AddLevelBox(canvas);
 }
 
 void BuildRewardMapScene() {

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "game/ui/start_up.h"
+#include "scenes/flyin/flyin.h"
 #include "scenes/menu/start_screen.h"
 #include "scenes/online/online.h"
 #include "scenes/scenes.h"
@@ -25,6 +26,7 @@ void BuildMenuScene() {
   Instantiate("Prefabs/Music");
   AddStartScreen(canvas);
   AddStartScreenWindows(canvas);
+  AddFlyIns(canvas);
   AddLastingObjects();
   AddFeatureWindows(canvas);
 }

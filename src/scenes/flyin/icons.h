@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/common/common.h"
+#include "scenes/kit/handle.h"
+
+namespace glimtor {
+
+namespace icon {
+inline constexpr std::string_view kCoin = "icons/coin";
+inline constexpr std::string_view kHeart = "icons/heart";
+inline constexpr std::string_view kEndlessHeart = "icons/heart-infinite";
+inline constexpr std::string_view kFireBall = "icons/booster-fire-ball";
+inline constexpr std::string_view kColorBall = "icons/booster-color-ball";
+inline constexpr std::string_view kBomb = "icons/booster-bomb";
+}  // namespace icon
+
+/// A prize ("Icon") before a glow, which leaves sparks behind when it moves.
+void DressAsPrize(Node object, std::string_view sprite, float size);
+/// The amount at the foot of a prize of that size.
+kit::LabelHandle AddAmount(Node prize, std::string_view name, float size);
+
+}  // namespace glimtor
