@@ -25,7 +25,7 @@ constexpr int startInstantiatScoreCount = 30;
 
 /// On the grass behind the pots, clear of the launcher.
 constexpr std::array<Vec2, FindCorner::kSlots> kLandingSpots{
-    {{1.65f, -4.95f}, {-3.45f, -4.95f}, {3.5f, -5.0f}, {-1.1f, -5.0f}, {0.9f, -5.05f}}};
+    {{1.8f, -4.95f}, {-3.45f, -4.95f}, {3.45f, -5.0f}, {-1.7f, -5.0f}, {2.6f, -5.05f}}};
 
 void BuildBurst(Node burst) {
   AddPopBurst(burst);
@@ -52,7 +52,7 @@ const ClipSet& ScoreClips() {
 void BuildScore(Node score) {
   score->SetSorting({sorting::kEffects, 1});
   const Node pixels = AddPixelSpace(score, "Number");
-  kit::Label(pixels, "Text", {}, {.font = 26});
+  kit::Label(pixels, "Text", {}, {.font = 23});
   pixels->Add<Animator>(ScoreClips());
   score->Add<ObjectPoolingElement>(ParticleType::scoreText);
 }
