@@ -10,13 +10,14 @@ namespace {
 
 constexpr Vec2 kFirstCell{-180, 128};
 constexpr Vec2 kPitch{60, -52};
-constexpr Vec2 kLauncher{0, -118};
+constexpr Vec2 kLauncher{0, -104};
+constexpr Vec2 kHeroPlace{-162, -92};
 constexpr float kWall = 205;
 constexpr float kShotSpeed = 420;
 constexpr float kDotGap = 26;
 constexpr float kPopSpeed = 700;  // Of the wave that spreads from the shot.
-constexpr double kAimSeconds = 0.9;
-constexpr double kResultSeconds = 1.5;
+constexpr double kAimSeconds = 1.4;
+constexpr double kResultSeconds = 1.2;
 
 std::string_view PlainBall(char letter) {
   switch (std::tolower(letter)) {
@@ -135,6 +136,10 @@ class DemoPlayer final : public Behaviour {
 
 void AddDemo(Node panel, Vec2 at, const Demo& demo) {
   const Node board = kit::Picture(panel, "Demo", "lessons/board", {.at = at, .size = kDemoSize});
+  // The hero of the lesson stays in sight while its small twin is popped.
+  const std::string_view hero = demo.special.empty() ? demo.shot : demo.special;
+  kit::Rays(board, "Rays", {.at = kHeroPlace, .size = {160, 160}, .color = kit::kHoney});
+  kit::Picture(board, "Hero", hero, {.at = kHeroPlace, .size = {108, 108}}).Pulsing();
   Assemble([&] { board->Add<DemoPlayer>(demo)->Build(); });
 }
 

@@ -38,7 +38,7 @@ constexpr PopupLesson kPopups[]{
      {.rows = {"bbggvvb", "yyb##g", "y...x.."}, .special = "balls/mushroom", .path = kRebounds}},
     {25, POPUP_DETRACT_BALL, Phrase("MINUS BUBBLE"), Phrase("Don't hit a minus bubble: it takes shots away."),
      {.rows = {"bbggvvb", "yyb*vg", "y..x..g"}, .special = "balls/minus-2", .after = "fx/minus-2"}},
-    {26, POPUP_ABSORBER_BALL, Phrase("HUNGRY BUBBLE"), Phrase("An open mouth eats your shot, so wait until it closes."),
+    {26, POPUP_ABSORBER_BALL, Phrase("HUNGRY BUBBLE"), Phrase("An open mouth eats your shot, but it shuts every other turn."),
      {.rows = {"bbggvvb", "yyb?vg", "y..x..g"}, .special = "balls/eater-open", .after = "balls/eater-closed"}},
 };
 

@@ -11,7 +11,7 @@ namespace {
 using Window = Ref<GameTutorial>;
 
 /// Over the pots, where a card is in the way of no shot.
-constexpr Vec2 kBelowLauncher{0, -478};
+constexpr Vec2 kBelowLauncher{0, -494};
 
 /// A level shows one overlay at the most, so each is built when it is first shown.
 class BuiltOnShow final : public Component {
@@ -31,10 +31,10 @@ Node AddOverlay(Node frame, std::string_view name, std::function<void(Node)> bui
 }
 
 void AddCard(Node overlay, Window window, Vec2 at, std::string_view picture, Phrase sentence) {
-  const Node card = kit::Picture(overlay, "Card", "ui/tooltip", {.at = at, .size = {640, 150}}).PoppingIn();
-  kit::Picture(card, "Icon", picture, {.at = {-245, 4}, .size = {104, 104}}).Swaying();
-  kit::Label(card, "Text", sentence, {.at = {45, 4}, .size = {450, 112}, .style = kit::kBody});
-  kit::PictureButton(card, "Close", "ui/close", {.at = {306, 58}, .size = {60, 60}})
+  const Node card = kit::Picture(overlay, "Card", "ui/tooltip", {.at = at, .size = {640, 136}}).PoppingIn();
+  kit::Picture(card, "Icon", picture, {.at = {-245, 4}, .size = {96, 96}}).Swaying();
+  kit::Label(card, "Text", sentence, {.at = {45, 4}, .size = {450, 100}, .style = kit::kBody});
+  kit::PictureButton(card, "Close", "ui/close", {.at = {306, 52}, .size = {60, 60}})
       .OnPress(window, &GameTutorial::ChangeGameStatus);
 }
 
@@ -78,7 +78,7 @@ void BuildAimLesson(Node overlay, Window window) {
   kit::Hand(pointers, "Hand", {.at = {0, kFirstDot + kDotGap * kDots}});
   pointers->Add<AimingHand>();
   AddCard(overlay, window, kBelowLauncher, "ui/hand",
-          Phrase("Hold to aim, let go to shoot, and match 3 bubbles of one colour!"));
+          Phrase("Hold to aim, let go to shoot: match 3 of one colour!"));
 }
 
 void BuildSwapLesson(Node overlay, Window window) {
