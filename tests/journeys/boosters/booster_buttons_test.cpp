@@ -1,0 +1,117 @@
+#include "game/common/boost_type.h"
+#include "game/common/tags.h"
+#include "journeys/boosters/helpers.h"
+
+namespace glimtor {
+namespace {
+
+class BallBooster : public testing::TestWithParam<BoostType> {
+ protected:
+  std::string Name() const { return std::string(NameOf(GetParam())); }
+  std::string ButtonPath() const { return "Canvas/" + Name(); }
+  int Stock() const { return Prefs().GetInt(Name()); }
+  LevelSetup With(int stock, int coins = 0) const {
+    return {.launcher = BallColor::yellow, .prepare = [=, this] {
+              Prefs().SetInt(Name(), stock);
+              Prefs().SetInt(key::kGems, coins);
+            }};
+  }
+};
+
+TEST_P(BallBooster, SecondPressGivesTheBoosterAndTheColourBack) {
+  InLevel player(kTallWall, With(2));
+  player.Press(ButtonPath());
+  player.Frame();
+  EXPECT_EQ(player.Loaded()->Tag(), tag::kBall);
+  EXPECT_EQ(player.Reads(ButtonPath() + "/Count"), "1");
+
+  player.Press(ButtonPath());
+  player.Frame();
+  EXPECT_EQ(player.Loaded()->Tag(), "yellow");
+  EXPECT_EQ(player.Reads(ButtonPath() + "/Count"), "2");
+
+  const auto before = FieldBalls().size();
+  player.ShootAtAngle(90);
+  EXPECT_EQ(FieldBalls().size(), before + 1);
+  EXPECT_EQ(Stock(), 2);
+}
+
+TEST_P(BallBooster, ShotSpendsOneAndNothingElseWorksMeanwhile) {
+  InLevel player(kTallWall, With(2));
+  player.Press(ButtonPath());
+  const Node armed = player.Loaded();
+  player.Press("Main Camera/Change");
+  player.Press(GetParam() == BoostType::FireBallBoost ? "Canvas/ColorBallBoost" : "Canvas/FireBallBoost");
+  EXPECT_EQ(player.Loaded(), armed);
+  EXPECT_FALSE(player.Sees("BoostShop"));
+
+  const auto before = FieldBalls().size();
+  player.ShootAtAngle(90);
+  EXPECT_LT(FieldBalls().size(), before);
+  EXPECT_EQ(Stock(), 1);
+}
+
+TEST_P(BallBooster, EmptyStockSellsAPackAndPausesMeanwhile) {
+  InLevel player(kTallWall, With(0, 100));
+  player.Press(ButtonPath());
+  EXPECT_EQ(Status(), GameState::Pause);
+  player.Press("BuyBoost2");
+  player.Ready(3);
+  EXPECT_EQ(Stock(), 6);
+  EXPECT_EQ(player.Coins(), GetParam() == BoostType::ColorBallBoost ? 30 : 25);
+}
+
+TEST_P(BallBooster, TooFewCoinsLeadThroughTheCoinShopBackToPlay) {
+  InLevel player(kTallWall, With(0, 13));
+  player.Press(ButtonPath());
+  player.Press("BuyBoost");
+  player.Until("GemsShop");
+  player.Escape();
+  player.Wait(0.5);
+  EXPECT_EQ(Status(), GameState::Pause);
+  player.Press("BoostShop/Image/Close");
+  player.Ready(3);
+  EXPECT_EQ(Stock(), 0);
+  EXPECT_EQ(player.Coins(), 13);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, BallBooster, testing::Values(BoostType::ColorBallBoost, BoostType::FireBallBoost));
+
+TEST(FiveBalls, UsesTheStockAndThenSellsOneForTwentyFive) {
+  InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 3, .prepare = [] {
+                               Prefs().SetInt(key::kFiveBallsBoost, 1);
+                               Prefs().SetInt(key::kGems, 25);
+                             }});
+  player.ShootAtAngle(90);
+  player.Press("Canvas/5BallsBoost");
+  EXPECT_EQ(player.Shots(), 5);
+
+  player.ShootAtAngle(70);
+  player.Press("Canvas/5BallsBoost");
+  player.Press("BuyBoost5Ball");
+  player.Await("the bought shots", [&] { return player.Shots() == 7; }, 5);
+  EXPECT_EQ(player.Coins(), 0);
+  EXPECT_EQ(Prefs().GetInt(key::kFiveBallsBoost), 0);
+}
+
+TEST(FiveBalls, ShopHasItsHeadingInThePlayersLanguage) {
+  for (const auto& [locale, heading] : {std::pair{"ko_KR", "+3 버블"}, std::pair{"ja_JP", "+3 ボール"}}) {
+    InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 3, .phone = {.locale = locale}});
+    player.ShootAtAngle(90);
+    player.Press("Canvas/5BallsBoost");
+    EXPECT_EQ(player.Reads("BoostShop/Image/Title"), heading);
+  }
+}
+
+TEST(Swap, TradesTheLoadedBallForTheNext) {
+  InLevel player(kTallWall, {.queue = {BallColor::red, BallColor::blue}});
+  player.Press("Main Camera/Change");
+  player.Wait(1);
+  EXPECT_EQ(player.Loaded()->Tag(), "blue");
+  player.Press("Main Camera/Change");
+  player.Wait(1);
+  EXPECT_EQ(player.Loaded()->Tag(), "red");
+}
+
+}  // namespace
+}  // namespace glimtor

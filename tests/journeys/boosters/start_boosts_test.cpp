@@ -1,0 +1,83 @@
+#include "game/field/level_data.h"
+#include "game/level/boost_variables.h"
+#include "game/store/subscription_info_holder.h"
+#include "journeys/boosters/helpers.h"
+
+namespace glimtor {
+namespace {
+
+LevelSetup AtCrownStep(int step, ModeGame mode = ModeGame::Vertical) {
+  return {.mode = mode, .prepare = [step] { Prefs().SetInt(key::kCrownNumber, step); }};
+}
+
+TEST(CrownBoost, EachStepGivesItsBoosterOnceALevel) {
+  for (int step = 1; step <= 4; ++step) {
+    SCOPED_TRACE(step);
+    InLevel player(kTallWall, AtCrownStep(step));
+    OpenGoalHelp(player);
+    player.Press("PreTutorial/Close");
+    player.Ready();
+    EXPECT_EQ(CountInField("Bomb2"), step == 2);
+    EXPECT_EQ(CountInField("ball_nimal"), step == 3);
+    EXPECT_EQ(BoostVariables::IsChosen(BoostType::AimBoost), step == 4);
+  }
+}
+
+TEST(CrownBoost, PlacesNothingWhenOnlyGoalsAndSpecialsAreInReach) {
+  const std::vector<std::string> rows{"1 2", "3", "8 13", "25", "30 43"};
+  InLevel player(rows, AtCrownStep(3, ModeGame::Animals));
+  EXPECT_EQ(player.Field(), rows);
+}
+
+TEST(CrownBoost, NeverReplacesTheChameleon) {
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    LevelSetup setup = AtCrownStep(2, ModeGame::Chameleon);
+    setup.phone.seed = seed;
+    InLevel player({"0", "0", "0", "0", "0", "0", "0 0 0 0 1 24"}, setup);
+    EXPECT_EQ(CountInField("Chameleon"), 1);
+    EXPECT_EQ(CountInField("Bomb2"), 1);
+  }
+}
+
+TEST(RewardedBomb, ComesForAWholeVideoAndIsFollowedByTheCrownsBooster) {
+  Player player;
+  player.HasWonLevels(59);
+  player.Overlay("Levels/60", InLevel::LevelText(kTallWall));
+  Prefs().SetInt(key::kCrownNumber, 3);
+  player.Start(scene::kGame);
+  player.Press("Dynamite/RewardVideo");
+  player.Wait(6);
+  if (player.Sees("System/Ad")) player.Press("System/Ad/Close");
+  player.Ready();
+  EXPECT_EQ(CountInField("Bomb1") + CountInField("Bomb2") + CountInField("Bomb3"), 1);
+  EXPECT_EQ(CountInField("ball_nimal"), 1);
+}
+
+TEST(RewardedBomb, VideoClosedEarlyGivesNoneAndTheLevelStarts) {
+  Player player;
+  player.HasWonLevels(59);
+  player.Overlay("Levels/60", InLevel::LevelText(kTallWall));
+  player.Start(scene::kGame);
+  player.Press("Dynamite/RewardVideo");
+  player.Press("System/Ad/Close");
+  player.Ready();
+  EXPECT_EQ(CountInField("Bomb1") + CountInField("Bomb2") + CountInField("Bomb3"), 0);
+}
+
+TEST(SubscribersShot, ComesOnceALevel) {
+  Player player;
+  player.HasWonLevels(59);
+  player.Overlay("Levels/60", InLevel::LevelText(kTallWall, {.shots = 20}));
+  player.Start(scene::kGame);
+  player.Until("PreTutorial");
+  SubscriptionInfoHolder::isSub = true;
+  player.Ready();
+  OpenGoalHelp(player);
+  player.Press("PreTutorial/Close");
+  player.Ready();
+  player.Wait(2);
+  EXPECT_EQ(LevelData::LimitAmount(), 21);
+}
+
+}  // namespace
+}  // namespace glimtor

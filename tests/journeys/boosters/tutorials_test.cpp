@@ -1,0 +1,175 @@
+#include "game/field/level_data.h"
+#include "game/level/boost_variables.h"
+#include "journeys/boosters/helpers.h"
+
+namespace glimtor {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(GoalPopup, AnnouncesTheGoalOfEachMode) {
+  const std::pair<int, const char*> goals[]{{1, "REACH THE FISH"},         {6, "Cats are waiting to be rescued."},
+                                            {8, "GIVE MILK TO LUMO"},      {11, "GIVE SOME BISCUITS TO LUMO"},
+                                            {13, "GIVE THE CLEW TO LUMO"}, {17, "GIVE THE CAT FOOD TO LUMO"}};
+  for (const auto& [level, goal] : goals) {
+    Player player;
+    player.HasWonLevels(level - 1);
+    player.Service({"ads", "empty"});
+    player.Start(scene::kGame);
+    player.Until("PreTutorial/Target");
+    EXPECT_EQ(player.Reads("PreTutorial/Target/Text"), goal) << level;
+  }
+}
+
+TEST(GoalPopup, IntroducesBothBoostersAndThenClosesByItself) {
+  Player player;
+  player.HasWonLevels(59);
+  player.Start(scene::kGame);
+  BoostVariables::AimBoost = BoostVariables::ExtraSwitchBallsBoost = true;
+  player.Until("AimBoostTutorial(Clone)");
+  const double opened = Clock().Now();
+  player.Until("ExtraSwitchTutorial(Clone)");
+  player.Await("the popup to close", [&] { return !player.Sees("PreTutorial"); });
+  EXPECT_NEAR(Clock().Now() - opened, 7.8, 0.1);
+  player.Ready();
+}
+
+TEST(GoalPopup, TapDuringAnIntroductionTakesThatAwayToo) {
+  Player player;
+  player.HasWonLevels(59);
+  player.Start(scene::kGame);
+  BoostVariables::AimBoost = true;
+  player.Press("Canvas/PreTutorial");
+  player.Ready();
+  EXPECT_FALSE(player.Sees("AimBoostTutorial(Clone)"));
+}
+
+TEST(GoalHelp, LetsTheLevelGoOnWhateverTheTutorialWindowIsDoing) {
+  for (const int level : {1, 3, 60}) {
+    SCOPED_TRACE(level);
+    Player player;
+    EnterLevel(player, level);
+    if (level == 3) player.Press("Lesson/Image/Close");
+    player.Ready();
+    OpenGoalHelp(player);
+    player.Press("PreTutorial/Close");
+    player.Ready(2);
+    EXPECT_EQ(player.Sees("GameTutorial"), level == 1);
+  }
+}
+
+TEST(GoalHelp, LeadsOnToTheRulesAndBackToPlay) {
+  InLevel player(kTallWall);
+  OpenGoalHelp(player);
+  player.Press("PreTutorial/Help");
+  player.Press("Tutorial/Image/Close");
+  player.Ready(3);
+}
+
+TEST(Tutorials, EveryTeachingLevelShowsAHintThatFitsAndClosesWithoutAShot) {
+  for (int level = 1; level <= 26; ++level) {
+    if (level == 14) continue;  // Its lesson follows the win.
+    SCOPED_TRACE(level);
+    Player player;
+    EnterLevel(player, level);
+    const int shots = LevelData::LimitAmount();
+    player.Until("Close", 3);
+    player.Wait(0.4);
+    EXPECT_THAT(Resolve("Close")->Path(), HasSubstr("GameTutorial"));
+    for (const ShownText& text : ShownTexts()) EXPECT_TRUE(text.fits) << text.path;
+    player.Press("Close");
+    player.Ready(3);
+    player.Wait(0.7);
+    EXPECT_FALSE(player.Sees("GameTutorial"));
+    EXPECT_EQ(LevelData::LimitAmount(), shots);
+  }
+}
+
+TEST(Tutorials, PopupHoldsTheLevelButAGoalHintDoesNot) {
+  for (const auto& [level, status] : {std::pair{3, GameState::GameTutorial}, std::pair{2, GameState::Playing}}) {
+    Player player;
+    EnterLevel(player, level);
+    player.Wait(2);
+    EXPECT_TRUE(player.Sees("GameTutorial"));
+    player.Wait(2);
+    EXPECT_EQ(Status(), status);
+    EXPECT_EQ(player.Sees("GameTutorial"), status == GameState::GameTutorial);
+  }
+}
+
+TEST(Tutorials, FirstShotEndsTheAimLesson) {
+  Player player;
+  EnterLevel(player, 1);
+  player.Until("Level1Step2/Pointers");
+  player.Ready();
+  player.Shoot({0, 3});
+  player.Wait(2);
+  EXPECT_FALSE(player.Sees("GameTutorial"));
+}
+
+TEST(Tutorials, FirstSwapEndsTheSwapLesson) {
+  Player player;
+  EnterLevel(player, 4);
+  player.Until("Mask/ChangeBall");
+  EXPECT_EQ(Status(), GameState::GameTutorial);
+  player.Press("Main Camera/Change");
+  player.Wait(2.5);
+  EXPECT_FALSE(player.Sees("GameTutorial"));
+  EXPECT_FALSE(player.Sees("CanvasMoves/Hand"));
+  EXPECT_EQ(Status(), GameState::Playing);
+  EXPECT_EQ(Prefs().GetInt(key::kChangeBall), 1);
+}
+
+TEST(Tutorials, BoosterButtonClosesItsOwnLesson) {
+  Player player;
+  EnterLevel(player, 5);
+  player.Until("Lesson");
+  player.Press("Canvas/ColorBallBoost");
+  player.Ready(3);
+  EXPECT_FALSE(player.Sees("BoostShop"));
+}
+
+TEST(Tutorials, WinThatUnlocksABoosterAlwaysReachesTheCompleteScreen) {
+  struct Case {
+    int level;
+    int changeBall;
+    bool presents;
+  };
+  for (const Case test : {Case{4, 1, true}, Case{4, 2, true}, Case{4, 3, false}, Case{14, 3, true}}) {
+    SCOPED_TRACE(fmt::format("level {}, step {}", test.level, test.changeBall));
+    InLevel player({"3 3 3 3 3 3 3 3 3 3 3"}, {.launcher = BallColor::red, .shots = 2, .number = test.level, .prepare = [&] {
+                                                 Prefs().SetInt(key::kChangeBall, test.changeBall);
+                                               }});
+    player.ShootAtAngle(90);
+    if (test.presents) {
+      player.Press("Lesson/Image/Close", 20);
+      player.Press("NewBoost/Image/Close");
+    }
+    player.Until("MenuComplete");
+    EXPECT_EQ(Status(), GameState::Win);
+    EXPECT_EQ(Prefs().GetInt(key::kChangeBall), 3);
+  }
+}
+
+void ForgetFiveBallsLesson() { Prefs().SetInt(key::kFiveBallTutorial, 0); }
+
+TEST(FiveBallsHint, FirstUseIsFree) {
+  InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 5, .prepare = ForgetFiveBallsLesson});
+  player.ShootAtAngle(90);
+  player.Until("FiveMoreBall");
+  player.Press("Canvas/5BallsBoost");
+  EXPECT_EQ(player.Shots(), 7);
+  EXPECT_EQ(Prefs().GetInt(key::kFiveBallTutorial), 1);
+  EXPECT_FALSE(player.Sees("GameTutorial"));
+}
+
+TEST(FiveBallsHint, HidingItLeavesALostLevelLost) {
+  InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 1, .prepare = ForgetFiveBallsLesson});
+  player.ShootAtAngle(90);
+  EXPECT_TRUE(player.Sees("FiveMoreBall"));
+  EXPECT_FALSE(player.WaitFor([] { return Status() != GameState::GameOver; }, 5));
+  EXPECT_TRUE(player.Sees("MenuPreGameOver"));
+}
+
+}  // namespace
+}  // namespace glimtor
