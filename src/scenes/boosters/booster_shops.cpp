@@ -14,9 +14,8 @@ constexpr Vec2 kShortPanel{600, 620};
 
 /// Hangs under the panel.
 void AddBalance(Node panel) {
-  const auto balance =
-      kit::Counter(panel, "Balance", {.at = {0, -56}, .width = 380, .textName = "BoostGems"}).Pin(kBottom);
-  balance.text->Self()->Add<Counter>();
+  const Vec2 below{0, -panel->Size().y / 2 - 56};
+  kit::Counter(panel, "Balance", {.at = below, .textName = "Gems1"}).text->Self()->Add<Counter>();
 }
 
 Ref<Image> AddShowcase(Node parent, Vec2 at, float size) {
@@ -39,7 +38,7 @@ void Resize(Node panel, Vec2 size) {
   const float shift = (size.y - panel->Size().y) / 2;
   for (const Node part : panel->Children()) {
     const Vec2 at = part->LocalPosition();
-    if (!part->Find<Anchor>()) part->SetLocalPosition({at.x, at.y + (at.y > 0 ? shift : -shift)});
+    part->SetLocalPosition({at.x, at.y + (at.y > 0 ? shift : -shift)});
   }
   panel->SetSize(size);
 }
@@ -83,7 +82,7 @@ void AddBoosterPackShop(Node canvas) {
                  AddPack(packs, shop, "BuyBoost3", -256)};
   const auto fiveBalls = kit::PriceButton(
       panel, "BuyBoost5Ball",
-      {.at = {0, -230}, .size = {380, 104}, .label = Phrase("BUY"), .price = BoostShop::kFiveBallsPrice});
+      {.at = {0, -240}, .size = {380, 104}, .label = Phrase("BUY"), .price = BoostShop::kFiveBallsPrice});
   fiveBalls.OnPress(shop, &BoostShop::BuyBoost, fiveBalls.node);
   AddBalance(panel);
   popup.CloseButton().OnPress(popup.Add<AnimationManager>(), &AnimationManager::CloseMenu);

@@ -96,8 +96,8 @@ Node AddFiveBallsHint(Node frame, Window window) {
                          .Bobbing();
   kit::Label(arrow, "Text", Phrase("FREE!"), {.at = {0, 62}, .size = {170, 44}, .style = {.color = red, .outline = kWhite}});
   const Node card = kit::Tooltip(hint, "Card", Phrase("Running out? Tap the button for more shots!"),
-                                 {.at = {80, -470}, .size = {470, 130}, .tail = std::nullopt});
-  kit::PictureButton(card, "Close", "ui/close", {.at = {222, 52}, .size = {60, 60}})
+                                 {.at = {80, -482}, .size = {470, 104}, .tail = std::nullopt});
+  kit::PictureButton(card, "Close", "ui/close", {.at = {226, 42}, .size = {60, 60}})
       .OnPress(window, &GameTutorial::ChangeGameStatus);
   return hint;
 }

@@ -25,7 +25,8 @@ TEST(GoalPopup, IntroducesBothBoostersAndThenClosesByItself) {
   Player player;
   player.HasWonLevels(59);
   player.Start(scene::kGame);
-  BoostVariables::AimBoost = BoostVariables::ExtraSwitchBallsBoost = true;
+  BoostVariables::AimBoost = true;
+  BoostVariables::ExtraSwitchBallsBoost = true;
   player.Until("AimBoostTutorial(Clone)");
   const double opened = Clock().Now();
   player.Until("ExtraSwitchTutorial(Clone)");
