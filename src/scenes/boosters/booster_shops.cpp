@@ -15,7 +15,7 @@ constexpr Vec2 kShortPanel{600, 620};
 /// Hangs under the panel.
 void AddBalance(Node panel) {
   const Vec2 below{0, -panel->Size().y / 2 - 56};
-  kit::Counter(panel, "Balance", {.at = below, .textName = "Gems1"}).text->Self()->Add<Counter>();
+  kit::Counter(panel, "Balance", {.at = below, .textName = "Gems"}).text->Self()->Add<Counter>();
 }
 
 Ref<Image> AddShowcase(Node parent, Vec2 at, float size) {
