@@ -17,8 +17,7 @@ namespace {
 constexpr int kFirstLevelOfSecondMap = 1000;
 
 constexpr std::array kDeafToEscape{"GameTutorial", "PreTutorial"};
-constexpr std::array kLastScreens{"MenuComplete", "MenuGameOver", "RewardMenuComplete", "RewardMenuGameOver",
-                                  "MenuGameoverSelectBooster"};
+constexpr std::array kLastScreens{"MenuComplete", "MenuGameOver", "RewardMenuComplete", "RewardMenuGameOver"};
 constexpr std::array kBeforeCompleteScreen{"RateComplete", "RateFeedback", "NewBoost"};
 constexpr std::array kPauses{"BoostShop", "Quit", "RewardQuit", "Tutorial", "Tutorial2", "MenuSettings"};
 

@@ -21,11 +21,16 @@ constexpr double kResultSeconds = 1.2;
 
 std::string_view PlainBall(char letter) {
   switch (std::tolower(letter)) {
-    case 'b': return "balls/blue";
-    case 'g': return "balls/green";
-    case 'r': return "balls/red";
-    case 'v': return "balls/violet";
-    default: return "balls/yellow";
+    case 'b':
+      return "balls/blue";
+    case 'g':
+      return "balls/green";
+    case 'r':
+      return "balls/red";
+    case 'v':
+      return "balls/violet";
+    default:
+      return "balls/yellow";
   }
 }
 
@@ -42,7 +47,8 @@ class DemoPlayer final : public Behaviour {
     dots_ = kit::Group(Self(), "Dots");
     for (int row = 0; row < std::ssize(demo_.rows); ++row) {
       for (int col = 0; col < std::ssize(demo_.rows[row]); ++col)
-        AddCell(demo_.rows[row][col], kFirstCell + kPitch * Vec2{col + row % 2 * 0.5f, static_cast<float>(row)});
+        AddCell(demo_.rows[row][col],
+                kFirstCell + kPitch * Vec2{col + row % 2 * 0.5f, static_cast<float>(row)});
     }
     PlanPath();
     kit::Picture(Self(), "Ring", "field/launcher-ring", {.at = kLauncher});
@@ -77,7 +83,8 @@ class DemoPlayer final : public Behaviour {
     for (std::size_t i = 1; i < path_.size(); ++i) {
       const Vec2 leg = path_[i] - path_[i - 1];
       for (float along = kDotGap; along < Length(leg); along += kDotGap)
-        kit::Picture(dots_, "Dot", "field/aim-dot", {.at = path_[i - 1] + leg * (along / Length(leg))}).Scaled(0.7f);
+        kit::Picture(dots_, "Dot", "field/aim-dot", {.at = path_[i - 1] + leg * (along / Length(leg))})
+            .Scaled(0.7f);
     }
   }
 
@@ -100,10 +107,12 @@ class DemoPlayer final : public Behaviour {
 
   void React(const Cell& cell) {
     const Node bubble = cell.image->Self();
-    if (std::isupper(cell.letter) || cell.letter == '*') Pop(bubble, Length(cell.home - landing_) / kPopSpeed);
+    if (std::isupper(cell.letter) || cell.letter == '*')
+      Pop(bubble, Length(cell.home - landing_) / kPopSpeed);
     if (cell.letter == '?') cell.image->SetSprite(demo_.after);
     if (cell.letter != 'f') return;
-    TweenLocalPosition(bubble, {cell.home.x, kLauncher.y}, {.seconds = 0.5f, .ease = Ease::kIn, .delay = 0.3f});
+    TweenLocalPosition(bubble, {cell.home.x, kLauncher.y},
+                       {.seconds = 0.5f, .ease = Ease::kIn, .delay = 0.3f});
     TweenOpacity(bubble, 0, {.seconds = 0.2f, .delay = 0.6f});
   }
 
@@ -112,7 +121,8 @@ class DemoPlayer final : public Behaviour {
       Rewind();
       co_await Seconds{kAimSeconds};
       for (std::size_t i = 1; i < path_.size(); ++i)
-        co_await TweenLocalPosition(shot_, path_[i], {.seconds = Length(path_[i] - path_[i - 1]) / kShotSpeed});
+        co_await TweenLocalPosition(shot_, path_[i],
+                                    {.seconds = Length(path_[i] - path_[i - 1]) / kShotSpeed});
       dots_->Hide();
       if (demo_.path != Demo::Shot::kStays) Pop(shot_, 0);
       for (const Cell& cell : cells_) React(cell);

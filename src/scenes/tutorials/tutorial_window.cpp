@@ -47,11 +47,12 @@ void PointAt(Node popup, Node button) {
 }
 
 void BuildPopupLesson(Node overlay, Window window, const PopupLesson& lesson) {
-  const auto popup =
-      kit::Popup(overlay, "Lesson", {.title = lesson.title, .size = {600, 820}, .ribbon = kit::kBlue, .peek = true});
+  const auto popup = kit::Popup(
+      overlay, "Lesson", {.title = lesson.title, .size = {600, 820}, .ribbon = kit::kBlue, .peek = true});
   popup.panel->SetLocalPosition({0, lesson.button.empty() ? -50.f : 10.f});
   AddDemo(popup.panel, {0, 70}, lesson.demo);
-  kit::Label(popup.panel, "Text", lesson.sentence, {.at = {0, -172}, .size = {490, 112}, .style = kit::kBody, .font = 30});
+  kit::Label(popup.panel, "Text", lesson.sentence,
+             {.at = {0, -172}, .size = {490, 112}, .style = kit::kBody, .font = 30});
   kit::Button(popup.panel, "Close", {.at = {0, -295}, .label = Phrase("GOT IT")})
       .OnPress(window, &GameTutorial::ChangeGameStatus);
   if (!lesson.button.empty()) PointAt(popup, InCanvas(lesson.button));
@@ -85,16 +86,18 @@ void BuildSwapLesson(Node overlay, Window window) {
   const Node control = Require("Main Camera/Change");
   control->Show();
   kit::Spotlight(overlay, "Spotlight", {.size = {250, 290}, .target = control});
-  AddCard(overlay, window, {0, -110}, "icons/booster-third-ball", Phrase("Tap the next bubble to swap it with the loaded one."));
+  AddCard(overlay, window, {0, -110}, "icons/booster-third-ball",
+          Phrase("Tap the next bubble to swap it with the loaded one."));
 }
 
 Node AddFiveBallsHint(Node frame, Window window) {
   const Node hint = kit::Screen(frame, "FiveMoreBall").Hidden();
   const Vec2 button = InCanvas("5BallsBoost")->LocalPosition();
   const Color red{1, 0, 0, 1};
-  const Node arrow = kit::Picture(hint, "Image", "lessons/arrow", {.at = button + Vec2{0, 96}, .color = red})
-                         .Bobbing();
-  kit::Label(arrow, "Text", Phrase("FREE!"), {.at = {0, 62}, .size = {170, 44}, .style = {.color = red, .outline = kWhite}});
+  const Node arrow =
+      kit::Picture(hint, "Image", "lessons/arrow", {.at = button + Vec2{0, 96}, .color = red}).Bobbing();
+  kit::Label(arrow, "Text", Phrase("FREE!"),
+             {.at = {0, 62}, .size = {170, 44}, .style = {.color = red, .outline = kWhite}});
   const Node card = kit::Tooltip(hint, "Card", Phrase("Running out? Tap the button for more shots!"),
                                  {.at = {80, -482}, .size = {470, 104}, .tail = std::nullopt});
   kit::PictureButton(card, "Close", "ui/close", {.at = {226, 42}, .size = {60, 60}})
@@ -103,19 +106,23 @@ Node AddFiveBallsHint(Node frame, Window window) {
 }
 
 void AddLessons(Window window) {
-  const auto add = [window](int level, TutorialName type) { window->TutorialObject.push_back({true, level, type}); };
+  const auto add = [window](int level, TutorialName type) {
+    window->TutorialObject.push_back({true, level, type});
+  };
   add(kAimLessonLevel, TutorialName::ANIM_AIM_ARROW);
   add(kSwapLessonLevel, TutorialName::MASK_CHANGE_BALL);
   for (const PopupLesson& lesson : PopupLessons()) {
     add(lesson.level, lesson.type);
-    window->OverlayOf(lesson.type) = AddOverlay(window->Popup, fmt::format("Level{}", lesson.level),
-                                                [window, &lesson](Node overlay) { BuildPopupLesson(overlay, window, lesson); });
+    window->OverlayOf(lesson.type) =
+        AddOverlay(window->Popup, fmt::format("Level{}", lesson.level),
+                   [window, &lesson](Node overlay) { BuildPopupLesson(overlay, window, lesson); });
   }
   for (const GoalLesson& lesson : GoalLessons()) {
     add(lesson.level, lesson.type);
-    window->OverlayOf(lesson.type) = AddOverlay(window->Target, fmt::format("Level{}", lesson.level), [window, &lesson](Node overlay) {
-      AddCard(overlay, window, kBelowLauncher, lesson.picture, lesson.sentence);
-    });
+    window->OverlayOf(lesson.type) =
+        AddOverlay(window->Target, fmt::format("Level{}", lesson.level), [window, &lesson](Node overlay) {
+          AddCard(overlay, window, kBelowLauncher, lesson.picture, lesson.sentence);
+        });
   }
 }
 
@@ -131,9 +138,11 @@ void AddTutorialWindow(Node canvas) {
   window->Mask = kit::Screen(root, "Mask");
   window->Popup = kit::Screen(root, "Popup");
 
-  window->AnimTutorial = {AddOverlay(window->Anim, "Aim", [window](Node overlay) { BuildAimLesson(overlay, window); })};
-  window->MaskTutorial = {AddOverlay(window->Mask, "ChangeBall", [window](Node overlay) { BuildSwapLesson(overlay, window); }),
-                          AddFiveBallsHint(window->Mask, window)};
+  window->AnimTutorial = {
+      AddOverlay(window->Anim, "Aim", [window](Node overlay) { BuildAimLesson(overlay, window); })};
+  window->MaskTutorial = {
+      AddOverlay(window->Mask, "ChangeBall", [window](Node overlay) { BuildSwapLesson(overlay, window); }),
+      AddFiveBallsHint(window->Mask, window)};
   AddLessons(window);
 }
 

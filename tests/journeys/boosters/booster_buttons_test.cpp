@@ -75,7 +75,8 @@ TEST_P(BallBooster, TooFewCoinsLeadThroughTheCoinShopBackToPlay) {
   EXPECT_EQ(player.Coins(), 13);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, BallBooster, testing::Values(BoostType::ColorBallBoost, BoostType::FireBallBoost));
+INSTANTIATE_TEST_SUITE_P(Both, BallBooster,
+                         testing::Values(BoostType::ColorBallBoost, BoostType::FireBallBoost));
 
 TEST(FiveBalls, UsesTheStockAndThenSellsOneForTwentyFive) {
   InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 3, .prepare = [] {

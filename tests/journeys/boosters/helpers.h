@@ -8,8 +8,9 @@
 namespace glimtor {
 
 /// So many rows that no single shot or blast ends the level.
-inline const std::vector<std::string> kTallWall{"1 2 1 2 1 2 1 2 1 2 1", "3 4 3 4 3 4 3 4 3 4", "1 2 1 2 1 2 1 2 1 2 1",
-                                                "3 4 3 4 3 4 3 4 3 4",   "1 2 1 2 1 2 1 2 1 2 1", "5 5 3 4 3 4 3 4 3 4"};
+inline const std::vector<std::string> kTallWall{"1 2 1 2 1 2 1 2 1 2 1", "3 4 3 4 3 4 3 4 3 4",
+                                                "1 2 1 2 1 2 1 2 1 2 1", "3 4 3 4 3 4 3 4 3 4",
+                                                "1 2 1 2 1 2 1 2 1 2 1", "5 5 3 4 3 4 3 4 3 4"};
 
 inline GameState Status() { return GamePlay::GameStatus(); }
 

@@ -122,9 +122,7 @@ void LoseAndAskForRetry(InLevel& player) {
 }
 
 LevelSetup OneShot() {
-  return {.launcher = BallColor::yellow, .shots = 1, .prepare = [] {
-            Prefs().SetInt(key::kGems, 20);
-          }};
+  return {.launcher = BallColor::yellow, .shots = 1, .prepare = [] { Prefs().SetInt(key::kGems, 20); }};
 }
 
 TEST(RetryPopup, SellsABoosterForTheNextTry) {

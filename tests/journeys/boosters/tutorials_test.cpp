@@ -8,9 +8,10 @@ namespace {
 using testing::HasSubstr;
 
 TEST(GoalPopup, AnnouncesTheGoalOfEachMode) {
-  const std::pair<int, const char*> goals[]{{1, "REACH THE FISH"},         {6, "Cats are waiting to be rescued."},
-                                            {8, "GIVE MILK TO LUMO"},      {11, "GIVE SOME BISCUITS TO LUMO"},
-                                            {13, "GIVE THE CLEW TO LUMO"}, {17, "GIVE THE CAT FOOD TO LUMO"}};
+  const std::pair<int, const char*> goals[]{
+      {1, "REACH THE FISH"},         {6, "Cats are waiting to be rescued."},
+      {8, "GIVE MILK TO LUMO"},      {11, "GIVE SOME BISCUITS TO LUMO"},
+      {13, "GIVE THE CLEW TO LUMO"}, {17, "GIVE THE CAT FOOD TO LUMO"}};
   for (const auto& [level, goal] : goals) {
     Player player;
     player.HasWonLevels(level - 1);
@@ -87,7 +88,8 @@ TEST(Tutorials, EveryTeachingLevelShowsAHintThatFitsAndClosesWithoutAShot) {
 }
 
 TEST(Tutorials, PopupHoldsTheLevelButAGoalHintDoesNot) {
-  for (const auto& [level, status] : {std::pair{3, GameState::GameTutorial}, std::pair{2, GameState::Playing}}) {
+  for (const auto& [level, status] :
+       {std::pair{3, GameState::GameTutorial}, std::pair{2, GameState::Playing}}) {
     Player player;
     EnterLevel(player, level);
     player.Wait(2);
@@ -138,9 +140,10 @@ TEST(Tutorials, WinThatUnlocksABoosterAlwaysReachesTheCompleteScreen) {
   };
   for (const Case test : {Case{4, 1, true}, Case{4, 2, true}, Case{4, 3, false}, Case{14, 3, true}}) {
     SCOPED_TRACE(fmt::format("level {}, step {}", test.level, test.changeBall));
-    InLevel player({"3 3 3 3 3 3 3 3 3 3 3"}, {.launcher = BallColor::red, .shots = 2, .number = test.level, .prepare = [&] {
-                                                 Prefs().SetInt(key::kChangeBall, test.changeBall);
-                                               }});
+    InLevel player({"3 3 3 3 3 3 3 3 3 3 3"},
+                   {.launcher = BallColor::red, .shots = 2, .number = test.level, .prepare = [&] {
+                      Prefs().SetInt(key::kChangeBall, test.changeBall);
+                    }});
     player.ShootAtAngle(90);
     if (test.presents) {
       player.Press("Lesson/Image/Close", 20);
