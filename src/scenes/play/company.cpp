@@ -41,7 +41,8 @@ const ClipSet& Presents() {
       .clips = {{.name = "rest"},
                 {.name = "hop",
                  .length = 0.5f,
-                 .tracks = {{"", Channel::kY, {{0, 0}, {0.15f, 0.16f, Ease::kOut}, {0.5f, 0, Ease::kOutBounce}}}}}},
+                 .tracks =
+                     {{"", Channel::kY, {{0, 0}, {0.15f, 0.16f, Ease::kOut}, {0.5f, 0, Ease::kOutBounce}}}}}},
       .transitions = {{.to = "hop", .trigger = "Idle", .fade = 0}, {.from = "hop", .to = "rest"}},
       .first = "rest",
       .onlyForLooks = true};
@@ -107,7 +108,10 @@ Node AddKittenBox() {
 
   const Node presents = box->AddChild("FrontObjects")->AddChild("Anim");
   AddSprite(presents, "Milk", "kittens/milk", {-0.72f, -0.04f})->Hide();
-  AddSprite(presents, "Rat", "kittens/mouse", {-0.62f, -0.06f})->Hide();
+  // What a top cell gives up is a fish.
+  const Node fish = AddSprite(presents, "Rat", "goals/fish", {-0.62f, 0.14f});
+  fish->SetLocalScale(0.6f);
+  fish->Hide();
   presents->Add<Animator>(Presents());
   return box;
 }
@@ -130,7 +134,9 @@ void AddPlayTemplates(Catalogue& catalogue) {
   templates["Prefabs/Lumo"] = [](Node object) { BuildLumo(object)->Add<LumoAnimationManager>(); };
   templates["Prefabs/Rooster"] = [](Node object) { BuildRooster(object)->Add<Rooster>(); };
   templates["Prefabs/AnyHero"] = [](Node object) { object->Add<hero>()->cats = AddHiddenHeroes(object); };
-  templates["Prefabs/OwnHero"] = [](Node object) { object->Add<HeroIntro>()->heroes = AddHiddenHeroes(object); };
+  templates["Prefabs/OwnHero"] = [](Node object) {
+    object->Add<HeroIntro>()->heroes = AddHiddenHeroes(object);
+  };
   templates["Prefabs/Bee"] = BuildBug;
   templates["Prefabs/Butterfly"] = BuildFlittingButterfly;
   templates["Prefabs/TargetChickenEgg"] = [](Node object) {

@@ -45,6 +45,17 @@ TEST(Matching, ChainThroughAKeyLeavesNothingListed) {
   EXPECT_THAT(player.Field(), ElementsAre(kRoof, "0 0 3 33"));
 }
 
+TEST(Matching, WhatHungOnABallInTheLosingZoneFalls) {
+  InLevel player({"0", "0", "0", "0", "0", "0", "0 0 0 0 3 7 1 2 2"},
+                 {.mode = ModeGame::Rounded, .launcher = red});
+  const Node zone = CreateObject("Zone", player.BallAt(6, 7)->Position());
+  zone->SetLayer(layer::kLosingZone);
+  zone->Add<CircleCollider>(0.1f);
+  mainscript::Instance->checkAloneBalls();
+  player.AwaitRest();
+  EXPECT_EQ(player.Field().back(), "0 0 0 0 3 7 1");
+}
+
 TEST(Matching, WaveLeavesEveryBallWhereItStood) {
   InLevel player({kRoof, kRoof, "2 2 2 2 2 2 2 2 2 2 3"}, {.launcher = red});
   const Node pushed = player.BallAt(2, 5);
