@@ -76,8 +76,13 @@ void Launch(Node icon, const RewardBag& bag) {
 }
 
 Flight GrowingFlight(const RewardBag& bag, Vec2 to) {
-  return {
-      .to = to, .seconds = bag.scaleTime, .across = kBend, .scale = PerCent(bag.finalScale), .rotation = 0};
+  return {.to = to, .seconds = bag.scaleTime, .scale = PerCent(bag.finalScale), .rotation = 0};
+}
+
+/// The move across ends early, so the path bends.
+Task CurveMovement(Node icon, Flight flight) {
+  flight.across = kBend;
+  return Fly(icon, flight);
 }
 
 Task WaitForAnimation(Ref<Animator> animation) {
@@ -108,7 +113,7 @@ Task InOutManagerNew::MainInoutFunction(RewardBag bag) {
     if (fillsSlots) {
       const Node icon = MakeIcon(bag, kind, holder);
       Launch(icon, bag);
-      co_await Fly(icon, GrowingFlight(bag, holder->Position()));
+      co_await CurveMovement(icon, GrowingFlight(bag, holder->Position()));
     } else if (holder && bag.bigGift) {
       const Node icon = holder->Children().at(0);
       icon->SetParent(Self());
@@ -128,19 +133,18 @@ Task InOutManagerNew::MainInoutFunction(RewardBag bag) {
 Task InOutManagerNew::FlyToCounter(RewardBag bag, const RewardKind* kind, Node icon) {
   const bool grows = bag.scaleTime != 0;
   Launch(icon, bag);
-  if (grows) co_await Fly(icon, GrowingFlight(bag, ScreenCentre()));
+  if (grows) co_await CurveMovement(icon, GrowingFlight(bag, ScreenCentre()));
   if (bag.positionTime == 0) co_return;
 
   const bool barEnters = kind->IsBooster() ? !bottomBar->IsActive() : bag.topBarActive;
   const Node counter = ShowCounter(bag, *kind);
   if (grows || barEnters) co_await Seconds{grows ? kRestSeconds : kBarEntrySeconds};
   const bool staysLarge = kind->IsBooster() || (bag.targetPosition && !grows);
-  co_await Fly(icon, {.target = counter,
-                      .seconds = bag.positionTime,
-                      .across = kBend,
-                      .scale = PerCent(staysLarge ? kBottomScale : kTopScale),
-                      .rotation = kind->IsBooster() ? 0 : kTopTilt,
-                      .destroys = true});
+  co_await CurveMovement(icon, {.target = counter,
+                                .seconds = bag.positionTime,
+                                .scale = PerCent(staysLarge ? kBottomScale : kTopScale),
+                                .rotation = kind->IsBooster() ? 0 : kTopTilt,
+                                .destroys = true});
 
   const int amount = bag.*kind->amount;
   if (Goods share; kind->paidAs) {

@@ -151,7 +151,7 @@ void AddButtons(Node screen, Ref<ChestGift> gift) {
                                     {.at = {0, -485},
                                      .size = {400, 110},
                                      .style = kit::kOrange,
-                                     .label = Phrase("CLAIM x2"),
+                                     .label = Phrase("DOUBLE"),
                                      .icon = "icons/video"})
                             .Hidden()
                             .PoppingIn()
@@ -165,7 +165,7 @@ void AddClaimScreen(Node canvas) {
   const auto screen = kit::Popup(canvas, "Claimscreen", {.size = {720, 1200}, .bare = true});
   screen->Get<Image>()->color = kit::kNight.WithAlpha(0.88f);
   const Node light = screen.panel->AddChild("Light", kChestPlace);
-  kit::Rays(light, "Rays", {.size = {860, 860}, .color = kit::kHoney.WithAlpha(0.6f)});
+  AddSunburst(light, 900);
   kit::Picture(light, "Glow", "fx/glow-warm", {.size = {640, 640}});
   screen.Add<Animator>(ScreenClips());
 

@@ -52,7 +52,7 @@ kit::PopupHandle AddChestPopup(Node canvas, std::string_view name, Caption title
 
 kit::LabelHandle AddSentence(const kit::PopupHandle& popup, std::string_view name, Caption sentence) {
   return kit::Label(popup.panel, name, std::move(sentence),
-                    {.at = {0, -158}, .size = {490, 130}, .style = kit::kBody, .font = 30});
+                    {.at = {0, -158}, .size = {430, 130}, .style = kit::kBody, .font = 30});
 }
 
 kit::ButtonHandle AddMainButton(const kit::PopupHandle& popup, std::string_view name, Caption label) {

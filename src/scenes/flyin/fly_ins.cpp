@@ -34,7 +34,7 @@ void AddCounters(Node screen) {
 /// A prize for the middle of the screen, with its amount in "Count".
 Node AddShowpiece(Node parent, std::string_view name, std::string_view sprite, bool mayBeEndless = false) {
   const Node piece = kit::Group(parent, name).Hidden().PoppingIn();
-  kit::Rays(piece, "Rays", {.size = {520, 520}, .color = kit::kHoney.WithAlpha(0.8f)});
+  AddSunburst(piece, 540);
   DressAsPrize(piece, sprite, kShowpieceSize);
   if (mayBeEndless)
     kit::Picture(piece, "Endless", icon::kEndlessHeart, {.size = {kShowpieceSize, kShowpieceSize}});

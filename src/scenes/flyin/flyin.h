@@ -23,7 +23,7 @@ Node Celebrating(Node icon);
 void AddClaimScreen(Node canvas);
 void AddStarBank(Node canvas);
 void AddLevelBox(Node canvas);
-/// Needs the map's levels.
-void AddMapChests();
+/// After the map's levels, which become their parents. `spotBeside` gives a place in the world.
+void AddMapChests(const std::function<Vec2(int level)>& spotBeside);
 
 }  // namespace glimtor

@@ -74,11 +74,16 @@ void DressAsPrize(Node object, std::string_view sprite, float size) {
   kit::Picture(object, "Icon", sprite, {.size = {size, size}});
 }
 
+void AddSunburst(Node object, float size) {
+  kit::Rays(object, "Rays", {.size = {size, size}, .color = Color::Hex(0xFFA51F, 0.85f)}).image->blend =
+      Blend::kAdditive;
+}
+
 kit::LabelHandle AddAmount(Node prize, std::string_view name, float size) {
   return kit::Label(prize, name, {},
                     {.at = {0, -size * 0.54f},
                      .size = {size * 1.25f, size * 0.46f},
-                     .style = kit::Outlined(kit::kOrange),
+                     .style = {.outline = kit::kOrange.outline, .capitals = false},
                      .font = size * 0.34f});
 }
 

@@ -16,6 +16,8 @@ inline constexpr std::string_view kBomb = "icons/booster-bomb";
 
 /// A prize ("Icon") before a glow, which leaves sparks behind when it moves.
 void DressAsPrize(Node object, std::string_view sprite, float size);
+/// Turning golden light, for a dimmed screen.
+void AddSunburst(Node object, float size);
 /// The amount at the foot of a prize of that size.
 kit::LabelHandle AddAmount(Node prize, std::string_view name, float size);
 

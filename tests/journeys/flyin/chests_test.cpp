@@ -1,0 +1,198 @@
+#include "game/progress/levels_map.h"
+#include "game/progress/map_level.h"
+#include "game/rewards/chest_gift.h"
+#include "game/rewards/star_box_manager.h"
+#include "game/ui/windows_manager.h"
+#include "holdings.h"
+#include "journeys/shell/endings.h"
+
+namespace glimtor {
+namespace {
+
+Goods WorthOnShow(int times = 1) {
+  const Gift gift = ChestGift::Instance->gift;
+  return {.coins = gift.coins * times,
+          .unlimitedSeconds = SecondsOfGiftCode(gift.giftCode) * times,
+          .colorBalls = gift.colorBalls * times,
+          .fireBalls = gift.fireBalls * times};
+}
+
+void AwaitTheMap(Player& player) {
+  player.Await("the gift to be over",
+               [&] { return !player.Sees("Claimscreen") && !player.Sees("FlyIn/Mask"); });
+}
+
+void OpenAndClaim(Player& player) {
+  player.Press("Claimscreen/Button");
+  player.Press("Button_claim");
+  AwaitTheMap(player);
+}
+
+void WatchTheDoublingVideo(Player& player) {
+  player.Press("Claimscreen/Button");
+  player.Press("ClaimGroup/Double");
+  player.Wait(5.5);
+  player.Press("System/Ad/Close");
+}
+
+void SettleWithBank(Player& player, int stars) {
+  player.HasWonLevels(12);
+  Prefs().SetInt(key::kStarBoxCount, stars);
+  SettleOnMap(player);
+}
+
+/// As after a win of `level`, whose stars the bank has been fed.
+void ArriveWithStars(Player& player, int level, int stars) {
+  Prefs().AddInt(key::kStarBoxCount, stars);
+  StarBoxManager::lastEarnedStars = stars;
+  StarBoxManager::lastWonLevel = level;
+  LoadScene(scene::kMap);
+  player.AwaitScene(scene::kMap);
+}
+
+TEST(StarBank, StarsFlyFromTheWonLevelAndCountUpOneByOne) {
+  Player player;
+  SettleWithBank(player, 19);
+  ArriveWithStars(player, 11, 3);
+  EXPECT_EQ(player.Reads("StarBank/Slider/Count"), "19/20");
+  player.Until("inoutstar2(Clone)");
+  EXPECT_LT(Distance(Require("inoutstar2(Clone)")->Position(), LevelsMap::GetLevel(11)->Self()->Position()),
+            0.2f);
+  for (const int left : {2, 1, 0}) {
+    player.Await("a star to land", [left] { return StarBoxManager::lastEarnedStars == left; });
+    EXPECT_EQ(player.Reads("StarBank/Slider/Count"), "20/20");
+  }
+
+  player.Press("StarBoxTutorial2/Image/Open");
+  OpenAndClaim(player);
+  EXPECT_EQ(player.Reads("StarBank/Slider/Count"), "2/20");
+  EXPECT_EQ(Prefs().GetInt(key::kStarBoxTutorial), 2);
+  EXPECT_TRUE(player.Sees("MenuPlay"));
+}
+
+TEST(StarBank, AReplayedLevelSendsItsNewStars) {
+  const std::string starsKey = MainStarsKey(57);
+  Winner player(57, Saved({{starsKey, 1}, {key::kLastOpenedLevel, 58}, {key::kRemoveAds, key::kYes}}));
+  player.Press("MenuComplete/Image/Next", kEndingSeconds);
+  player.Until("inoutstar2(Clone)");
+  EXPECT_LT(Distance(Require("inoutstar2(Clone)")->Position(), LevelsMap::GetLevel(57)->Self()->Position()),
+            0.2f);
+  player.Await("the stars to land", [] { return StarBoxManager::lastEarnedStars == 0; });
+  EXPECT_EQ(player.Reads("StarBank/Slider/Count"), "2/20");
+}
+
+TEST(StarBank, FirstArrivalsPointOutTheBankAndTheBox) {
+  Player player;
+  player.HasWonLevels(19);
+  for (const auto hint : {key::kStarBoxTutorial, key::kLevelBoxTutorial}) Prefs().DeleteKey(hint);
+  SettleOnMap(player);
+  for (const bool first : {true, false}) {
+    ArriveWithStars(player, 19, 1);
+    player.Await("the star to land", [] { return StarBoxManager::lastEarnedStars == 0; });
+    EXPECT_EQ(player.Sees("StarBank/Pointer"), first);
+    EXPECT_EQ(player.Sees("LevelBox/Pointer"), first);
+  }
+}
+
+TEST(StarBank, PaysOnceWhenFullAndThenExplainsItself) {
+  Player player;
+  SettleWithBank(player, 22);
+  player.Service({"ads", "empty"});
+  player.Press("StarBank");
+  player.Escape();
+  player.Press("Claimscreen/Button");
+  player.Until("Button_claim");
+  EXPECT_FALSE(player.Sees("ClaimGroup/Double"));
+  EXPECT_EQ(Holdings(), Goods{});
+  player.Press("Button_claim");
+  AwaitTheMap(player);
+  EXPECT_EQ(Holdings(), WorthOnShow());
+
+  player.Press("StarBank");
+  EXPECT_EQ(player.Reads("StarBoxPopup/Image/Slider/Count"), "2/20");
+  player.Press("StarBoxPopup/Image/Continue");
+  player.Until("MenuPlay", 1);
+}
+
+TEST(ClaimScreen, AVideoDoublesTheGift) {
+  Player player;
+  SettleWithBank(player, 20);
+  player.Press("StarBank");
+  WatchTheDoublingVideo(player);
+  AwaitTheMap(player);
+  EXPECT_EQ(Holdings(), WorthOnShow(2));
+  EXPECT_EQ(Owed(), Goods{});
+}
+
+TEST(ClaimScreen, AKillCostsNeitherTheGiftNorItsDouble) {
+  for (const int times : {1, 2}) {
+    Player player;
+    SettleWithBank(player, 20);
+    player.Press("StarBank");
+    if (times == 2) WatchTheDoublingVideo(player);
+    player.Wait(0.2);
+    const Goods worth = WorthOnShow(times);
+    player.Kill();
+    player.Start("map");
+    EXPECT_EQ(Holdings(), worth);
+    EXPECT_EQ(Prefs().GetInt(key::kStarBoxCount), 0);
+  }
+}
+
+TEST(ClaimScreen, ItemsLineUpAndOutlastAPopupInBetween) {
+  Player player;
+  SettleWithBank(player, 0);
+  InCanvas("Claimscreen")->Get<ChestGift>()->OpenChestGift({4, 6010, 1, 2}, GiftSource::kLuckyWheel);
+  QueuePopup("Claimscreen", DontWait);
+  player.Press("Claimscreen/Button");
+  QueuePopup("StarBoxPopup", DontWait);
+  player.Press("StarBoxPopup/Image/Close");
+  player.Until("Button_claim");
+
+  const float middle = InCanvas("Claimscreen")->Position().x;
+  const std::tuple<std::string, const char*, float> items[]{{"Coins", "+4", -2},
+                                                            {"Life/etiket", "10mins", -0.5f},
+                                                            {"Fireball", "+2", 1},
+                                                            {"Colorball", "+1", 2.5f}};
+  for (const auto& [name, label, x] : items) {
+    EXPECT_EQ(player.Reads("Claimscreen/Image/" + name + "/Text"), label);
+    EXPECT_NEAR(InCanvas("Claimscreen/Image/" + name)->Position().x - middle, x, 0.01f);
+  }
+  player.Press("Button_claim");
+  EXPECT_EQ(Holdings(), (Goods{.coins = 4, .unlimitedSeconds = 600, .colorBalls = 1, .fireBalls = 2}));
+}
+
+TEST(LevelBox, PaysOneGiftForAllMilestonesPassed) {
+  const struct {
+    int subscription, nextIndex;
+    const char* label;
+  } cases[]{{0, 3, "REACH LEVEL 110."}, {key::kYes, 6, "REACH LEVEL 110."}};
+  for (const auto& [subscription, nextIndex, label] : cases) {
+    Player player;
+    player.HasWonLevels(101);
+    player.Service({"store", "down"});
+    Prefs().SetInt(key::kRemoveAdsSubs, subscription);
+    SettleOnMap(player);
+    player.Press("Canvas/LevelBox");
+    EXPECT_EQ(Prefs().GetInt(key::kChestLevel), nextIndex);
+    OpenAndClaim(player);
+    EXPECT_EQ(Holdings(), WorthOnShow());
+    EXPECT_EQ(player.Reads("LevelBox/Waiting/Text"), label);
+    player.Press("Canvas/LevelBox");
+    EXPECT_TRUE(player.Sees("LevelBoxPopup"));
+  }
+}
+
+TEST(LevelBox, AMapChestPaysItOnlyOnce) {
+  Player player;
+  player.HasWonLevels(21);
+  SettleOnMap(player);
+  player.Press("Chest3");
+  OpenAndClaim(player);
+  player.Press("Chest3");
+  EXPECT_EQ(player.Reads("LevelBoxPopup/Image/Text"), "To take your gift, complete level 50.");
+  EXPECT_EQ(Holdings(), WorthOnShow());
+}
+
+}  // namespace
+}  // namespace glimtor
