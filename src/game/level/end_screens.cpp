@@ -4,6 +4,7 @@
 #include "game/common/saved_game.h"
 #include "game/level/game_play.h"
 #include "game/level/mainscript.h"
+#include "game/level/pre_level_popup.h"
 #include "game/rewards/star_box_manager.h"
 #include "game/ui/escape.h"
 #include "game/ui/sound_base.h"
@@ -17,8 +18,6 @@ constexpr float kLongestBanner = 10;
 constexpr float kVolumeDelay = 1;
 constexpr int kLastLevelWithHand = 3;
 constexpr int kMostHandHints = 3;
-constexpr int kAimUnlockedAfter = 6;
-constexpr int kThirdBallUnlockedAfter = 16;
 
 }  // namespace
 
@@ -68,7 +67,7 @@ void menucomptuto::CloseAnim() { QueuePopup("MenuComplete", WaitTurn); }
 
 void menugameoverselectbooster::OnEnable() {
   for (const auto& [index, after] :
-       {std::pair{1, kAimUnlockedAfter}, std::pair{2, kThirdBallUnlockedAfter}}) {
+       {std::pair{1, kAimOfferedAfter}, std::pair{2, kThirdBallOfferedAfter}}) {
     if (HighestLevelWon() <= after) continue;
     locksBoosts.at(index)->Hide();
     boosts.at(index)->Show();

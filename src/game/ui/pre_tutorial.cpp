@@ -23,10 +23,11 @@ constexpr double kGoalSeconds = 4;
 constexpr int kFirstLevelWithOffer = 2;
 constexpr int kSwapLessonLevel = 4;
 
-/// A level that runs or has ended is left alone.
+/// A level that runs, has ended or is paused by another popup is left alone.
 void HandOver() {
   const GameState status = GamePlay::GameStatus();
   if (status == GameState::Playing || status == GameState::GameOver || status == GameState::Win) return;
+  if (status == GameState::Pause && IsAnyPopupOpen()) return;
   GamePlay::SetGameStatus(InRewardGame() ? GameState::Playing : GameState::GameTutorial);
 }
 
