@@ -66,8 +66,7 @@ void menucomptuto::EnabledNext() {
 void menucomptuto::CloseAnim() { QueuePopup("MenuComplete", WaitTurn); }
 
 void menugameoverselectbooster::OnEnable() {
-  for (const auto& [index, after] :
-       {std::pair{1, kAimOfferedAfter}, std::pair{2, kThirdBallOfferedAfter}}) {
+  for (const auto& [index, after] : {std::pair{1, kAimOfferedAfter}, std::pair{2, kThirdBallOfferedAfter}}) {
     if (HighestLevelWon() <= after) continue;
     locksBoosts.at(index)->Hide();
     boosts.at(index)->Show();
