@@ -23,6 +23,9 @@ class LevelUnlockManager final : public Behaviour {
   bool isDateReached() const { return SecondsToNextStage() < 1; }
   double SecondsToNextStage() const;
   float GetMaxBorder() const;
+  bool IsNextLevelReleased() const;
+  /// The one of the three that fits: the stage is due, is still to come, or there is none.
+  Node NewLevelsPopup() const;
   /// Whether a released level is still to be won, or the next stage is due.
   bool AreLevelsLeft() const;
 

@@ -56,7 +56,7 @@ class LevelsMap final : public Behaviour {
   /// The levels that can be played, released or not.
   int levelCount = 0;
   /// Level files in a development folder: an installed game has none.
-  int textCount = 0;
+  static constexpr int textCount = 0;
 
  private:
   int Order() const override;
@@ -68,7 +68,7 @@ class LevelsMap final : public Behaviour {
   void ShowLevelsInView();
 
   int lastShown_ = 0;
-  std::optional<Vec2> shownSpan_;
+  std::pair<int, int> shown_;
 };
 
 /// "Level07", "Level12": the name of a level's object under "LevelsMap/Levels".

@@ -40,6 +40,7 @@ class MapCamera final : public Behaviour {
   // In screen pixels.
   Vec2 firstV;
   Vec2 prevPosition_;
+  double lastMoveTime_ = 0;
   float deltaV = 0;
 
   bool touched = false;

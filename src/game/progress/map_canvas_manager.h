@@ -11,13 +11,11 @@ class mapCanvasManager final : public Behaviour {
 
   /// Queues the daily card when one is due.
   void CheckDailyReward();
-  void CampaignButtonOpen();
   /// Gives the reward game its full window.
   void restTimer();
 
   /// The highest level won when the scene started.
   int level = 0;
-  Node CampaignButton;
 
  private:
   void Wake() override { Instance = this; }

@@ -29,6 +29,8 @@ class MapLevel final : public Behaviour {
 
   /// Builds the pictures and the collider, and fills in the fields below.
   void (*dress)(MapLevel&) = nullptr;
+  /// All the pictures; it swells and shrinks under a finger.
+  Node Face;
   Node Lock;
   /// The look of an open level that has no star yet.
   Node Next;

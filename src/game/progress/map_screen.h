@@ -17,6 +17,7 @@ class MapScreen final : public Behaviour {
       1450, 1494, 1540, 1585, 1630, 1674, 1720, 1765, 1810, 1854, 1900, 1945, 2000};
 
  private:
+  int Order() const override;
   void Wake() override;
   void Start() override;
 };

@@ -1,8 +1,13 @@
-#include "engine/render/camera.h"
+#include "game/level/level_manager.h"
+#include "game/level/new_boost.h"
+#include "game/progress/map_canvas_manager.h"
+#include "game/progress/map_screen.h"
 #include "scenes/boosters/boosters.h"
 #include "scenes/flyin/flyin.h"
 #include "scenes/map/map_canvas.h"
+#include "scenes/map/map_world.h"
 #include "scenes/progress/counters.h"
+#include "scenes/rewards/rewards.h"
 #include "scenes/scenes.h"
 #include "scenes/shell/shell.h"
 
@@ -11,9 +16,10 @@ namespace {
 
 /// What the main map and the reward map both have. Returns "Canvas".
 Node BuildAnyMap() {
-  CreateObject("Main Camera")->Add<Camera>();
+  AddMapCamera();
   const Node canvas = AddShell();
   AddPlayerState();
+  CreateObject("LevelManager")->Add<LevelManager>();
   AddMapFrame(canvas);
   AddMapShellWindows(canvas);
   AddFlyIns(canvas);
@@ -24,8 +30,14 @@ Node BuildAnyMap() {
 }  // namespace
 
 void BuildMainMapScene() {
-  [[maybe_unused]] const Node canvas = BuildAnyMap();
-  // The side buttons and popups of the main map.
+  const Node canvas = BuildAnyMap();
+  AddMainMapWorld();
+  AddStageGate(canvas);
+  CreateObject("MapScreen")->Add<MapScreen>();
+  canvas->Add<mapCanvasManager>();
+  canvas->AddChild("NewBoost")->Add<newBoost>()->Self()->Hide();
+
+  AddMapRewards(canvas);
   AddCrownStreak(canvas);
   AddClaimScreen(canvas);
   AddStarBank(canvas);
@@ -34,7 +46,7 @@ void BuildMainMapScene() {
 
 void BuildRewardMapScene() {
   [[maybe_unused]] const Node canvas = BuildAnyMap();
-  // The buttons and popups of the reward map.
+  AddRewardMapWorld();
 }
 
 }  // namespace glimtor

@@ -1,0 +1,49 @@
+#include "game/progress/new_levels.h"
+
+#include <algorithm>
+
+#include "engine/ui/text.h"
+#include "game/common/countdown.h"
+#include "game/common/saved_game.h"
+#include "game/common/sounds.h"
+#include "game/progress/level_unlock_manager.h"
+#include "game/progress/levels_map.h"
+#include "game/progress/map_level.h"
+
+namespace glimtor {
+namespace {
+
+constexpr int kHour = 3600;
+constexpr int kDay = 24 * kHour;
+
+}  // namespace
+
+void NewLevels::OnEnable() {
+  const int total = (LevelUnlockManager::instance->GetTotalLevel() - 1) * kMostStars;
+  int sum = 0;
+  for (const Ref<MapLevel>& level : LevelsMap::GetMapLevels()) sum += level->StarsCount;
+  TotalStarCount->SetText(fmt::format("{}/{}", sum, total));
+  CompleteLevels->SetActive(sum < total);
+}
+
+void NewLevelsTimer::Update() {
+  if (LevelUnlockManager::instance->isDateReached()) LevelUnlockManager::instance->activatePopup();
+}
+
+int NewLevelsTimer::Number() const {
+  return static_cast<int>(std::clamp(LevelUnlockManager::instance->SecondsToNextStage(), 0.0, 1e9));
+}
+
+void NewLevelsTimer::Write(Text& text, int seconds) const {
+  if (seconds >= kDay) return text.SetText(Phrase("{0} Days").With(seconds / kDay));
+  if (seconds >= kHour) return text.SetText(Phrase("{0} Hours").With(seconds / kHour));
+  text.SetText(HoursMinutesAndSeconds(seconds));
+}
+
+void LevelCrossPromo::OnClick() {
+  if (IsAnyPopupOpen()) return;
+  PlaySound(sfx::button);
+  LevelUnlockManager::instance->activatePopup();
+}
+
+}  // namespace glimtor
