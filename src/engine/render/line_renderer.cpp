@@ -22,6 +22,17 @@ const std::shared_ptr<Texture>& Profile() {
   return texture;
 }
 
+/// The same, solid but for a rim that only smooths the edge.
+const std::shared_ptr<Texture>& CrispProfile() {
+  static const auto texture = Texture::Of([] {
+    Bitmap bitmap(2, 64);
+    for (int y = 0; y < bitmap.height; ++y)
+      std::fill_n(bitmap.Row(y), 2, Premultiplied(255, 255, 255, y == 0 || y + 1 == bitmap.height ? 0 : 255));
+    return bitmap;
+  });
+  return texture;
+}
+
 /// From a point to the left edge of a band that is two wide.
 Vec2 Mitre(const std::vector<Vec2>& points, std::size_t i) {
   const Vec2 in = Normalized(points[i] - points[i > 0 ? i - 1 : i]);
@@ -39,7 +50,7 @@ void LineRenderer::Draw(const DrawContext& context) const {
     return Vertex{context.toScreen.Point(point), tint, {.5f, side}};
   };
   DrawList& list = context.painter.List();
-  list.SetPaint(Profile());
+  list.SetPaint(crisp ? CrispProfile() : Profile());
   for (std::size_t i = 1; i < points.size(); ++i)
     list.AddQuad(edge(i - 1, 0), edge(i, 0), edge(i, 1), edge(i - 1, 1));
 }

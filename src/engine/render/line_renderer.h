@@ -13,6 +13,8 @@ class LineRenderer final : public Visual {
 
   std::vector<Vec2> points;
   float width = 0.1f;
+  /// Sharp edges instead.
+  bool crisp = false;
 };
 
 }  // namespace engine

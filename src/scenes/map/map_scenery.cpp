@@ -15,11 +15,11 @@ namespace {
 
 using namespace layout;
 
-enum Depth { kSky, kFar, kMid, kGround, kRiver, kTufts, kPathEdge, kPathFill, kPathDots, kProps };
+enum Depth { kSky, kFar, kMid, kGround, kTufts, kFront, kRiver, kPathEdge, kPathFill, kPathDots, kProps };
 
 constexpr float kLandscapeWidth = kBendWidth * kBendsPerLandscape;
 constexpr float kTallestView = 40;
-constexpr float kPathWidth = 0.82f;
+constexpr float kPathWidth = 0.68f;
 constexpr int kPathPoints = 28;
 constexpr int kDotsPerBend = 17;
 
@@ -100,14 +100,18 @@ void BuildSky(Node region, const Landscape& look) {
 }
 
 void BuildLandscape(Node piece, int number, const Landscape& look, bool hasSeam) {
-  const Node region = piece->AddChild("Landscape", {SeamBefore(number) + kLandscapeWidth / 2, 0});
-  region->SetSize({kLandscapeWidth, kTallestView});
-  region->SetClipsChildren(true);
+  // The first also fills all that lies left of it, where no seam would hide a cut.
+  if (number < 0) return;
+  const float lead = number == 0 ? kLandscapeWidth : 0;
+  const Node window = piece->AddChild("Window", {SeamBefore(number) + (kLandscapeWidth - lead) / 2, 0});
+  window->SetSize({kLandscapeWidth + lead, kTallestView});
+  window->SetClipsChildren(true);
+  const Node region = window->AddChild("Landscape", {lead / 2, 0});
   BuildSky(region, look);
   Strip(region, look.Sprite("far"), 500, kFar, 0.7f);
   Strip(region, look.Sprite("mid"), 600, kMid, 0.4f);
   Strip(region, look.Sprite("ground"), 1045, kGround, 0);
-  Strip(region, look.Sprite("front"), 1295, kProps, -0.25f)->SetSorting({sorting::kForeground});
+  Strip(region, look.Sprite("front"), 1295, kFront, -0.25f);
   if (!hasSeam) return;
   const float seam = SeamBefore(number);
   const float crossing = BendLength() * (static_cast<float>(number * kBendsPerLandscape) + 0.5f);
@@ -126,7 +130,8 @@ void BuildPath(Node piece, int bend, const Landscape& look) {
     band->SetSorting({sorting::kScenery, depth});
     const Ref<LineRenderer> line = band->Add<LineRenderer>();
     for (int step = 0; step <= kPathPoints; ++step) line->points.push_back(pointAt(step, kPathPoints));
-    line->width = depth == kPathEdge ? kPathWidth * 1.2f : kPathWidth;
+    line->width = depth == kPathEdge ? kPathWidth * 1.16f : kPathWidth;
+    line->crisp = true;
     line->color = depth == kPathEdge ? look.pathEdge : look.pathFill;
   }
   for (int dot = 0; dot < kDotsPerBend; ++dot) {

@@ -1,0 +1,104 @@
+#include "engine/storage/app_files.h"
+#include "game/progress/level_unlock_manager.h"
+#include "game/progress/map_camera.h"
+#include "journeys/progress/on_map.h"
+
+namespace glimtor {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kLastReleased = 1272;
+constexpr std::string_view kWorkingFile = "LevelUnlock/levelUnlockDate.txt";
+constexpr std::string_view kUserFile = "LevelUnlock/levelUnlockUserData.txt";
+
+int FirstClosedLevel() { return LevelUnlockManager::instance->GetTotalLevel(); }
+
+/// As a run that brings no offer.
+void Relaunch(Player& player) {
+  Prefs().SetInt(key::kSession, 0);
+  player.Relaunch("map");
+}
+
+TEST(Stages, OpenOneAWeekUpToTheEndOfTheMap) {
+  const struct {
+    const char* now;
+    int firstClosed;
+  } kCases[] = {{"2027-01-07T23:59:00", 1273},
+                {"2027-01-08T00:00:01", 1285},
+                {"2027-01-22T09:00:00", 1309},
+                {"2031-01-01T00:00:00", 2005}};
+  for (const auto& [now, firstClosed] : kCases) {
+    OnMap player(16, {}, {.now = now});
+    player.Wait(1.2);
+    EXPECT_EQ(FirstClosedLevel(), firstClosed) << now;
+  }
+}
+
+TEST(Stages, TheLastReleasedLevelLeadsToACountdownAndThenIntoTheNewStage) {
+  OnMap player(kLastReleased, [] { Prefs().SetInt(key::kMenuPlayOpen, key::kYes); });
+  player.Wait(5);
+  ASSERT_THAT(ShownPopups(), ElementsAre("NewLevels2"));
+  EXPECT_FALSE(CanPress("Levels/Level1273"));
+  LevelsMap::instance->MapCamera->SetPosition(player.PlaceOf(1400));
+  EXPECT_LT(player.ViewX(), player.PlaceOf(1273).x + 2);
+
+  player.Away(4 * 24 * 3600);
+  const Node announcement = LevelUnlockManager::instance->popup;
+  player.Wait(1);
+  ASSERT_THAT(ShownPopups(), ElementsAre(announcement->Name()));
+  player.Press(PressablePaths().front());
+  player.Until("MenuPlay");
+  EXPECT_EQ(ChosenLevel(), 1273);
+  EXPECT_EQ(FirstClosedLevel(), 1285);
+}
+
+TEST(Stages, PastTheLastLevelNothingIsOffered) {
+  OnMap player(kMainLevelCount, [] { Prefs().SetInt(key::kMenuPlayOpen, key::kYes); });
+  player.Wait(5);
+  EXPECT_THAT(ShownPopups(), ElementsAre("NewLevels"));
+}
+
+TEST(Stages, AnUpdateBringsItsOwnDatesAndKeepsWhatWasOpen) {
+  OnMap player(16);
+  LevelUnlockManager::instance->updateStage();
+  Relaunch(player);
+  ASSERT_EQ(FirstClosedLevel(), 1285);
+
+  const std::string later = "06/01/2030 12:00:00 PM";
+  player.Overlay("levelUnlockDate",
+                 StagesToJson({{later, false, 1273}, {later, false, 1285}, {later, false, 1297}}));
+  Relaunch(player);
+  EXPECT_GT(LevelUnlockManager::instance->stages.size(), 3) << "the same version keeps its files";
+
+  Prefs().SetString(key::kAppVersion, "0.9");
+  Relaunch(player);
+  const StageList merged{{later, true, 1273}, {later, false, 1285}, {later, false, 1297}};
+  EXPECT_EQ(ParseStages(Files().Read(kWorkingFile).value_or("")), merged);
+  EXPECT_EQ(FirstClosedLevel(), 1285);
+}
+
+TEST(Stages, DamagedFilesAreRestoredWithThePlayersProgressOpen) {
+  const std::string kDamage[] = {"",
+                                 "{\"UnlockDate\": [",
+                                 "[]",
+                                 "{\"UnlockDate\": []}",
+                                 "{\"UnlockDate\": [7]}",
+                                 std::string(50'000, '['),
+                                 StagesToJson({{"06/01/2030 12:00:00 PM", false, 9999}}),
+                                 StagesToJson({{"soon", false, 13}})};
+  OnMap player(1290);
+  Relaunch(player);
+  for (const std::string& damage : kDamage) {
+    SCOPED_TRACE(damage.substr(0, 60));
+    for (const auto file : {kWorkingFile, kUserFile})
+      damage.empty() ? Files().Delete(file) : Files().Write(file, damage);
+    Relaunch(player);
+    EXPECT_EQ(FirstClosedLevel(), 1297);
+    for (const auto file : {kWorkingFile, kUserFile})
+      EXPECT_TRUE(ParseStages(Files().Read(file).value_or("")));
+  }
+}
+
+}  // namespace
+}  // namespace glimtor
