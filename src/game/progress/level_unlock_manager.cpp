@@ -9,6 +9,7 @@
 #include "game/progress/levels_map.h"
 #include "game/progress/map_camera.h"
 #include "game/progress/map_level.h"
+#include "game/progress/stage_texts.h"
 #include "game/ui/windows_manager.h"
 #include "services/services.h"
 
@@ -116,7 +117,7 @@ void LevelUnlockManager::notification() {
   const bool isFirst = !Prefs().HasKey(key::kUnlockNotification);
   if (isFirst) Prefs().SetInt(key::kUnlockNotification, stageNumber);
   if (stageNumber < Prefs().GetInt(key::kUnlockNotification) || isDateReached()) return;
-  const std::string text = Phrase("It's time to play new levels!").Translated();
+  const std::string text = NewLevelsNotice();
   services::Notifications().Schedule(kNoticeId + (isFirst ? *stageNumber : 0),
                                      {"Yeni Levellar", text, text, LargeIcon},
                                      std::chrono::milliseconds(std::llround(SecondsToNextStage() * 1000)));

@@ -3,20 +3,14 @@
 #include <algorithm>
 
 #include "engine/ui/text.h"
-#include "game/common/countdown.h"
 #include "game/common/saved_game.h"
 #include "game/common/sounds.h"
 #include "game/progress/level_unlock_manager.h"
 #include "game/progress/levels_map.h"
 #include "game/progress/map_level.h"
+#include "game/progress/stage_texts.h"
 
 namespace glimtor {
-namespace {
-
-constexpr int kHour = 3600;
-constexpr int kDay = 24 * kHour;
-
-}  // namespace
 
 void NewLevels::OnEnable() {
   const int total = (LevelUnlockManager::instance->GetTotalLevel() - 1) * kMostStars;
@@ -34,11 +28,7 @@ int NewLevelsTimer::Number() const {
   return static_cast<int>(std::clamp(LevelUnlockManager::instance->SecondsToNextStage(), 0.0, 1e9));
 }
 
-void NewLevelsTimer::Write(Text& text, int seconds) const {
-  if (seconds >= kDay) return text.SetText(Phrase("{0} Days").With(seconds / kDay));
-  if (seconds >= kHour) return text.SetText(Phrase("{0} Hours").With(seconds / kHour));
-  text.SetText(HoursMinutesAndSeconds(seconds));
-}
+void NewLevelsTimer::Write(Text& text, int seconds) const { text.SetText(TimeToNextStage(seconds)); }
 
 void LevelCrossPromo::OnClick() {
   if (IsAnyPopupOpen()) return;

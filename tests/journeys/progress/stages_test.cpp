@@ -53,6 +53,18 @@ TEST(Stages, TheLastReleasedLevelLeadsToACountdownAndThenIntoTheNewStage) {
   EXPECT_EQ(FirstClosedLevel(), 1285);
 }
 
+TEST(Stages, AFrenchPlayerReadsTheWaitAndGetsTheNoticeInFrench) {
+  OnMap player(kLastReleased, {}, {.locale = "fr_FR"});
+  player.Until("NewLevels2");
+  player.Wait(0.5);
+  EXPECT_THAT(ShownTexts(), testing::Contains(testing::Field(&ShownText::text, "3 Jours")));
+  player.TakeEvents();
+  player.Press("NewLevels2/Image/Remind");
+  const auto events = player.TakeEvents();
+  ASSERT_EQ(events.size(), 1);
+  EXPECT_THAT(events[0].ParametersJson(), testing::HasSubstr("de nouveaux niveaux"));
+}
+
 TEST(Stages, PastTheLastLevelNothingIsOffered) {
   OnMap player(kMainLevelCount, [] { Prefs().SetInt(key::kMenuPlayOpen, key::kYes); });
   player.Wait(5);
