@@ -1,5 +1,6 @@
 #include "support/in_level.h"
 
+#include "drive/bot/bot.h"
 #include "engine/core/text.h"
 #include "game/field/grid.h"
 #include "game/field/level_data.h"
@@ -30,8 +31,9 @@ std::string CodeOf(const std::string& tag) {
 }  // namespace
 
 std::string InLevel::LevelText(const std::vector<std::string>& rows, const LevelSetup& setup) {
-  return fmt::format("MODE {}\nSIZE 11/70\nLIMIT 0/{}\nCOLOR LIMIT 5\nSTARS {}\n{}\n{}\n", static_cast<int>(setup.mode),
-                     setup.shots, setup.stars, PresetLine(setup), Join(rows, "\n"));
+  return fmt::format("MODE {}\nSIZE 11/70\nLIMIT 0/{}\nCOLOR LIMIT 5\nSTARS {}\n{}\n{}\n",
+                     static_cast<int>(setup.mode), setup.shots, setup.stars, PresetLine(setup),
+                     Join(rows, "\n"));
 }
 
 InLevel::InLevel(const std::vector<std::string>& rows, const LevelSetup& setup) : Player(setup.phone) {
@@ -39,7 +41,7 @@ InLevel::InLevel(const std::vector<std::string>& rows, const LevelSetup& setup) 
   Overlay(fmt::format("Levels/{}", setup.number), LevelText(rows, setup));
   if (setup.prepare) setup.prepare();
   Start(scene::kGame);
-  Await("the first ball", IsLevelReady);
+  bot::AwaitTurn(*this);
 }
 
 float InLevel::AngleFor(const std::function<bool(const ShotPath&)>& wanted) {
@@ -57,7 +59,8 @@ float InLevel::AngleFor(const std::function<bool(const ShotPath&)>& wanted) {
     fans.back().width = angle - fans.back().first;
   }
   if (fans.empty()) throw DriverError("no aim leads there");
-  const Fan best = std::ranges::min(fans, {}, [](const Fan& fan) { return std::pair(fan.rebounds, -fan.width); });
+  const Fan best =
+      std::ranges::min(fans, {}, [](const Fan& fan) { return std::pair(fan.rebounds, -fan.width); });
   return best.first + best.width / 2;
 }
 
@@ -78,7 +81,9 @@ void InLevel::ShootAtAngle(float degrees) {
 }
 
 void InLevel::AwaitRest() {
-  const auto isOver = [] { return GamePlay::GameStatus() == GameState::Win || GamePlay::GameStatus() == GameState::GameOver; };
+  const auto isOver = [] {
+    return GamePlay::GameStatus() == GameState::Win || GamePlay::GameStatus() == GameState::GameOver;
+  };
   Await("the field to settle", [=] { return IsLevelReady() || isOver(); }, kLongestShot);
 }
 

@@ -135,11 +135,12 @@ void Driver::Until(std::string_view path, double seconds) {
 }
 
 void Driver::Ready(double seconds) {
-  if (!WaitFor(IsLevelReady, seconds)) throw DriverError(fmt::format("the launcher was not ready within {} s", seconds));
+  if (!WaitFor(IsLevelReady, seconds))
+    throw DriverError(fmt::format("the launcher was not ready within {} s", seconds));
 }
 
 void Driver::Away(double seconds) {
-  RequireRunning();
+  if (!running_) return Clock().MoveWallClock(seconds);
   launch_->Engine().Pause();
   Clock().MoveWallClock(seconds);
   launch_->Engine().Resume();

@@ -60,7 +60,7 @@ class Driver {
   void Until(std::string_view path, double seconds = kDefaultPatience);
   /// Runs frames until a release would shoot and the field is at rest.
   void Ready(double seconds = kDefaultPatience);
-  /// Pauses the app, moves the wall clock and resumes.
+  /// Pauses the app, moves the wall clock and resumes. Between launches it only moves the clock.
   void Away(double seconds);
 
   /// Fails when the object is hidden, off screen, covered or disabled.

@@ -150,10 +150,10 @@ void BuildProps(Node piece, int bend, const Landscape& look, bool yardIsFree) {
   const Vec2 yard = BendYard(bend);
   if (IsDip(bend)) {
     prop(chance.Between(1, 3), {yard.x - 0.75f, -0.75f}, 0.7f);
-    prop(chance.Pick(std::array{2, 3, 5, 7}), {yard.x + 0.55f, -1.05f}, 0.8f);
-    if (!yardIsFree) prop(chance.Pick(std::array{1, 2, 4, 4, 5}), yard, 0.95f);
+    prop(chance.Pick(std::array{2, 3, 7}), {yard.x + 0.55f, -1.05f}, 0.8f);
+    if (!yardIsFree) prop(chance.Pick(std::array{1, 2, 4, 4}), yard, 0.95f);
   } else {
-    if (!yardIsFree) prop(chance.Pick(std::array{1, 2, 3, 5}), yard, 0.95f);
+    if (!yardIsFree) prop(chance.Pick(std::array{1, 2, 3, 4, 5}), yard, 0.95f);
     const int low = chance.Between(6, 8);
     prop(low, yard + Vec2{0, -0.95f}, low == 6 ? 0.62f : 0.85f);
   }

@@ -95,18 +95,6 @@ void CloseHint(Driver& driver) {
   }
 }
 
-/// False when the level has ended instead.
-bool AwaitTurn(Driver& driver) {
-  const auto isTurn = [] { return IsOver() || (IsLevelReady() && ShownPopups().empty()); };
-  for (double waited = 0; !driver.WaitFor(isTurn, kSecondsBetweenGlances); waited += kSecondsBetweenGlances) {
-    if (!IsInLevel()) throw DriverError("the level was left");
-    if (waited > kLongestStall)
-      throw DriverError(fmt::format("the level stalled in {}", NameOf(GamePlay::GameStatus())));
-    if (!GamePlay::IsPlaying() || !ShownPopups().empty()) CloseHint(driver);
-  }
-  return !IsOver();
-}
-
 /// False when the level ended before the shot.
 bool TakeTurn(Driver& driver, Generator& hand) {
   const bool fieldMoves = LevelData::mode == ModeGame::Cage || LevelData::mode == ModeGame::Chameleon;
@@ -130,6 +118,17 @@ bool TakeTurn(Driver& driver, Generator& hand) {
 }
 
 }  // namespace
+
+bool AwaitTurn(Driver& driver) {
+  const auto isTurn = [] { return (IsInLevel() && IsOver()) || (IsLevelReady() && ShownPopups().empty()); };
+  for (double waited = 0; !driver.WaitFor(isTurn, kSecondsBetweenGlances); waited += kSecondsBetweenGlances) {
+    if (!IsInLevel()) throw DriverError("no level is running");
+    if (waited > kLongestStall)
+      throw DriverError(fmt::format("the level stalled in {}", NameOf(GamePlay::GameStatus())));
+    if (!GamePlay::IsPlaying() || !ShownPopups().empty()) CloseHint(driver);
+  }
+  return !IsOver();
+}
 
 Outcome PlayLevel(Driver& driver) {
   if (!driver.WaitFor(IsInLevel, 1)) throw DriverError("no level is running");

@@ -11,6 +11,9 @@ struct Outcome {
   int fewestShotsLeft = 0;
 };
 
+/// Closes the hints until a shot can be fired. False when the level has ended instead.
+bool AwaitTurn(Driver& driver);
+
 /// Closes the hints and plays the running level by touches, without boosters, up to the moment at which it
 /// is won or lost. It knows only what is on the screen. Throws `DriverError` when the level stalls.
 Outcome PlayLevel(Driver& driver);

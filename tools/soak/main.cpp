@@ -1,0 +1,23 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "soak/monkey_runs.h"
+
+int main(int argc, char** argv) try {
+  using namespace glimtor::soak;
+  CLI::App app("Tries to break Bubble Glimtor.");
+  app.require_subcommand(1)->option_defaults()->always_capture_default();
+
+  MonkeyOptions monkeys;
+  auto* monkey = app.add_subcommand("monkey", "Tap, drag, shoot, leave and upset the services at random");
+  monkey->add_option("--actions", monkeys.actions, "How many in all")->check(CLI::PositiveNumber);
+  monkey->add_option("--seed", monkeys.firstSeed, "The seed of the first run")->check(CLI::NonNegativeNumber);
+  monkey->add_option("--scripts", monkeys.scripts, "The folder for the scripts of failed runs");
+
+  CLI11_PARSE(app, argc, argv);
+  return RunMonkeys(monkeys) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return EXIT_FAILURE;
+}
