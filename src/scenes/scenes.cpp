@@ -7,6 +7,7 @@
 #include "scenes/play/play.h"
 #include "scenes/pops/pops.h"
 #include "scenes/shell/shell.h"
+#include "scenes/store/store_scenes.h"
 
 namespace glimtor {
 
@@ -25,6 +26,7 @@ Catalogue MakeCatalogue() {
   AddPlayTemplates(catalogue);
   AddPoolTemplates(catalogue);
   AddGoalTemplates(catalogue);
+  AddStoreTemplates(catalogue);
   return catalogue;
 }
 

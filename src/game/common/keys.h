@@ -90,6 +90,7 @@ inline constexpr std::string_view kRemoveAds = "remove_ads";
 inline constexpr std::string_view kRemoveAdsSubs = "remove_ads_subs";
 inline constexpr std::string_view kAdShowFunc = "adShowFunc";
 inline constexpr std::string_view kRewardedVideoAwards = "RewardedVideoAwards";
+inline constexpr std::string_view kGrantedTransaction = "GrantedTransaction.";  // Followed by its id.
 inline constexpr std::string_view kSubCount = "SubCount";
 inline constexpr std::string_view kFreePlayOnCount = "FreePlayOnCount";
 inline constexpr std::string_view kIsGotDailyFreeLife = "isGotDailyFreeLife";

@@ -6,6 +6,7 @@
 #include "scenes/progress/counters.h"
 #include "scenes/scenes.h"
 #include "scenes/shell/shell.h"
+#include "scenes/store/store_scenes.h"
 
 namespace glimtor {
 
@@ -19,6 +20,7 @@ void BuildLevelScene() {
   AddFlyIns(canvas);
   AddLevelBoosters(canvas);
   AddLevelShellWindows(canvas);
+  AddShops(canvas);
 }
 
 }  // namespace glimtor

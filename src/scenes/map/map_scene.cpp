@@ -10,6 +10,7 @@
 #include "scenes/rewards/rewards.h"
 #include "scenes/scenes.h"
 #include "scenes/shell/shell.h"
+#include "scenes/store/store_scenes.h"
 
 namespace glimtor {
 namespace {
@@ -24,6 +25,7 @@ Node BuildAnyMap() {
   AddMapShellWindows(canvas);
   AddFlyIns(canvas);
   AddPreLevelPopup(canvas);
+  AddShops(canvas);
   return canvas;
 }
 
@@ -42,6 +44,7 @@ void BuildMainMapScene() {
   AddClaimScreen(canvas);
   AddStarBank(canvas);
   AddLevelBox(canvas);
+  AddMapOffers(canvas);
 }
 
 void BuildRewardMapScene() {

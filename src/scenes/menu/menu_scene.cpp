@@ -5,15 +5,19 @@
 #include "scenes/online/online.h"
 #include "scenes/scenes.h"
 #include "scenes/shell/shell.h"
+#include "scenes/store/store_scenes.h"
 
 namespace glimtor {
 namespace {
 
 /// The roots that start here and last for the whole run. Each keeps its first copy and destroys later ones.
-void AddLastingObjects() { AddLastingOnlineObjects(); }
+void AddLastingObjects() {
+  AddLastingOnlineObjects();
+  AddLastingStoreObjects();
+}
 
 /// What other features show over the start screen.
-void AddFeatureWindows([[maybe_unused]] Node canvas) {}
+void AddFeatureWindows(Node canvas) { AddMenuStore(canvas); }
 
 }  // namespace
 

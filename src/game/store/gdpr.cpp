@@ -1,0 +1,55 @@
+#include "game/store/gdpr.h"
+
+#include "game/common/keys.h"
+#include "game/store/ad_mediation_start.h"
+#include "game/store/prices.h"
+#include "game/ui/start_up.h"
+#include "services/services.h"
+
+namespace glimtor {
+namespace {
+
+/// Time for the store to answer.
+constexpr float kQuestionDelay = 1;
+
+}  // namespace
+
+void GDPR::Start() {
+  if (Prefs().GetInt(key::kGdpr) != 0 || !services::Device().IsOnline()) return;
+  Log("OpenGDPR");
+  MenuPreLoadMap::Instance->playButtonHeld = true;
+  PlayBtn->Hide();
+  FacebookButton->Hide();
+  After(kQuestionDelay, &GDPR::OpenGDPR);
+}
+
+void GDPR::OpenGDPR() {
+  const services::Product* product = services::Store().FindProduct("101_small");
+  if (!product) return ButtonsOpen();
+  Log("{}", product->currency);
+  CheckEU(product->currency);
+}
+
+void GDPR::CheckEU(const std::string& Country) {
+  if (!IsEuropeanCurrency(Country)) return AcceptConditions();
+  Log("EU Vatandaşı: {}", Country);
+  GDPRpop->Show();
+}
+
+void GDPR::AcceptConditions() {
+  Prefs().SetInt(key::kGdpr, key::kYes);
+  AdMediationStart::Instance->GdprCondition();
+  GDPRpop->Hide();
+  ButtonsOpen();
+}
+
+void GDPR::ButtonsOpen() {
+  MenuPreLoadMap::Instance->playButtonHeld = false;
+  PlayBtn->Show();
+  FacebookButton->SetActive(!services::Social().IsLoggedIn());
+}
+
+void GDPR::Privacy() { services::Device().OpenPage("privacy"); }
+void GDPR::Terms() { services::Device().OpenPage("terms"); }
+
+}  // namespace glimtor

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace glimtor {
+
+/// The higher price of which `price` is `percent` per cent: 0.99 at 50 is "1.98USD". It has two decimals, no
+/// digit before them below 1, and the decimal separator of `locale` ("de_DE").
+std::string CrossedOutPrice(double price, int percent, std::string_view currency, std::string_view locale);
+
+/// Whether a store that prices in this currency is taken for a European one.
+bool IsEuropeanCurrency(std::string_view currency);
+
+}  // namespace glimtor
