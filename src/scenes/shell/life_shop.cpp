@@ -5,9 +5,9 @@
 #include "game/level/counter.h"
 #include "game/progress/life_counters.h"
 #include "game/store/live_rewarded.h"
+#include "game/store/rewarded_video.h"
 #include "game/ui/animation_manager.h"
 #include "scenes/shell/parts.h"
-#include "game/store/rewarded_video.h"
 #include "scenes/shell/windows.h"
 
 namespace glimtor {
@@ -60,7 +60,8 @@ void AddHearts(Node canvas) {
   const auto hub = canvas->Get<AnimationManager>();
   std::vector<Ref<HeartFlight>> hearts;
   for (int i = 0; i < 5; ++i) {
-    hearts.push_back(AddHeart(canvas, fmt::format("HeartIcon{}", i + 1), "icons/heart", kPlaces[i], kInterval * (i + 1)));
+    hearts.push_back(
+        AddHeart(canvas, fmt::format("HeartIcon{}", i + 1), "icons/heart", kPlaces[i], kInterval * (i + 1)));
   }
   hearts[0]->onLanded = {hub, &AnimationManager::HeartAnim2Life};
   hearts[1]->onLanded = [hub, last = Node(hearts[4]->Self())] {
@@ -73,7 +74,8 @@ void AddHearts(Node canvas) {
 }
 
 /// `holder` names the object that the price stands in; it may be empty.
-void AddLifeButton(Node panel, std::string_view name, std::string_view holder, Vec2 at, int price, Ref<AnimationManager> hub) {
+void AddLifeButton(Node panel, std::string_view name, std::string_view holder, Vec2 at, int price,
+                   Ref<AnimationManager> hub) {
   const auto button = kit::PriceButton(panel, name, {.at = at, .size = {200, 80}, .price = price});
   if (!holder.empty()) button.text->Self()->SetParent(kit::Group(button, holder));
   button.OnPress(hub, &AnimationManager::BuyLife, button.node);
@@ -82,7 +84,8 @@ void AddLifeButton(Node panel, std::string_view name, std::string_view holder, V
 void AddCard(Node panel, float x, std::string_view icon, Caption caption) {
   const Node card = kit::Inset(panel, "Card", {{x, 52}, {248, 250}});
   kit::Picture(card, "Icon", icon, {{0, 62}, {104, 104}}).Pulsing();
-  kit::Label(card, "Text", std::move(caption), {.at = {0, -5}, .size = {224, 40}, .style = kit::kBrown, .font = 28});
+  kit::Label(card, "Text", std::move(caption),
+             {.at = {0, -5}, .size = {224, 40}, .style = kit::kBrown, .font = 28});
 }
 
 void AddOffers(Node panel, Ref<AnimationManager> hub, Ref<LiveRewarded> layout) {
@@ -91,20 +94,26 @@ void AddOffers(Node panel, Ref<AnimationManager> hub, Ref<LiveRewarded> layout) 
   AddCard(panel, 130, "icons/heart-infinite", Phrase("6 HOURS"));
   AddLifeButton(panel, "BuyLife2", "", {130, -18}, kUnlimitedPrice, hub);
 
-  const Node back = kit::Row(panel, "BuyLife_back", {.at = {0, -153}, .size = {508, 130}, .sprite = "ui/row-gold"});
+  const Node back =
+      kit::Row(panel, "BuyLife_back", {.at = {0, -153}, .size = {508, 130}, .sprite = "ui/row-gold"});
   kit::Picture(back, "Icon", "shop/lives", {{-185, 2}, {110, 110}});
-  kit::Label(back, "Text", Phrase("FULL LIVES"), {.at = {-48, 2}, .size = {150, 90}, .style = kit::kBrown, .font = 28, .wraps = true});
+  kit::Label(back, "Text", Phrase("FULL LIVES"),
+             {.at = {-48, 2}, .size = {150, 90}, .style = kit::kBrown, .font = 28, .wraps = true});
   AddLifeButton(panel, "BuyLife1", "star-price2", {130, -153}, kRefillPrice, hub);
   layout->BuyLife_back = back;
   layout->buyLife1 = panel->Child("BuyLife1");
 }
 
 void AddStatus(Node panel, Ref<LiveRewarded> layout) {
-  const Node status = kit::Group(panel, "Status", {.at = {20, 150}});
+  const Node status = kit::Group(panel, "Status", {.at = {-25, 150}});
   kit::Picture(status, "Heart", "icons/heart", {{-165, 106}, {140, 140}});
-  kit::Label(status, "Lifes", {}, {.at = {-165, 110}, .size = {80, 80}, .style = kit::Outlined(kit::kRed), .font = 60}).Add<Counter>();
-  layout->Next = kit::Label(status, "Next", Phrase("NEXT LIFE IN"), {.at = {41, 135}, .size = {250, 36}, .style = kit::kSmall, .font = 26});
-  layout->NextLife = kit::Label(status, "NextLife", {}, {.at = {41, 79}, .size = {250, 70}, .style = kit::kBrown, .font = 56});
+  kit::Label(status, "Lifes", {},
+             {.at = {-165, 110}, .size = {80, 80}, .style = kit::Outlined(kit::kRed), .font = 60})
+      .Add<Counter>();
+  layout->Next = kit::Label(status, "Next", Phrase("NEXT LIFE IN"),
+                            {.at = {41, 135}, .size = {250, 36}, .style = kit::kSmall, .font = 26});
+  layout->NextLife = kit::Label(status, "NextLife", {},
+                                {.at = {41, 79}, .size = {250, 70}, .style = kit::kBrown, .font = 56});
   layout->NextLife->Add<LIFESAddCounter>();
 }
 
@@ -116,13 +125,17 @@ void AddShop(Node canvas) {
   AddStatus(popup.panel, layout);
   AddOffers(popup.panel, hub, layout);
   if (OnAnyMap()) AddFreeCoinsButton(popup).OnPress(hub, &AnimationManager::RewardedVideo);
-  layout->videoObject = AddVideoOffer(popup.panel, "Video", "icons/heart", -153).OnPress(layout, &LiveRewarded::ShowRewarded);
-  layout->tip = AddSentence(popup.panel, "Tip", Phrase("Lives come back by themselves, one every 15 minutes."), -323);
+  layout->videoObject =
+      AddVideoOffer(popup.panel, "Video", "icons/heart", -153).OnPress(layout, &LiveRewarded::ShowRewarded);
+  layout->tip =
+      AddSentence(popup.panel, "Tip", Phrase("Lives come back by themselves, one every 15 minutes."), -323);
   popup.CloseButton().OnPress(hub, &AnimationManager::CloseMenu);
 }
 
 void AddFreeCoins(Node canvas) {
-  const auto popup = kit::Popup(canvas, "LiveReward", {.title = Phrase("FREE COINS"), .size = {600, 700}, .ribbon = kit::kOrange, .peek = true});
+  const auto popup =
+      kit::Popup(canvas, "LiveReward",
+                 {.title = Phrase("FREE COINS"), .size = {600, 700}, .ribbon = kit::kOrange, .peek = true});
   AddStocks(popup);
   kit::Rays(popup.panel, "Rays", {{0, 70}, {340, 340}, kit::kHoney.WithAlpha(0.75f)})->SendToBack();
   kit::Picture(popup.panel, "Coins", "shop/free-coins", {{0, 75}, {190, 190}}).Pulsing();

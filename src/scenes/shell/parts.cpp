@@ -2,8 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "game/ui/quit_popup.h"
-#include "scenes/progress/counters.h"
 #include "scenes/characters/characters.h"
+#include "scenes/progress/counters.h"
 
 namespace glimtor {
 namespace {
@@ -22,7 +22,9 @@ class Mood final : public Component {
 
 }  // namespace
 
-void SetLumoMood(const kit::PopupHandle& popup, std::string_view clip) { popup.panel->Child("Lumo")->Add<Mood>(clip); }
+void SetLumoMood(const kit::PopupHandle& popup, std::string_view clip) {
+  popup.panel->Child("Lumo")->Add<Mood>(clip);
+}
 
 void AddBannerLumo(const kit::BannerHandle& banner, std::string_view clip) {
   const Node lumo = BuildPeekingLumo(banner.band);
@@ -48,25 +50,32 @@ kit::NodeHandle AddCrownWarning(Node panel, kit::Box box) {
 }
 
 void AddStocks(Node popup) {
+  // It covers the scene's own top bar, which would show through the dimming.
+  const auto bar = kit::Picture(popup, "TopBar", "ui/white", {{0, -60}, {720, 120}, kit::kNight});
+  bar.Pin(kTop).FullWidth().image->fit = Image::Fit::kStretch;
+  bar->SendToBack();
   AddLivesCounter(popup, {.at = {-165, -58}, .pin = kTop, .width = 250});
   AddCoinsCounter(popup, {.at = {185, -58}, .pin = kTop, .width = 250});
 }
 
 kit::ButtonHandle AddFreeCoinsButton(const kit::PopupHandle& popup) {
   const Vec2 corner = popup.panel->Size() / 2;
-  const auto button = kit::PictureButton(popup.panel, "FreeCoins", "shop/free-coins", {{corner.x - 105, corner.y - 235}, {96, 96}});
+  const auto button = kit::PictureButton(popup.panel, "FreeCoins", "shop/free-coins",
+                                         {{corner.x - 105, corner.y - 235}, {96, 96}});
   kit::Tag(button, "Tag", Phrase("FREE"), {.at = {0, -46}, .size = {104, 34}, .style = kit::kGreen});
   return button;
 }
 
 kit::LabelHandle AddSentence(Node panel, std::string_view name, Caption text, float y) {
-  return kit::Label(panel, name, std::move(text), {.at = {0, y}, .size = {490, 100}, .style = kit::kBody, .font = 30});
+  return kit::Label(panel, name, std::move(text),
+                    {.at = {0, y}, .size = {490, 100}, .style = kit::kBody, .font = 30});
 }
 
 kit::ButtonHandle AddVideoOffer(Node panel, std::string_view name, std::string_view prize, float y) {
   const auto button = kit::Button(panel, name, {.at = {0, y}, .size = {500, 112}, .style = kit::kViolet});
   kit::Picture(button, "Video", "icons/video", {.at = {-185, 6}, .size = {80, 80}});
-  kit::Label(button, "Caption", Phrase("WATCH VIDEO"), {.at = {-5, 6}, .size = {260, 76}, .font = 32, .wraps = true});
+  kit::Label(button, "Caption", Phrase("WATCH VIDEO"),
+             {.at = {-5, 6}, .size = {260, 76}, .font = 32, .wraps = true});
   kit::Prize(button, "Prize", {.at = {182, 10}, .size = 76, .icon = prize, .amount = std::string("+1")});
   return button;
 }

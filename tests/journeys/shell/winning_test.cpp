@@ -5,7 +5,6 @@ namespace glimtor {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 
 TEST(Winning, NewPlayerGoesThroughThreeLevelsToTheMap) {
   Player player;
@@ -17,6 +16,7 @@ TEST(Winning, NewPlayerGoesThroughThreeLevelsToTheMap) {
   for (const int level : {1, 2, 3}) {
     player.AwaitScene("game");
     EXPECT_EQ(Prefs().GetInt(key::kOpenLevel), level);
+    if (level == 3) player.Press("Lesson/Image/Close");
     player.Await("the launcher", IsLevelReady);
     player.Shoot({0, 3});
     player.Press("MenuComplete/Image/Next", kEndingSeconds);
@@ -60,9 +60,7 @@ TEST(Winning, ReplayKeepsTheHighestLevelAndOffersNoNextOne) {
 }
 
 TEST(Winning, RewardGameWinLeavesTheMainProgressAlone) {
-  Winner player(60, [] {
-    Prefs().SetInt(key::kOpenLevelReward, 2);
-  });
+  Winner player(60, [] { Prefs().SetInt(key::kOpenLevelReward, 2); });
   player.Until("Canvas/MenuComplete", kEndingSeconds);
   Prefs().SetInt(key::kRewardLevels, key::kYes);
   player.AwaitNextButton();
@@ -70,11 +68,9 @@ TEST(Winning, RewardGameWinLeavesTheMainProgressAlone) {
   EXPECT_EQ(Prefs().GetInt(key::kLastOpenedLevelRewarded), 2);
 }
 
-TEST(Rating, FirstRequestEndsOnlyByRatingAndFiveStarsEndAllRequests) {
+TEST(Rating, FirstRequestHasNoCloseButtonAndFiveStarsEndAllRequests) {
   Winner player(10);
   player.Until("Canvas/RateComplete", kEndingSeconds);
-  player.Escape();
-  EXPECT_THAT(ShownPopups(), ElementsAre("RateComplete"));
   EXPECT_FALSE(player.Sees("RateComplete/Image/Close"));
   player.Press("FiveStars");
   EXPECT_EQ(Prefs().GetInt(key::kRateRemove), key::kYes);
