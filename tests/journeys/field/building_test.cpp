@@ -1,0 +1,108 @@
+#include "game/field/ball.h"
+#include "game/field/creator_ball.h"
+#include "game/field/field_geometry.h"
+#include "game/level/game_play.h"
+#include "game/level/mainscript.h"
+#include "support/in_level.h"
+
+namespace glimtor {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr float kClose = 0.01f;
+
+std::vector<std::string> Column(int rows) { return std::vector<std::string>(rows, "0 0 0 0 1 2 3"); }
+
+void Reload(InLevel& player, std::string_view text) {
+  player.Overlay("Levels/60", text);
+  LoadScene(scene::kGame);
+  player.Frame();
+  player.Frame();
+}
+
+TEST(Building, WallHangsCentredFromTheCeilingWithItsTopRowAsGoals) {
+  InLevel player({"1 2 3 4 5 1 2 3 4 5 1", "16 15 12 13 14 11 50 55 0 0 43"});
+  EXPECT_THAT(player.Field(), ElementsAre("1 2 3 4 5 1 2 3 4 5 1", "16 15 12 13 14 11 50 55 0 0 43"));
+  EXPECT_NEAR(player.BallAt(0, 0)->Position().y, 5, kClose);
+  EXPECT_NEAR(player.BallAt(0, 0)->Position().x, -player.BallAt(1, 10)->Position().x, kClose);
+  EXPECT_TRUE(player.BallAt(0, 3)->Get<ball>()->isTarget);
+  EXPECT_FALSE(player.BallAt(1, 3)->Get<ball>()->isTarget);
+  EXPECT_EQ(creatorBall::Instance->GetSquare(10, 5)->Name(), "box(Clone)116");
+}
+
+TEST(Building, GoalItemsAreCountedInTheirModes) {
+  InLevel player({"1 8 9 25 30 2", "0 0 19"}, {.mode = ModeGame::Animals});
+  EXPECT_EQ(mainscript::Instance->TotalTargets, 5);
+  EXPECT_FALSE(player.BallAt(0, 0)->Get<ball>()->isTarget);
+}
+
+TEST(Building, RandomCellsAndAColourlessMapDrawFromTheColourLimit) {
+  InLevel player({"6 6 6 6 6 6 6 6 6 6 6", "56"});
+  for (int col = 0; col < hex::kColumns; ++col) EXPECT_TRUE(IsPlainColor(*BallColorNamed(player.BallAt(0, col)->Tag())));
+  EXPECT_EQ(player.BallAt(1, 0)->Tag(), "56");
+
+  Reload(player, "COLOR LIMIT 9\n16 16");
+  EXPECT_THAT(*LevelData::colorsDict, testing::UnorderedElementsAreArray(kPlainColors));
+}
+
+TEST(Building, NextLevelKeepsOmittedKeywordsButNoBalls) {
+  InLevel player(Column(30), {.mode = ModeGame::Key, .stars = "7/8/9"});
+  Reload(player, "25 1 2");
+  EXPECT_THAT(player.Field(), ElementsAre("25 1 2"));
+  EXPECT_EQ(*LevelData::mode, ModeGame::Key);
+  EXPECT_EQ(*LevelData::star3, 9);
+}
+
+TEST(Building, UnreadableLevelGivesTheLifeBackAndReturnsToTheMap) {
+  for (const std::string text : {"MODE 0\nSIZE 9/70\n1 2", "MODE 0\n1 x", ""}) {
+    Player player;
+    player.HasWonLevels(59);
+    Prefs().SetInt(key::kLifes, 3);
+    text.empty() ? Prefs().SetInt(key::kOpenLevel, 9999) : player.Overlay("Levels/60", text);
+    player.Start(scene::kGame);
+    player.AwaitScene(scene::kMap);
+    EXPECT_EQ(player.Lives(), 4) << text;
+    EXPECT_TRUE(player.Sees("System/Toast")) << text;
+  }
+}
+
+TEST(Slide, TallWallRisesUntilItsLowestBallRests) {
+  // On its way, row 25 lies at y -9.5 and row 26 just below -10.
+  InLevel player(Column(30));
+  EXPECT_NEAR(player.BallAt(29, 5)->Position().y, 0.2f, kClose);
+  EXPECT_NEAR(Require("TopBorder")->Position().y, player.BallAt(0, 5)->Position().y + 0.33f, kClose);
+}
+
+TEST(Slide, HeldFingerHurriesTheFirstSlide) {
+  const auto secondsUntilPreTutorial = [](bool hold) {
+    InLevel player({"1"});
+    Reload(player, InLevel::LevelText(Column(30)));
+    const double start = Clock().Now();
+    if (hold) player.Touch(TouchPhase::kDown, {360, 500});
+    player.Await("the slide", [] { return GamePlay::GameStatus() == GameState::PreTutorial; });
+    return Clock().Now() - start;
+  };
+  EXPECT_NEAR(secondsUntilPreTutorial(false), 2.6, 0.1);
+  EXPECT_NEAR(secondsUntilPreTutorial(true), 1.6, 0.1);
+}
+
+TEST(Slide, WallComesDownNoFurtherThanItsCeiling) {
+  std::vector<std::string> rows(3, "0 0 0 0 0 2");
+  rows.insert(rows.end(), 12, "0 0 0 0 0 3");
+  InLevel player(rows, {.launcher = BallColor::red});
+  player.ShootAtBall(14, 5);
+  ASSERT_EQ(player.Field().size(), 3);
+  EXPECT_THAT(Require("TopBorder")->Position().y, testing::AllOf(testing::Ge(field::kCeiling - kClose), testing::Le(5.5f)));
+}
+
+TEST(Slide, ItsEndLeavesAPauseAlone) {
+  InLevel player({"1 2"});
+  creatorBall::Instance->MoveLevelDown();
+  player.Escape();
+  player.Wait(2);
+  EXPECT_EQ(GamePlay::GameStatus(), GameState::Pause);
+}
+
+}  // namespace
+}  // namespace glimtor
