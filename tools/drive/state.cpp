@@ -14,7 +14,8 @@ namespace {
 
 Json DescribeTexts() {
   Json texts = Json::array();
-  for (const auto& [path, text, fits] : ShownTexts()) texts.push_back({{"path", path}, {"text", text}, {"fits", fits}});
+  for (const auto& [path, text, fits] : ShownTexts())
+    texts.push_back({{"path", path}, {"text", text}, {"fits", fits}});
   return texts;
 }
 
@@ -39,7 +40,7 @@ Json DescribeLevel() {
           {"score", *mainscript::score},
           {"stars", level.stars},
           {"combo", level.ComboCount()},
-          {"goal", level.TargetCounter},
+          {"goal", std::min(level.TargetCounter, level.GoalCount())},
           {"goals", level.GoalCount()},
           {"ball", TagIn(level.boxCatapult)},
           {"next", TagIn(level.boxSecond)},

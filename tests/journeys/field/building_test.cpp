@@ -39,7 +39,8 @@ TEST(Building, GoalItemsAreCountedInTheirModes) {
 
 TEST(Building, RandomCellsAndAColourlessMapDrawFromTheColourLimit) {
   InLevel player({"6 6 6 6 6 6 6 6 6 6 6", "56"});
-  for (int col = 0; col < hex::kColumns; ++col) EXPECT_TRUE(IsPlainColor(*BallColorNamed(player.BallAt(0, col)->Tag())));
+  for (int col = 0; col < hex::kColumns; ++col)
+    EXPECT_TRUE(IsPlainColor(*BallColorNamed(player.BallAt(0, col)->Tag())));
   EXPECT_EQ(player.BallAt(1, 0)->Tag(), "56");
 
   Reload(player, "COLOR LIMIT 9\n16 16");
@@ -93,7 +94,8 @@ TEST(Slide, WallComesDownNoFurtherThanItsCeiling) {
   InLevel player(rows, {.launcher = BallColor::red});
   player.ShootAtBall(14, 5);
   ASSERT_EQ(player.Field().size(), 3);
-  EXPECT_THAT(Require("TopBorder")->Position().y, testing::AllOf(testing::Ge(field::kCeiling - kClose), testing::Le(5.5f)));
+  EXPECT_THAT(Require("TopBorder")->Position().y,
+              testing::AllOf(testing::Ge(field::kCeiling - kClose), testing::Le(5.5f)));
 }
 
 TEST(Slide, ItsEndLeavesAPauseAlone) {

@@ -16,9 +16,9 @@ using testing::ElementsAre;
 void Aim(InLevel& player, Vec2 point) { player.Touch(TouchPhase::kDown, PixelOf(point)); }
 
 int ShownDots() {
-  return static_cast<int>(std::ranges::count_if(Require("Main Camera/Line")->Children(), [](const Node& child) {
-    return child->Name() == "pointer(Clone)" && child->IsShown();
-  }));
+  return static_cast<int>(std::ranges::count_if(
+      Require("Main Camera/Line")->Children(),
+      [](const Node& child) { return child->Name() == "pointer(Clone)" && child->IsShown(); }));
 }
 
 /// A wall with holes and a ragged edge, all of which hangs, in five colours.
@@ -128,7 +128,8 @@ TEST(AimLine, ShowsMoreOfAReboundWithItsBoosterAndNoneForAFireBall) {
 }
 
 TEST(FireBall, BurnsItsWayUpUntilAnObstacleAndNeverTakesTheStockBelowZero) {
-  InLevel player({"1 0 0 0 0 2", "0 0 0 0 0 3", "0 0 0 0 0 14", "0 0 0 0 0 1", "0 0 0 0 0 46", "0 0 0 0 0 4"});
+  InLevel player(
+      {"1 0 0 0 0 2", "0 0 0 0 0 3", "0 0 0 0 0 14", "0 0 0 0 0 1", "0 0 0 0 0 46", "0 0 0 0 0 4"});
   player.Loaded()->Get<ball>()->SetBoost(BoostType::FireBallBoost);
   player.ShootAtAngle(90);
   EXPECT_THAT(player.Field(), ElementsAre("1 0 0 0 0 2", "0 0 0 0 0 3", "0 0 0 0 0 14"));
