@@ -39,7 +39,7 @@ class MovesWith final : public Behaviour {
   Node leader_;
 };
 
-/// The shop's own counters lie exactly over the map's.
+/// The shop's own bar covers the scene's, and is where its purchases fly to.
 void AddCounters(Node shop) {
   kit::Picture(shop, "TopBar", "ui/bar", {.at = {0, -44}, .size = {720, 136}}).Pin(kTop).FullWidth(-40);
   AddLivesCounter(shop, {.at = {-160, -50}, .pin = kTop, .textName = "LifesTimer"});
@@ -95,9 +95,9 @@ Node AddBanner(Node banners, int tier) {
 void AddPackRow(Ref<CoinPackPanel> panel, const Pack& pack, float y) {
   const Node row = kit::Row(panel->Self(), pack.name, {.at = {0, y}, .size = kRowSize});
   const auto number = &pack - AllPacks().data() + 1;
-  kit::Picture(row, "star", fmt::format("shop/coins-{}", number), {.at = {-210, 6}, .size = {122, 106}});
+  kit::Picture(row, "star", fmt::format("shop/coins-{}", number), {.at = {-212, 6}, .size = {122, 106}});
   kit::Label(row, "Amount", pack.contents.coins,
-             {.at = {-92, 2}, .size = {116, 56}, .style = kit::kGold, .font = 42});
+             {.at = {-96, 2}, .size = {104, 56}, .style = kit::kGold, .font = 42});
   const Node heart = kit::Prize(row, "heart",
                                 {.at = {2, 6},
                                  .size = 62,

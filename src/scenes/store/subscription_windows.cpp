@@ -85,7 +85,7 @@ void AddWelcome(Node canvas) {
     kit::Label(panel, "Note", Phrase("You are a VIP now. This gift is yours!"),
                {.at = {0, -58}, .size = {500, 80}, .style = kit::kBody});
     kit::Inset(panel, "Tray", {{0, -184}, {524, 156}});
-    AddPrizes(panel, kSubscriptionGift, {0, -176}, 104);
+    AddPrizes(panel, kSubscriptionGift, {0, -226}, 104);
     kit::Button(kit::Group(panel, "FreeButton", {.at = {0, -346}}), "Button", {.label = Phrase("GREAT!")})
         .OnPress(close);
   });
@@ -93,11 +93,11 @@ void AddWelcome(Node canvas) {
 
 void AddDailyGift(Node canvas) {
   const auto popup = ClosablePopup(canvas, "UnlimitedLifePopUp",
-                                   {.title = Phrase("VIP GIFT"), .size = {580, 620}, .ribbon = kit::kOrange});
+                                   {.title = Phrase("VIP GIFT"), .size = {580, 700}, .ribbon = kit::kOrange});
   BuildWhenShown(popup, [panel = popup.panel] {
-    const Node showcase = AddShowcase(panel, "icons/heart-infinite", {{0, 24}, {480, 240}});
-    showcase->Child("Art")->SetLocalScale(0.8f);
-    kit::Picture(showcase, "Badge", "icons/vip", {.at = {-196, 84}, .size = {110, 110}}).Swaying();
+    const Node showcase = AddShowcase(panel, "icons/heart-infinite", {{0, 10}, {480, 330}});
+    showcase->Child("Art")->SetLocalScale(0.6f);
+    kit::Picture(showcase, "Badge", "icons/vip", {.at = {-186, 116}, .size = {110, 110}}).Swaying();
     kit::Label(panel, "Note", Phrase("1 hour of unlimited lives a day"),
                {.at = {0, -176}, .size = {460, 110}, .style = kit::kBody, .font = 32});
   });

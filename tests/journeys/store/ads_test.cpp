@@ -1,0 +1,90 @@
+#include "game/store/interstitial_rule.h"
+#include "journeys/store/shopper.h"
+
+namespace glimtor {
+namespace {
+
+constexpr double kWholeVideo = 5.5;
+
+void Watch(Player& player, std::string_view button, double seconds = kWholeVideo) {
+  player.Press(button);
+  player.Until("System/Ad/Close", 2);
+  player.Wait(seconds);
+  player.Press("System/Ad/Close");
+  player.Wait(3);
+  EXPECT_EQ(Stored(key::kRewardedVideoAwards), 0);
+}
+
+TEST(RewardedVideo, PaysTheShopsCoinOnlyWhenSeenToItsEnd) {
+  for (const auto& [seconds, coins] : {std::pair{1.0, 0}, {kWholeVideo, 1}}) {
+    Shopper player;
+    player.OpenShop();
+    Watch(player, "RewardedAds", seconds);
+    EXPECT_EQ(player.Coins(), coins);
+  }
+}
+
+TEST(RewardedVideo, PaysALife) {
+  Shopper player(20, Saved({{key::kLifes, 2}}));
+  player.Press("Canvas/Lifes/AddLife");
+  Watch(player, "LiveShop/Image/Video");
+  EXPECT_EQ(player.Lives(), 3);
+}
+
+TEST(RewardedVideo, PaysACoinOnTheExtraShotsOffer) {
+  Loser player(60);
+  const int before = player.Coins();
+  Watch(player, "MenuPreGameOver/Image/Reward");
+  EXPECT_EQ(player.Coins(), before + 1);
+}
+
+TEST(RewardedVideo, TakesANewPlayerFromTheExitPopupToTheMapWithTheCoin) {
+  Player player;
+  player.Start();
+  player.Wait(2);
+  player.Escape();
+  Watch(player, "Exit/Image/Reward");
+  player.AwaitScene("map");
+  EXPECT_EQ(player.Coins(), 6);
+}
+
+TEST(Interstitial, ComesAtEverySecondOccasionUntilAdsAreRemoved) {
+  Shopper player;
+  std::vector<bool> shown;
+  for (int occasion = 0; occasion < 6; ++occasion) {
+    if (occasion == 4) Prefs().SetInt(key::kRemoveAds, key::kYes);
+    OfferInterstitial("win");
+    player.Wait(0.5);
+    shown.push_back(player.Sees("System/Ad/Close"));
+    if (shown.back()) player.Press("System/Ad/Close");
+    player.Wait(2);
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(false, true, false, true, false, false));
+}
+
+TEST(Consent, HoldsThePlayButtonBackInEuros) {
+  Player player;
+  player.Service({"currency", "EUR"});
+  player.Start();
+  player.Wait(3);
+  player.Escape();
+  EXPECT_FALSE(player.Sees("PlayMain"));
+  EXPECT_EQ(Stored(key::kGdpr), 0);
+  player.Press("GDPR/Image/Accept");
+  player.Until("PlayMain", 1);
+  EXPECT_EQ(Stored(key::kGdpr), key::kYes);
+}
+
+TEST(Consent, IsNotAskedInDollarsAndStaysOpenWithoutAStore) {
+  for (const auto& [store, consent] : {std::pair{"up", key::kYes}, {"down", 0}}) {
+    Player player;
+    player.Service({"store", store});
+    player.Start();
+    player.Until("PlayMain", 2);
+    EXPECT_FALSE(player.Sees("GDPR"));
+    EXPECT_EQ(Stored(key::kGdpr), consent);
+  }
+}
+
+}  // namespace
+}  // namespace glimtor
