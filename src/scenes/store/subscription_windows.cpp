@@ -85,7 +85,7 @@ void AddWelcome(Node canvas) {
     kit::Label(panel, "Note", Phrase("You are a VIP now. This gift is yours!"),
                {.at = {0, -58}, .size = {500, 80}, .style = kit::kBody});
     kit::Inset(panel, "Tray", {{0, -184}, {524, 156}});
-    AddPrizes(panel, kSubscriptionGift, {0, -226}, 104);
+    AddPrizes(panel, kSubscriptionGift, {0, -176}, 104);
     kit::Button(kit::Group(panel, "FreeButton", {.at = {0, -346}}), "Button", {.label = Phrase("GREAT!")})
         .OnPress(close);
   });
@@ -99,7 +99,7 @@ void AddDailyGift(Node canvas) {
     showcase->Child("Art")->SetLocalScale(0.6f);
     kit::Picture(showcase, "Badge", "icons/vip", {.at = {-186, 116}, .size = {110, 110}}).Swaying();
     kit::Label(panel, "Note", Phrase("1 hour of unlimited lives a day"),
-               {.at = {0, -176}, .size = {460, 110}, .style = kit::kBody, .font = 32});
+               {.at = {0, -226}, .size = {460, 110}, .style = kit::kBody, .font = 32});
   });
 }
 
