@@ -48,10 +48,10 @@ TEST(Building, RandomCellsAndAColourlessMapDrawFromTheColourLimit) {
 }
 
 TEST(Building, NextLevelKeepsOmittedKeywordsButNoBalls) {
-  InLevel player(Column(30), {.mode = ModeGame::Key, .stars = "7/8/9"});
+  InLevel player(Column(30), {.mode = ModeGame::ClearAll, .stars = "7/8/9"});
   Reload(player, "25 1 2");
   EXPECT_THAT(player.Field(), ElementsAre("25 1 2"));
-  EXPECT_EQ(*LevelData::mode, ModeGame::Key);
+  EXPECT_EQ(*LevelData::mode, ModeGame::ClearAll);
   EXPECT_EQ(*LevelData::star3, 9);
 }
 
