@@ -4,6 +4,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 option(GLIMTOR_TESTS "Build the tests" ON)
+option(GLIMTOR_CHECK_PHRASES "Fail the build when a phrase lacks a translation" ON)
 option(GLIMTOR_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 
 if(NOT CMAKE_BUILD_TYPE)

@@ -40,6 +40,8 @@ TypesetText& Text::Typeset() const {
 
 bool Text::Fits() const { return caption_.IsEmpty() || Typeset().Layout().fits; }
 
+float Text::FittedSize() const { return Typeset().Layout().fontSize; }
+
 Vec2 Text::End() const { return Typeset().Layout().end * Vec2{1, -1}; }
 
 void Text::Draw(const DrawContext& context) const {

@@ -33,6 +33,8 @@ class Text final : public Visual {
 
   /// False when it is cut off or lacks a glyph.
   bool Fits() const;
+  /// The em after shrinking, in reference pixels.
+  float FittedSize() const;
   /// Where the last line ends, in the object's own space: the place of a caret.
   Vec2 End() const;
 

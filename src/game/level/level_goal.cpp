@@ -9,8 +9,8 @@
 namespace glimtor {
 namespace {
 
-constexpr Phrase kBiscuits("GIVE SOME BISCUITS TO LUMO");
-constexpr Phrase kCatFood("GIVE THE CAT FOOD TO LUMO");
+constexpr Phrase kBiscuits = Phrase("GIVE SOME BISCUITS TO LUMO");
+constexpr Phrase kCatFood = Phrase("GIVE THE CAT FOOD TO LUMO");
 
 /// By mode.
 constexpr std::array kGoals{

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/phrase_book.h"
 #include "game/common/layers.h"
 #include "scenes/system/ad_card.h"
 #include "scenes/system/notice.h"
@@ -124,7 +125,7 @@ SystemSheets::SystemSheets() {
 }
 
 void SystemSheets::ConfirmPurchase(const PurchaseSheet& sheet, Callback<void(bool)> confirmed) {
-  store_->SetLabel("Product", sheet.title);
+  store_->SetLabel("Product", Phrases().Translate(sheet.title));
   store_->SetLabel("Price", sheet.price_text);
   store_->Open(std::move(confirmed));
 }
