@@ -9,6 +9,7 @@
 #include "game/common/saved_game.h"
 #include "game/common/sounds.h"
 #include "game/common/tags.h"
+#include "game/field/ball.h"
 #include "game/field/bouncer.h"
 #include "game/field/creator_ball.h"
 #include "game/field/grid.h"
@@ -144,11 +145,25 @@ void mainscript::OfferFiveBalls() {
 
 void mainscript::DropInArcade() {
   if (!GamePlay::IsPlaying() || Clock().Now() <= ArcadedropDownTime) return;
+  // A ball that is landing or shuddering would go back to where its cell was.
+  const auto shudders = [](Node object) { return object->Get<ball>()->animStarted; };
+  if (newBall || !IsReadyToThrow() || std::ranges::any_of(Balls->Children(), shudders)) return;
+
   bounceCounter = 0;
   ArcadedropDownTime = Clock().Now() + kArcadeDropInterval;
   dropDownTime = Clock().Now() + kArcadeRelinkDelay;
   for (const Node object : AllOnLayer(layer::kBall)) object->Get<bouncer>()->dropDown();
   creatorBall::Instance->createRow(0);
+  Run(SettleArcadeDrop());
+}
+
+/// Every second row is shifted, so a ball has other neighbours after the drop, and may have lost its hold.
+Task mainscript::SettleArcadeDrop() {
+  SetIsReadyToThrow(false);
+  co_await Seconds{bouncer::kSeconds};
+  co_await NextFrame{};
+  DropLooseBalls();
+  SetIsReadyToThrow(true);
 }
 
 void mainscript::CountStars() {

@@ -199,6 +199,7 @@ class mainscript final : public Behaviour {
   void TakeLandedBall();
   void OfferFiveBalls();
   void DropInArcade();
+  Task SettleArcadeDrop();
   void CountStars();
   void HandleEscape();
 

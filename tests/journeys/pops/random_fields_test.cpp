@@ -87,6 +87,7 @@ class RandomGame {
       if (object->Get<ball>()->isTarget) goals_.push_back(object);
     }
     for (int bombs = dice_.Between(-3, 3); bombs > 0; --bombs) PlantBomb();
+    mainscript::Instance->arcadeMode = CountsGoalItems(mode_) && seed % 3 == 0;
     // Longer and shorter frames, as on a slow and on a fast phone.
     Clock().SetTimeScale(dice_.Pick(std::array{1.f, 1.f, 1.f, 0.5f, 2.f, 5.f}));
   }
@@ -140,7 +141,8 @@ class RandomGame {
     }
     const float spread = dice_.Chance(0.5f) ? 35 : 90 - kLowestAim;
     player_.Shoot(AimPoint(90 + dice_.Between(-spread, spread)));
-    Demand(player_.Loaded() != shot || IsOver(), "a ready launcher shoots");
+    const bool heldByDrop = mainscript::Instance->arcadeMode && !mainscript::Instance->IsReadyToThrow();
+    Demand(player_.Loaded() != shot || IsOver() || heldByDrop, "a ready launcher shoots");
   }
 
   int GoalsGone() const { return static_cast<int>(goals_.size() - std::ranges::count_if(goals_, IsInField)); }
