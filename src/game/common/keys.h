@@ -112,5 +112,6 @@ inline constexpr std::string_view kFaceGift = "FaceGift";
 inline constexpr std::string_view kAutomatedTest = "automatedTest";
 inline constexpr std::string_view kRewardAutomation = "RewardAutomation";
 inline constexpr std::string_view kTestInApp = "testInApp";
+inline constexpr std::string_view kUnlockStage43 = "UnlockStage43";
 
 }  // namespace glimtor::key

@@ -6,6 +6,7 @@
 #include "scenes/scenes.h"
 #include "scenes/shell/shell.h"
 #include "scenes/store/store_scenes.h"
+#include "scenes/testpanel/test_panel.h"
 
 namespace glimtor {
 namespace {
@@ -29,6 +30,7 @@ void BuildMenuScene() {
   CreateObject("neversleep")->Add<neversleep>();
   Instantiate("Prefabs/Music");
   AddStartScreen(canvas);
+  AddTestPanel(canvas);
   AddStartScreenWindows(canvas);
   AddFlyIns(canvas);
   AddLastingObjects();
