@@ -97,7 +97,7 @@ Node AddLesson(Node panel, std::string_view name, std::string_view picture, Phra
   const Node lesson = kit::Group(panel, name);
   kit::Rays(lesson, "Rays", {.at = {0, 70}, .size = {290, 290}, .color = Color::Hex(0xFFC93C)});
   kit::Picture(lesson, "Icon", picture, {.at = {0, 70}, .size = {190, 190}}).Swaying();
-  kit::Burst(lesson, "Free", Phrase("FREE!"), {.at = {165, 115}, .size = {130, 130}}).Turned(-12).Pulsing();
+  kit::Burst(lesson, "Free", Phrase("FREE!"), {.at = {165, 110}, .size = {156, 156}}).Turned(-12).Pulsing();
   kit::Label(lesson, "Name", booster, {.at = {0, -74}, .size = {480, 50}, .style = kit::kBrown});
   kit::Label(lesson, "Text", sentence, {.at = {0, -145}, .size = {480, 84}, .style = kit::kBody});
   return lesson;

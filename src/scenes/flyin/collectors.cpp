@@ -115,9 +115,11 @@ void AddLevelBox(Node canvas) {
 
   box->closeButton = kit::Group(button, "Waiting");
   kit::Picture(box->closeButton, "Icon", "rewards/chest-wood", {.at = {0, 14}, .size = {80, 80}});
-  kit::Picture(box->closeButton, "Tag", "ui/tag", {.at = kTagPlace, .size = {128, 54}});
+  // Wider than the other tags, so it stands further from the screen's edge.
+  const Vec2 tagPlace = kTagPlace - Vec2{18, 0};
+  kit::Picture(box->closeButton, "Tag", "ui/tag", {.at = tagPlace, .size = {152, 58}});
   box->levelNumber = kit::Label(box->closeButton, "Text", {},
-                                {.at = kTagPlace + Vec2{0, 2}, .size = {108, 46}, .font = 17, .wraps = true});
+                                {.at = tagPlace + Vec2{0, 2}, .size = {136, 48}, .font = 17, .wraps = true});
   box->openButton = AddReadyLook(button, "rewards/chest-wood");
   kit::Tag(box->openButton, "Tag", Phrase("OPEN"), {.at = kTagPlace, .style = kit::kGreen});
   kit::Picture(button, "VipBadge", "icons/vip", {.at = {-44, 40}, .size = {50, 50}}).Hidden();

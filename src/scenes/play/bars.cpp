@@ -89,9 +89,9 @@ void AddScore(Node canvas, mainscript& level) {
   const auto caption = [&](std::string_view name, Caption text, kit::Box box, Align align) {
     return kit::Label(plate, name, text, {box.at, box.size, kit::kSmall, 17, align});
   };
-  caption("Caption", Phrase("SCORE"), {{-134, 20}, {76, 26}}, Align::kLeft);
+  caption("Caption", Phrase("SCORE"), {{-131, 20}, {82, 26}}, Align::kLeft);
   caption("Level", {}, {{104, 20}, {136, 26}}, Align::kRight).Add<Counter>();
-  kit::Label(plate, "Score", {}, {{-30, 20}, {120, 32}, kit::kBrown, 25, Align::kLeft}).Add<Counter>();
+  kit::Label(plate, "Score", {}, {{-26, 20}, {120, 32}, kit::kBrown, 25, Align::kLeft}).Add<Counter>();
 
   const Node bar = kit::ProgressBar(plate, "ProgressBar", {.at = {-8, -13}, .size = {340, 26}});
   bar->Get<Image>()->SetSprite("field/score-track");

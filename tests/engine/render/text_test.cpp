@@ -41,6 +41,19 @@ TEST(TextLayout, FollowsTheLanguage) {
   EXPECT_NE(inked("ja"), inked("zh-CN"));
 }
 
+TEST(TextLayout, WrapsAsEachScriptExpects) {
+  const auto wrapped = [](const char* text, const char* language, float ems) {
+    const Lettering style{.size = 10, .align = Align::kLeft, .wrap = true, .spacing = 0};
+    return LayOut({.text = text, .style = style, .box = {10 * ems, 100}, .language = language});
+  };
+  const auto onLastLine = [](const TextLayout& layout) {
+    return std::ranges::count_if(layout.glyphs, [](const PlacedGlyph& glyph) { return glyph.origin.y > 5; });
+  };
+  EXPECT_EQ(onLastLine(wrapped("버블을 터뜨리세요", "ko", 7)), 5);
+  EXPECT_EQ(onLastLine(wrapped("消除所有泡泡消除所有泡泡", "zh-CN", 11.5f)), 5);
+  EXPECT_NEAR(wrapped("أزل كل الفقاعات", "ar", 6).end.x, 30, .1f);
+}
+
 TEST(TextLayout, ArabicIsJoinedUnspacedAndReadFromTheRight) {
   const unsigned alone = LayOut({.text = "س"}).glyphs.at(0).id, one = LayOut({.text = "1"}).glyphs.at(0).id;
   const TextLayout layout = LayOut({.text = "سس 1", .style = {.spacing = 0}});

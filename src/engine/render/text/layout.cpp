@@ -62,6 +62,18 @@ bool HasArabic(const std::string& text) {
   return false;
 }
 
+/// Pango would break Korean between any two syllables; its readers expect whole words.
+void KeepWordsWhole(const std::string& text, PangoAttrList* attributes) {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    PangoAttribute* word = pango_attr_allow_breaks_new(false);
+    word->start_index = start;
+    word->end_index = end;
+    pango_attr_list_insert(attributes, word);
+    start = end + 1;
+  }
+}
+
 /// One text in Pango's hands. Lengths are in ems.
 class Paragraph {
  public:
@@ -78,12 +90,14 @@ class Paragraph {
     add(pango_attr_language_new(
         pango_language_from_string(request.language.empty() ? "en" : request.language.c_str())));
     if (!HasArabic(text)) add(pango_attr_letter_spacing_new(style_.spacing * kUnitsPerEm));
+    if (style_.wrap && request.language.starts_with("ko")) KeepWordsWhole(text, attributes);
     pango_layout_set_attributes(layout_.get(), attributes);
     pango_attr_list_unref(attributes);
   }
 
   void WrapAt(float width) { pango_layout_set_width(layout_.get(), std::min(width, 1e4f) * kUnitsPerEm); }
   bool LacksGlyphs() const { return pango_layout_get_unknown_glyphs_count(layout_.get()) > 0; }
+  bool RunsFromTheRight() const { return Line(0)->resolved_dir == PANGO_DIRECTION_RTL; }
   int Lines() const { return pango_layout_get_line_count(layout_.get()); }
 
   float Width(int line) const {
@@ -137,6 +151,21 @@ void Shrink(Paragraph& paragraph, const TextRequest& request, TextLayout& out) {
   }
 }
 
+/// Japanese and Chinese break almost anywhere, which often leaves one character alone on the last line.
+void EvenOutLines(Paragraph& paragraph, const TextRequest& request, TextLayout& out) {
+  const int lines = paragraph.Lines();
+  const bool unspaced = request.language.starts_with("ja") || request.language.starts_with("zh");
+  if (!unspaced || !request.style.wrap || request.box.x <= 0 || lines < 2 || !out.fits) return;
+  float length = 0;
+  for (int line = 0; line < lines; ++line) length += paragraph.Width(line);
+  const float room = request.box.x / out.fontSize;
+  for (float width = length / lines + 1;; ++width) {
+    paragraph.WrapAt(std::min(width, room));
+    if (paragraph.Lines() <= lines || width >= room) break;
+  }
+  out.size = paragraph.Size() * out.fontSize;
+}
+
 /// Where a length starts that is aligned in a box centred on the origin.
 float Start(Align alignment, float length, float box) {
   return (box - length) * static_cast<int>(alignment) / 2 - box / 2;
@@ -161,13 +190,18 @@ TextLayout LayOut(const TextRequest& request) {
   if (!(request.style.size > 0)) return out;
   Paragraph paragraph(request);
   Shrink(paragraph, request, out);
+  EvenOutLines(paragraph, request, out);
   out.fits &= !paragraph.LacksGlyphs();
+  // Running text starts at the side that its script starts at.
+  const bool mirrored =
+      request.style.wrap && request.style.align == Align::kLeft && paragraph.RunsFromTheRight();
+  const Align align = mirrored ? Align::kRight : request.style.align;
 
   // Lines are centred on their capitals and evenly spaced, whatever fonts they mix.
   const float top = -out.size.y / 2;
   for (int line = 0; line < paragraph.Lines(); ++line) {
     const float width = paragraph.Width(line) * out.fontSize;
-    const float left = Start(request.style.align, width, request.box.x);
+    const float left = Start(align, width, request.box.x);
     const float middle = top + (line * request.style.linePitch + .5f) * out.fontSize;
     paragraph.PlaceGlyphs(line, {left, middle + kCapitalHeight / 2 * out.fontSize}, out);
     out.end = {left + width, middle};
