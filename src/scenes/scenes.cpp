@@ -4,6 +4,7 @@
 #include "scenes/effects/effects.h"
 #include "scenes/field/field.h"
 #include "scenes/flyin/flyin.h"
+#include "scenes/online/online.h"
 #include "scenes/play/play.h"
 #include "scenes/pops/pops.h"
 #include "scenes/shell/shell.h"
@@ -27,6 +28,7 @@ Catalogue MakeCatalogue() {
   AddPoolTemplates(catalogue);
   AddGoalTemplates(catalogue);
   AddStoreTemplates(catalogue);
+  AddOnlineTemplates(catalogue);
   return catalogue;
 }
 

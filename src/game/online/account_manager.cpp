@@ -48,6 +48,10 @@ void AccountManager::Login(Action /*gotoGame*/, Action gotoMap, Action stayHere)
   _loginAttempt->BeginLogin();
 }
 
+bool AccountManager::HasLoginFailed() const {
+  return _loginAttempt && _loginAttempt->LoginState == AccountLoginState::LoginFailed;
+}
+
 void AccountManager::OnSuccessfulLogin() {
   Log("AccountManager.OnSuccessfulLogin(), Trying to get the player's friend list.");
   ForgetFriends();

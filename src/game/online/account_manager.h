@@ -25,6 +25,7 @@ class AccountManager final : public Behaviour {
   /// Every login ends in `gotoMap` or, where the player is to stay in this scene, in `stayHere`; the merge
   /// is complete by then. `gotoGame` is never called.
   void Login(Action gotoGame, Action gotoMap, Action stayHere = {});
+  bool HasLoginFailed() const;
   /// Does nothing until phone and account have been merged, lest it overwrite better progress.
   void Save();
 

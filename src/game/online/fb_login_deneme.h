@@ -4,6 +4,7 @@
 
 #include "game/common/common.h"
 #include "game/online/friend_data.h"
+#include "services/social.h"
 
 namespace glimtor {
 
@@ -13,6 +14,16 @@ class FBLoginDeneme final : public Behaviour {
   static inline Ref<FBLoginDeneme> THIS;
 
   void CallFBInit();
+  void CallFBLogin();
+  void CallFBLogout();
+  /// Stores the stage of late levels that the highest level lies in.
+  static void stageCheck();
+
+  Node facebookButton;
+  Node FacebookFailed;
+  /// Of the last login, for diagnosis.
+  std::string status = "Ready";
+  std::string lastResponse;
 
   // The friends (fb_login_deneme_friends.cpp).
 
@@ -24,6 +35,42 @@ class FBLoginDeneme final : public Behaviour {
   static std::shared_ptr<FriendData> FindFriend(std::string_view userID);
   static FriendData GetCurrentUserAsFriend();
   static void GetFriendsPicture();
+
+ private:
+  void Wake() override;
+  void Start() override;
+  void OnAppResume() override;
+
+  void OnInitComplete();
+  void HandleResult(const services::SocialLogin& result);
+  void LoggedSuccefull();
+  void LoggedFailed();
+  static void GiveLoginGift();
+  void GotoMap();
+  void StayOnMap();
+  /// Queues the popup that says how the account's login went.
+  void ReportLogin();
+
+  void GetUserName();
+  static void GetPicture(const std::string& facebookId);
 };
+
+/// The map's login and logout buttons.
+struct GUIEvents {
+  static void FaceBookLogin();
+  static void FaceBookLogout();
+};
+
+/// Shown while the login gift is still to be taken.
+class StarCloseFacebook final : public Behaviour {
+  void Update() override;
+};
+
+/// Shown once the login gift has been taken.
+class FBConnectSecond final : public Behaviour {
+  void Update() override;
+};
+
+inline constexpr int kLoginGiftCoins = 20;
 
 }  // namespace glimtor

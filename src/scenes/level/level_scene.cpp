@@ -1,6 +1,7 @@
 #include "scenes/boosters/boosters.h"
 #include "scenes/field/field.h"
 #include "scenes/flyin/flyin.h"
+#include "scenes/online/online.h"
 #include "scenes/play/play.h"
 #include "scenes/pops/pops.h"
 #include "scenes/progress/counters.h"
@@ -21,6 +22,7 @@ void BuildLevelScene() {
   AddLevelBoosters(canvas);
   AddLevelShellWindows(canvas);
   AddShops(canvas);
+  AddLevelOnline(canvas);
 }
 
 }  // namespace glimtor

@@ -6,6 +6,7 @@
 #include "scenes/flyin/flyin.h"
 #include "scenes/map/map_canvas.h"
 #include "scenes/map/map_world.h"
+#include "scenes/online/online.h"
 #include "scenes/progress/counters.h"
 #include "scenes/rewards/rewards.h"
 #include "scenes/scenes.h"
@@ -45,11 +46,13 @@ void BuildMainMapScene() {
   AddStarBank(canvas);
   AddLevelBox(canvas);
   AddMapOffers(canvas);
+  AddMainMapOnline(canvas);
 }
 
 void BuildRewardMapScene() {
-  [[maybe_unused]] const Node canvas = BuildAnyMap();
+  const Node canvas = BuildAnyMap();
   AddRewardMapWorld();
+  AddRewardMapOnline(canvas);
 }
 
 }  // namespace glimtor

@@ -18,7 +18,10 @@ void AddLastingObjects() {
 }
 
 /// What other features show over the start screen.
-void AddFeatureWindows(Node canvas) { AddMenuStore(canvas); }
+void AddFeatureWindows(Node canvas) {
+  AddMenuStore(canvas);
+  AddMenuOnline(canvas);
+}
 
 }  // namespace
 

@@ -2,11 +2,54 @@
 
 #include "game/online/account_manager.h"
 #include "game/online/avatar_manager.h"
+#include "game/online/facebook_session.h"
+#include "game/online/fb_login.h"
+#include "game/online/fb_login_deneme.h"
 #include "game/online/fire_events.h"
 #include "game/online/network_manager.h"
 #include "game/online/notification_system.h"
+#include "game/online/portrait.h"
+#include "game/online/vorrel.h"
+#include "game/common/sounds.h"
+#include "scenes/online/windows.h"
 
 namespace glimtor {
+namespace {
+
+constexpr float kBelowPreLevelPanel = -562;
+constexpr float kBelowCompletePanel = -548;
+
+void Bind(Node button, Action action) { button->Get<Button>()->onClick.Add(std::move(action)); }
+
+Action WithSound(Action action) {
+  return [action] {
+    PlaySound(sfx::button);
+    action();
+  };
+}
+
+Ref<FBLogin> AddFacebook() { return CreateObject("FBLogin")->Add<FBLogin>(); }
+
+void AddNotifications(Node object) { object->Add<NotificationSystem>()->LargeIcon = "lumo/portrait"; }
+
+void AddToAnyMap(Node canvas, Action logIn, Action logOut) {
+  const Node settings = canvas->Child(OnRewardMap() ? "MenuSettings/Image" : "MenuSettings/Image/SettingsContent");
+  Bind(settings->Child("LoginButton"), logIn);
+  Bind(settings->Child("LogOutButton"), WithSound(logOut));
+  AddLifeDialogs(canvas, WithSound(logIn));
+  AddNotifications(CreateObject("NotificationSystem"));
+}
+
+void AddPlayerPicture(Node pin) {
+  const Node picture = pin->Child("Avatar/Image");
+  picture->Get<Image>()->SetEnabled(false);
+  const auto avatar = pin->Add<PlayerAvatar>();
+  avatar->image = picture->Add<Portrait>();
+  avatar->imageRooster = pin->Child("Rooster");
+  avatar->imageAvatar = pin->Child("Avatar");
+}
+
+}  // namespace
 
 void AddLastingOnlineObjects() {
   CreateObject("FireEvents")->Add<FireEvents>();
@@ -14,6 +57,38 @@ void AddLastingOnlineObjects() {
   CreateObject("NetworkManager")->Add<NetworkManager>();
   CreateObject("AvatarManager")->Add<AvatarManager>();
   CreateObject("OneNotification")->Add<OneNotification>();
+}
+
+void AddMenuOnline(Node canvas) { Bind(canvas->Child("Login"), WithSound({AddFacebook(), &FBLogin::LoginFB})); }
+
+void AddMainMapOnline(Node canvas) {
+  AddConnectWindows(canvas);
+  AddToAnyMap(canvas, &GUIEvents::FaceBookLogin, &GUIEvents::FaceBookLogout);
+  AddLeaderboard(canvas->Child("MenuPlay"), kBelowPreLevelPanel, AddSharing(canvas));
+  AddOfflineLeaderboard(canvas->Child("MenuPlay"), kBelowPreLevelPanel, WithSound(&GUIEvents::FaceBookLogin));
+  AddPromotionWindows(canvas);
+  AddPlayerPicture(Require("Character1/Canvas1"));
+}
+
+void AddRewardMapOnline(Node canvas) {
+  const Ref<FBLogin> facebook = AddFacebook();
+  AddToAnyMap(canvas, {facebook, &FBLogin::LoginFB}, {facebook, &FBLogin::LogoutFB});
+}
+
+void AddLevelOnline(Node canvas) {
+  const Node complete = canvas->Child("MenuComplete");
+  const Ref<Vorrel> sharing = AddSharing(canvas);
+  AddLeaderboard(complete, kBelowCompletePanel, sharing);
+  Bind(complete->Child("Image/Share"), {sharing, &Vorrel::TakeScreenshot});
+  complete->Child("Leadboardoffline")->Add<LoginInvitation>();
+  Bind(complete->Child("Leadboardoffline/Login"), WithSound({AddFacebook(), &FBLogin::LoginFB}));
+  AddNotifications(canvas->Child("MenuGameOver"));
+}
+
+void AddOnlineTemplates(Catalogue& catalogue) {
+  catalogue.templates["Prefabs/FriendAvatar"] = BuildFriendAvatar;
+  catalogue.templates["Prefabs/FriendElement"] = BuildFriendRow;
+  catalogue.templates["Prefabs/LeadboardPlayer"] = BuildLeaderboardRow;
 }
 
 }  // namespace glimtor

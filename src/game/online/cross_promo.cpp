@@ -1,0 +1,40 @@
+#include "game/online/cross_promo.h"
+
+#include <algorithm>
+
+#include "engine/storage/settings.h"
+#include "game/common/sounds.h"
+#include "services/services.h"
+
+namespace glimtor {
+
+void CrossPromo::OpenCross(std::string game) {
+  PlaySound(sfx::button);
+  activeCross = std::move(game);
+  ShowPage(activeCross);
+}
+
+void CrossPromo::ContentClose() { ShowPage({}); }
+
+void CrossPromo::ShowPage(std::string_view game) {
+  for (std::size_t i = 0; i < kGames.size(); ++i) gameCross[i]->SetActive(game == kGames[i]);
+  gameText->SetActive(std::ranges::count(kGames, game) > 0);
+}
+
+void CrossPromo::GoToLink() {
+  if (!gameText->IsActive()) return;
+  services::Device().OpenLink(fmt::format("{}/{}?campaign={}_Cross_Promo", Config().GetString("attribution.tracker"),
+                                          Config().GetString("attribution.trackers." + activeCross), activeCross));
+}
+
+void LateOpenCross::OnEnable() {
+  constexpr double kDelay = 0.9;
+  After(kDelay, [this] { crossPromo->Show(); });
+}
+
+void LateOpenCross::OnDisable() {
+  CancelDelayedCalls();
+  if (crossPromo) crossPromo->Hide();
+}
+
+}  // namespace glimtor

@@ -1,0 +1,151 @@
+#include "game/online/account_data.h"
+#include "game/online/account_manager.h"
+#include "game/online/fb_login_deneme.h"
+#include "journeys/online/online_journey.h"
+
+namespace glimtor {
+namespace {
+
+using namespace testing;
+using Account = OnlineJourney;
+
+TEST_F(Account, ProgressReachesAnEmptyPhone) {
+  Join("Ada", 12);
+  Player player(Phone("new"));
+  player.Start();
+  player.Press("Canvas/Login");
+  SignIn(player, "Ada");
+  EXPECT_FALSE(IsLoading());
+  EXPECT_FALSE(player.Sees("Canvas/Login"));
+  player.Press("PlayMain");
+  ArriveOnMap(player);
+  EXPECT_EQ(HighestLevelWon(), 12);
+  EXPECT_EQ(Prefs().GetInt(MainStarsKey(12)), 3);
+  EXPECT_EQ(player.Coins(), 5 + 20 + 5);
+}
+
+TEST_F(Account, MergeKeepsTheBetterOfEachValue) {
+  {
+    Player first(Phone("first"));
+    first.HasWonLevels(12);
+    Prefs().SetInt(MainStarsKey(3), 1);
+    Prefs().SetInt(key::kGems, 100);
+    ConnectOnMap(first, "Ada");
+  }
+  Player second(Phone("second"));
+  second.HasWonLevels(7);
+  Prefs().SetInt(MainStarsKey(4), 1);
+  ConnectOnMap(second, "Ada");
+  ArriveOnMap(second);
+  EXPECT_EQ(HighestLevelWon(), 12);
+  EXPECT_EQ(Prefs().GetInt(MainStarsKey(3)), 3);
+  EXPECT_EQ(Prefs().GetInt(MainStarsKey(4)), 3);
+  EXPECT_EQ(second.Coins(), 125);
+}
+
+TEST_F(Account, NonsenseFromTheAccountIsSkipped) {
+  Player player;
+  player.HasWonLevels(7);
+  Prefs().SetInt(MainStarsKey(1), 1);
+  MergeAccountData({{"Gems", "-4"}, {"lastOpenedLevel", "99999"}, {"remove_ads", "x"}, {MainStarsKey(1), "4"}});
+  TakeBoosterData({{"Boost_99", "3"}, {"Boost_-1", "3"}});
+  EXPECT_EQ(player.Coins(), 5);
+  EXPECT_EQ(HighestLevelWon(), 7);
+  EXPECT_EQ(Prefs().GetInt(MainStarsKey(1)), 1);
+  EXPECT_THAT(ParseLocalRequests("1_a,broken,_b,,2_c"), ElementsAre(Pair("1", "a"), Pair("2", "c")));
+}
+
+TEST_F(Account, GiftIsGivenOnceAndLogoutBringsTheButtonBack) {
+  Player player;
+  player.HasWonLevels(12);
+  ConnectOnMap(player, "Ada");
+  EXPECT_TRUE(player.Sees("ConnectSuccess"));
+  EXPECT_TRUE(player.Sees("Canvas1/Avatar"));
+  EXPECT_FALSE(player.Sees("FacebookLogin"));
+  ArriveOnMap(player);
+  const int coins = player.Coins();
+  player.Press("Canvas/Settings");
+  player.Press("LogOutButton");
+  EXPECT_TRUE(player.Sees("FacebookLogin"));
+  EXPECT_TRUE(player.Sees("Canvas1/Rooster"));
+  player.Press("LoginButton");
+  SignIn(player, "Ada");
+  ArriveOnMap(player);
+  EXPECT_EQ(player.Coins(), coins);
+}
+
+TEST_F(Account, EveryLoginLetsThePlayerGoOnWithNothingLost) {
+  for (const char* backend : {"up", "flaky", "down"}) {
+    for (const bool onMap : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} {}", backend, onMap));
+      Player player;
+      player.HasWonLevels(12);
+      player.Service({"backend", backend});
+      if (onMap) {
+        ConnectOnMap(player, "Ada");
+        if (backend == std::string("down")) EXPECT_TRUE(player.Sees("FacebookFailed"));
+      } else {
+        player.Start();
+        player.Press("Canvas/Login");
+        SignIn(player, "Ada");
+        player.Press("PlayMain");
+      }
+      ArriveOnMap(player);
+      EXPECT_FALSE(IsLoading());
+      EXPECT_EQ(HighestLevelWon(), 12);
+      EXPECT_GE(player.Coins(), 5);
+    }
+  }
+}
+
+TEST_F(Account, WithoutANetworkOrAfterCancellingThePlayerStaysLoggedOut) {
+  Player player;
+  player.HasWonLevels(12);
+  player.Service({"network", "off"});
+  player.Start("map");
+  ArriveOnMap(player);
+  player.Press("FacebookLogin");
+  player.Press("ConnectNowPopup/Image/Connect");
+  player.Until("FacebookFailed");
+  player.Service({"network", "on"});
+  player.Press("FacebookFailed/Image/Connect");
+  player.Press("System/Login/Cancel");
+  player.Until("FacebookFailed");
+  EXPECT_FALSE(services::Social().IsLoggedIn());
+  EXPECT_EQ(player.Coins(), 5);
+  EXPECT_EQ(Clock().TimeScale(), 1);
+}
+
+TEST_F(Account, SaveOutlastsAFlakyBackendAndSavesOnceMoreForManyRequests) {
+  Join("Ada", 25);
+  {
+    Player player(Phone("Ada"));
+    ComeBack(player);
+    player.TakeEvents();
+    for (int i = 0; i < 4; ++i) AccountManager::instance->Save();
+    player.Wait(3);
+    EXPECT_THAT(Sent(player, "update_user_data"), SizeIs(2 * 3));
+    player.HasWonLevels(33);
+    player.Service({"backend", "flaky"});
+    AccountManager::instance->Save();
+    player.Wait(4);
+    player.Kill();
+  }
+  Player other(Phone("other"));
+  other.HasWonLevels(7);
+  ConnectOnMap(other, "Ada");
+  EXPECT_EQ(HighestLevelWon(), 33);
+  EXPECT_EQ(Prefs().GetInt(MainStarsKey(33)), 3);
+}
+
+TEST_F(Account, LateStageFollowsTheHighestLevel) {
+  Player player;
+  for (const auto [level, stage] : {std::pair{1261, 0}, {1262, 1}, {1281, 1}, {1282, 2}, {5000, 38}}) {
+    Prefs().SetInt(key::kLastOpenedLevel, level);
+    FBLoginDeneme::stageCheck();
+    EXPECT_EQ(Prefs().GetInt("UnlockStage43"), stage) << level;
+  }
+}
+
+}  // namespace
+}  // namespace glimtor

@@ -1,0 +1,139 @@
+#include "drive/bot/bot.h"
+#include "game/online/avatar_manager.h"
+#include "game/online/fb_login_deneme.h"
+#include "game/online/leadboard.h"
+#include "game/online/portrait.h"
+#include "game/progress/levels_map.h"
+#include "game/progress/map_level.h"
+#include "game/ui/animation_manager.h"
+#include "journeys/online/online_journey.h"
+
+namespace glimtor {
+namespace {
+
+using namespace testing;
+
+struct Friends : OnlineJourney {
+  static void OpenAskDialog(Player& player) {
+    AnimationManager::OfCanvas()->BuyLifeShop();
+    player.Press("AskFriends");
+    player.Until("FriendElement(Clone)");
+  }
+};
+
+TEST_F(Friends, StandOnTheMapOnceHoweverOftenItLoads) {
+  Join("Ada", 9);
+  Join("Bo", 12);
+  Player bo(Phone("Bo"));
+  ComeBack(bo);
+  Prefs().SetInt(key::kGems, 37);
+  bo.TakeEvents();
+  for (int i = 0; i < 3; ++i) {
+    LoadScene("map");
+    ArriveOnMap(bo);
+  }
+  EXPECT_THAT(Sent(bo, "add_currency"), Contains(HasSubstr("\"amount\":7")).Times(1));
+  EXPECT_THAT(*FBLoginDeneme::Friends, SizeIs(2));
+  ASSERT_THAT(AvatarManager::playerInstance->avatars, SizeIs(1));
+  const Node ada = AvatarManager::playerInstance->avatars.front();
+  EXPECT_TRUE(ada->FindInChildren<Portrait>()->HasPicture());
+  EXPECT_EQ(ada->Position(), LevelsMap::GetLevel(9)->Self()->Position() - Vec2(0.5f, 0.5f));
+}
+
+TEST_F(Friends, LeaderboardShowsThoseWithAScoreBestFirst) {
+  const std::pair<std::string, int> kScores[] = {{"Ada", 300}, {"Bo", 0}, {"<b>{0}&'", 900}, {"Di", 450}};
+  for (const auto& [name, score] : kScores) {
+    Player player(Phone(std::to_string(score)));
+    player.HasWonLevels(12);
+    ConnectOnMap(player, name);
+    services::Backend().UpdateStatistic("Level_13", score);
+    player.Wait(1);
+  }
+  Player di(Phone("450"));
+  ComeBack(di);
+  LevelsMap::OnLevelSelected(13);
+  di.Wait(2);
+  std::vector<std::string> rows;
+  for (const auto row : InCanvas("MenuPlay/Leadboard")->Get<LeadboardManager>()->playerIconsList) {
+    rows.push_back(fmt::format("{} {} {}", row->place->Value(), row->playerName->Value(), row->score->Value()));
+    EXPECT_TRUE(row->icon->HasPicture());
+  }
+  EXPECT_THAT(rows, ElementsAre("1 <b>{0}&' 900", "2 YOU 450", "3 Ada 300"));
+}
+
+TEST_F(Friends, LifeIsAskedForSentAndAccepted) {
+  Join("Ada", 12);
+  Join("Bo", 12);
+  {
+    Player ada(Phone("Ada"));
+    ComeBack(ada);
+    Prefs().SetInt(key::kLifes, 1);
+    OpenAskDialog(ada);
+    ada.Press("AskForLives/Image/All");
+    ada.Press("AskForLives/Image/Send");
+    ada.Press("System/Request/Cancel");
+    ada.Wait(1);
+    EXPECT_FALSE(ada.Sees("NoMessagesBox"));
+    ada.Press("AskForLives/Image/Send");
+    ada.Press("System/Request/Confirm");
+    ada.Until("NoMessagesBox");
+    EXPECT_FALSE(CanPress("FriendElement(Clone)/Toggle"));
+  }
+  {
+    Player bo(Phone("Bo"));
+    ComeBack(bo);
+    EXPECT_EQ(bo.Reads("FacebookMessages/Badge/Text"), "1");
+    bo.Press("FacebookMessages");
+    bo.Press("RequestTab");
+    bo.Press("FriendElement(Clone)/Toggle");
+    EXPECT_EQ(bo.Reads("FriendElement(Clone)/Text1"), "Ada");
+    bo.Press("Request/Answer");
+    bo.Press("System/Request/Confirm");
+    bo.Until("NoMessagesBox");
+    EXPECT_FALSE(bo.Sees("FacebookMessages/Badge"));
+  }
+  Player ada(Phone("Ada"));
+  ComeBack(ada);
+  const int lives = ada.Lives();
+  ada.Press("FacebookMessages");
+  ada.Press("Receive/All");
+  EXPECT_EQ(ada.Reads("FriendElement(Clone)/Text0"), "Your friend Bo");
+  ada.Press("Receive/Answer");
+  ada.Wait(3);
+  EXPECT_EQ(ada.Lives(), lives + 1);
+  ada.Press("Messages/Image/Close");
+  ada.Press("FacebookMessages");
+  ada.Wait(1);
+  EXPECT_FALSE(ada.Sees("FriendElement(Clone)"));
+  ada.Press("Messages/Image/Close");
+  OpenAskDialog(ada);
+  ada.Press("FriendElement(Clone)/Toggle");
+}
+
+TEST_F(Friends, WonLevelIsReportedRankedAndShared) {
+  Join("Ada", 1);
+  Player ada(Phone("Ada"));
+  ComeBack(ada);
+  LevelsMap::OnLevelSelected(2);
+  ada.TakeEvents();
+  ada.Press("MenuPlay/Image/Next");
+  ada.AwaitScene("game");
+  ASSERT_TRUE(bot::PlayLevel(ada).won);
+  ada.Until("MenuComplete/Image/Share", 60);
+  ada.Until("LeadboardPlayer(Clone)");
+  std::vector<std::string> events;
+  for (const auto& event : ada.TakeEvents()) events.push_back(event.name + event.ParametersJson());
+  EXPECT_THAT(events, IsSupersetOf({R"(level_start{"ParameterLevelName":0,"level":2})",
+                                    R"(EventGemsBalance{"ParameterLevelName":0,"level":2,"value":30})",
+                                    R"(level_end{"ParameterLevelName":0,"level":2})",
+                                    R"(update_statistic{"name":"Level","value":3})"}));
+  ada.Press("MenuComplete/Image/Share");
+  ada.Press("SharePreview/Image/Send");
+  EXPECT_THAT(Sent(ada, "share"), ElementsAre(AllOf(HasSubstr("Here is my score!"), HasSubstr("screenshot.png"))));
+  ada.Press("System/Share/Close");
+  ada.Press("SharePreview/Image/Close");
+  ada.Press("MenuComplete/Image/Next");
+}
+
+}  // namespace
+}  // namespace glimtor
