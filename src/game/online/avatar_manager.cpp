@@ -63,7 +63,8 @@ void PlayerAvatar::Start() {
 }
 
 void PlayerAvatar::ShowPicture() {
-  const bool known = services::Device().IsOnline() && services::Social().IsLoggedIn() && *InitScript::profilePic;
+  const bool known =
+      services::Device().IsOnline() && services::Social().IsLoggedIn() && *InitScript::profilePic;
   image->SetPicture(*InitScript::profilePic);
   imageAvatar->SetActive(known);
   imageRooster->SetActive(!known);

@@ -23,8 +23,9 @@ void CrossPromo::ShowPage(std::string_view game) {
 
 void CrossPromo::GoToLink() {
   if (!gameText->IsActive()) return;
-  services::Device().OpenLink(fmt::format("{}/{}?campaign={}_Cross_Promo", Config().GetString("attribution.tracker"),
-                                          Config().GetString("attribution.trackers." + activeCross), activeCross));
+  services::Device().OpenLink(
+      fmt::format("{}/{}?campaign={}_Cross_Promo", Config().GetString("attribution.tracker"),
+                  Config().GetString("attribution.trackers." + activeCross), activeCross));
 }
 
 void LateOpenCross::OnEnable() {

@@ -95,7 +95,9 @@ void leadboardoffline::Update() {
   const int level = Prefs().GetInt(key::kOpenLevel);
   if (std::exchange(shownLevel_, level) == level) return;
   const bool isUnplayed = OnAnyMap() && level > HighestLevelWon();
-  score->SetText(isUnplayed ? 0 : Prefs().GetInt(fmt::format("Score{}", level), InGameScene() ? int{mainscript::score} : 0));
+  score->SetText(
+      isUnplayed ? 0
+                 : Prefs().GetInt(fmt::format("Score{}", level), InGameScene() ? int{mainscript::score} : 0));
 }
 
 }  // namespace glimtor

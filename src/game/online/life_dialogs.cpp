@@ -174,8 +174,9 @@ void FacebookMessagesHud::OnDisable() {
 }
 
 void FacebookMessagesHud::CheckRequestsForMessages() {
-  const auto count = std::ranges::count(Account().LifeRequests, EMessageMode::Request, &LifeRequest::RequestType) +
-                     std::ranges::count(Account().MyLifeRequests, EMessageMode::Receive, &LifeRequest::RequestType);
+  const auto count =
+      std::ranges::count(Account().LifeRequests, EMessageMode::Request, &LifeRequest::RequestType) +
+      std::ranges::count(Account().MyLifeRequests, EMessageMode::Receive, &LifeRequest::RequestType);
   _messageCountText->SetText(count > 0 ? std::to_string(count) : std::string());
   _notificationBreadCrumb->SetActive(count > 0);
 }

@@ -13,12 +13,15 @@ using services::Device;
 
 constexpr int kLikeButtonsHeight = 271;
 
-bool IsCameraAsHighAs(int height) { return Camera::Main()->Self()->Position().y >= static_cast<float>(height); }
+bool IsCameraAsHighAs(int height) {
+  return Camera::Main()->Self()->Position().y >= static_cast<float>(height);
+}
 
 }  // namespace
 
 void FaceMedia::OnClick() {
-  constexpr std::array kPopups{"MenuPlay", "GemsShop", "MenuSettings", "LiveShop", "Tutorial", "RemoveAdsShop"};
+  constexpr std::array kPopups{"MenuPlay", "GemsShop", "MenuSettings",
+                               "LiveShop", "Tutorial", "RemoveAdsShop"};
   if (std::ranges::none_of(kPopups, IsShownInCanvas)) Device().OpenPage("kelvarin_facebook");
 }
 

@@ -64,7 +64,8 @@ bool Vorrel::ReadScreen() {
   const Bitmap screen = Renderer().Picture();
   const float across = static_cast<float>(screen.width), down = static_cast<float>(screen.height);
   const int left = Nearest(BorderLeft * across), bottom = Nearest(BorderBottom * down);
-  const int width = std::min(Nearest(across - BorderLeft * across - BorderRight * across), screen.width - left);
+  const int width =
+      std::min(Nearest(across - BorderLeft * across - BorderRight * across), screen.width - left);
   const int height = std::min(Nearest(down - BorderTop * down - BorderBottom * down), screen.height - bottom);
   if (width <= 0 || height <= 0 || left < 0 || bottom < 0) {
     Log("Invalid bounds!");

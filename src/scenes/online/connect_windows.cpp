@@ -19,15 +19,20 @@ void AddGiftMarker(Node button, Vec2 at, float size) {
 kit::ButtonHandle AddLoginButton(const kit::PopupHandle& popup, Caption label, float y) {
   const auto hub = popup.Add<AnimationManager>();
   popup.CloseButton().OnPress(hub, &AnimationManager::CloseMenu);
-  return kit::Button(popup.panel, "Connect", {.at = {0, y}, .size = {400, 104}, .style = kit::kBlue,
-                                              .label = std::move(label), .icon = "icons/glyph-people"})
+  return kit::Button(popup.panel, "Connect",
+                     {.at = {0, y},
+                      .size = {400, 104},
+                      .style = kit::kBlue,
+                      .label = std::move(label),
+                      .icon = "icons/glyph-people"})
       .OnPress(hub, &AnimationManager::CloseMenu)
       .OnPress(&GUIEvents::FaceBookLogin);
 }
 
 void AddOffer(Node canvas) {
-  const auto popup = kit::Popup(canvas, "ConnectNowPopup",
-                                {.title = Phrase("CONNECT"), .size = {600, 800}, .ribbon = kit::kBlue, .peek = true});
+  const auto popup =
+      kit::Popup(canvas, "ConnectNowPopup",
+                 {.title = Phrase("CONNECT"), .size = {600, 800}, .ribbon = kit::kBlue, .peek = true});
   AddHintRows(popup.panel, 165,
               {{"icons/trophy", Phrase("Keep your progress safe.")},
                {"icons/friends", Phrase("See your friends on the map.")},
@@ -35,9 +40,10 @@ void AddOffer(Node canvas) {
   AddGiftMarker(AddLoginButton(popup, Phrase("CONNECT"), -260), {218, 42}, 84);
 }
 
-kit::PopupHandle AddNotice(Node canvas, std::string_view name, Caption title, std::string_view icon, Caption text) {
-  const auto popup =
-      kit::Popup(canvas, name, {.title = std::move(title), .size = {600, 680}, .ribbon = kit::kBlue, .peek = true});
+kit::PopupHandle AddNotice(Node canvas, std::string_view name, Caption title, std::string_view icon,
+                           Caption text) {
+  const auto popup = kit::Popup(
+      canvas, name, {.title = std::move(title), .size = {600, 680}, .ribbon = kit::kBlue, .peek = true});
   kit::Picture(popup.panel, "Icon", icon, {{0, 80}, {170, 170}}).Pulsing();
   AddSentence(popup.panel, "Note", std::move(text), -68);
   return popup;
@@ -49,7 +55,8 @@ void AddSuccess(Node canvas) {
   const auto hub = popup.Add<AnimationManager>();
   SetLumoMood(popup, "happy");
   kit::Rays(popup.panel, "Rays", {{0, 80}, {320, 320}, kit::kHoney.WithAlpha(0.75f)})->SendToBack();
-  kit::Button(popup.panel, "Ok", {.at = {0, -200}, .label = Phrase("OK")}).OnPress(hub, &AnimationManager::CloseMenu);
+  kit::Button(popup.panel, "Ok", {.at = {0, -200}, .label = Phrase("OK")})
+      .OnPress(hub, &AnimationManager::CloseMenu);
   popup.CloseButton().OnPress(hub, &AnimationManager::CloseMenu);
 }
 
@@ -64,8 +71,10 @@ Node AddFailure(Node canvas) {
 }  // namespace
 
 void AddConnectWindows(Node canvas) {
-  const auto button = kit::SideButton(canvas, "FacebookLogin", {.icon = "icons/friends", .label = Phrase("CONNECT")});
-  button.OnPress([] { PlaySound(sfx::button); }).OnPress(AnimationManager::OfCanvas(), &AnimationManager::OpenFacebookPopUp);
+  const auto button =
+      kit::SideButton(canvas, "FacebookLogin", {.icon = "icons/friends", .label = Phrase("CONNECT")});
+  button.OnPress([] { PlaySound(sfx::button); })
+      .OnPress(AnimationManager::OfCanvas(), &AnimationManager::OpenFacebookPopUp);
   AddGiftMarker(button, {42, 40}, 52);
   PutInColumn(button, Side::kLeft, kConnectButtonRank);
   AddOffer(canvas);

@@ -40,8 +40,11 @@ void BuildLeaderboardRow(Node row) {
   const auto entry = row->Add<LeadboardObject>();
   entry->icon = AddPortrait(row, {0, 28}, 48);
   entry->place = kit::Badge(row, "Place", {}, {.at = {-38, 48}, .size = 34, .style = kit::kBlue});
-  entry->playerName = kit::Label(row, "Name", {}, {.at = {0, -15}, .size = {100, 24}, .style = {.color = kit::kSoftInk, .font = 19, .capitals = false}});
-  entry->score = kit::Label(row, "Score", {}, {.at = {0, -39}, .size = {100, 26}, .style = kit::kBrown, .font = 22});
+  entry->playerName = kit::Label(
+      row, "Name", {},
+      {.at = {0, -15}, .size = {100, 24}, .style = {.color = kit::kSoftInk, .font = 19, .capitals = false}});
+  entry->score =
+      kit::Label(row, "Score", {}, {.at = {0, -39}, .size = {100, 26}, .style = kit::kBrown, .font = 22});
 }
 
 void AddLeaderboard(Node popup, float y, Ref<Vorrel> sharing) {
@@ -54,12 +57,15 @@ void AddLeaderboard(Node popup, float y, Ref<Vorrel> sharing) {
 }
 
 void AddOfflineLeaderboard(Node popup, float y, Action logIn) {
-  const Node strip = kit::Picture(popup, "Leadboardoffline", "ui/plate-dark", {{0, y}, {590, 116}}).PoppingIn();
+  const Node strip =
+      kit::Picture(popup, "Leadboardoffline", "ui/plate-dark", {{0, y}, {590, 116}}).PoppingIn();
   kit::Picture(strip, "Icon", "icons/trophy", {{-235, 2}, {84, 84}});
   const Node slot = kit::Group(strip, "Slot", {.at = {-60, 0}});
-  kit::Label(slot, "Caption", Phrase("Your best score"), {.at = {0, 27}, .size = {240, 32}, .style = kit::kLightBody, .font = 24});
+  kit::Label(slot, "Caption", Phrase("Your best score"),
+             {.at = {0, 27}, .size = {240, 32}, .style = kit::kLightBody, .font = 24});
   kit::Label(slot, "Score", {}, {.at = {0, -16}, .size = {240, 52}, .style = kit::kGold, .font = 40});
-  kit::Button(strip, "Login", {.at = {177, 0}, .size = {196, 76}, .style = kit::kBlue, .label = Phrase("CONNECT")})
+  kit::Button(strip, "Login",
+              {.at = {177, 0}, .size = {196, 76}, .style = kit::kBlue, .label = Phrase("CONNECT")})
       .OnPress(std::move(logIn));
   strip->Add<leadboardoffline>();
 }

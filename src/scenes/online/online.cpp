@@ -1,5 +1,6 @@
 #include "scenes/online/online.h"
 
+#include "game/common/sounds.h"
 #include "game/online/account_manager.h"
 #include "game/online/avatar_manager.h"
 #include "game/online/facebook_session.h"
@@ -10,7 +11,6 @@
 #include "game/online/notification_system.h"
 #include "game/online/portrait.h"
 #include "game/online/vorrel.h"
-#include "game/common/sounds.h"
 #include "scenes/online/windows.h"
 
 namespace glimtor {
@@ -33,7 +33,8 @@ Ref<FBLogin> AddFacebook() { return CreateObject("FBLogin")->Add<FBLogin>(); }
 void AddNotifications(Node object) { object->Add<NotificationSystem>()->LargeIcon = "lumo/portrait"; }
 
 void AddToAnyMap(Node canvas, Action logIn, Action logOut) {
-  const Node settings = canvas->Child(OnRewardMap() ? "MenuSettings/Image" : "MenuSettings/Image/SettingsContent");
+  const Node settings =
+      canvas->Child(OnRewardMap() ? "MenuSettings/Image" : "MenuSettings/Image/SettingsContent");
   Bind(settings->Child("LoginButton"), logIn);
   Bind(settings->Child("LogOutButton"), WithSound(logOut));
   AddLifeDialogs(canvas, WithSound(logIn));
@@ -59,7 +60,9 @@ void AddLastingOnlineObjects() {
   CreateObject("OneNotification")->Add<OneNotification>();
 }
 
-void AddMenuOnline(Node canvas) { Bind(canvas->Child("Login"), WithSound({AddFacebook(), &FBLogin::LoginFB})); }
+void AddMenuOnline(Node canvas) {
+  Bind(canvas->Child("Login"), WithSound({AddFacebook(), &FBLogin::LoginFB}));
+}
 
 void AddMainMapOnline(Node canvas) {
   AddConnectWindows(canvas);

@@ -37,13 +37,16 @@ void AddVideoWindow(Node canvas) {
   manager->mainVideoPlayer = AddVideo(popup.panel, {{0, 85}, {482, 352}}, 640);
   manager->smallFramesParent = kit::Line(popup.panel, "Frames", {.at = {0, -175}, .gap = 6});
   for (int i = 0; i < kSmallPlayers; ++i) {
-    const auto frame = kit::PictureButton(manager->smallFramesParent, fmt::format("Frame{}", i + 1), "ui/slot", {.size = {98, 98}});
-    AddVideo(frame.OnPress(manager, &CrossPromoManager::ChangeMainVideo, i).Hidden(), {{0, 3}, {70, 66}}, kSmallVideoSide);
+    const auto frame = kit::PictureButton(manager->smallFramesParent, fmt::format("Frame{}", i + 1),
+                                          "ui/slot", {.size = {98, 98}});
+    AddVideo(frame.OnPress(manager, &CrossPromoManager::ChangeMainVideo, i).Hidden(), {{0, 3}, {70, 66}},
+             kSmallVideoSide);
   }
   AddStoreButton(popup.panel, -315).OnPress(manager, &CrossPromoManager::GoToMarket);
   popup.CloseButton().OnPress(popup.Add<AnimationManager>(), &AnimationManager::CloseMenu);
 
-  const auto button = kit::SideButton(canvas, "Cross2", {.icon = "icons/more-games", .label = Phrase("GAMES")}).Hidden();
+  const auto button =
+      kit::SideButton(canvas, "Cross2", {.icon = "icons/more-games", .label = Phrase("GAMES")}).Hidden();
   button.icon->SetEnabled(false);
   manager->buttonPlayer = AddVideo(button.icon->Self(), {.size = {62, 58}}, kSmallVideoSide);
   kit::Picture(button.icon->Self(), "Frame", "ui/avatar-frame", {.size = {80, 76}});
@@ -57,7 +60,8 @@ Node AddPoster(Node parent, std::string_view name, std::string game, std::string
   kit::Picture(poster, "Stage", "ui/inset-dark", {.size = {510, 370}});
   kit::Rays(poster, "Rays", {{0, 25}, {310, 310}, kit::kHoney.WithAlpha(0.6f)});
   kit::Picture(poster, "Mascot", mascot, {{0, 35}, {220, 220}}).Bobbing();
-  kit::Label(poster, "Name", std::move(game), {.at = {0, -128}, .size = {460, 80}, .style = kit::kGold, .font = 58});
+  kit::Label(poster, "Name", std::move(game),
+             {.at = {0, -128}, .size = {460, 80}, .style = kit::kGold, .font = 58});
   return poster;
 }
 
@@ -82,7 +86,8 @@ void AddRandomWindow(Node canvas) {
 
 template <class Page>
 void AddPageLink(Node poster, std::string_view name, std::string_view icon, float y) {
-  const auto button = kit::RoundButton(poster, name, {.at = {205, y}, .size = 68, .style = kit::kPink, .icon = icon});
+  const auto button =
+      kit::RoundButton(poster, name, {.at = {205, y}, .size = 68, .style = kit::kPink, .icon = icon});
   button.OnPress(button.Add<Page>(), &Page::OnClick);
 }
 
@@ -93,7 +98,8 @@ void AddGamesPanel(Node canvas) {
   const Node tabs = kit::Line(popup.panel, "Tabs", {.at = {0, 240}, .gap = 0});
   for (std::size_t i = 0; i < CrossPromo::kGames.size(); ++i) {
     const std::string game = CrossPromo::kGames[i];
-    kit::Tab(tabs, game, {.size = {166, 76}, .label = game, .selected = i == 0}).OnPress(panel, &CrossPromo::OpenCross, game);
+    kit::Tab(tabs, game, {.size = {166, 76}, .label = game, .selected = i == 0})
+        .OnPress(panel, &CrossPromo::OpenCross, game);
     panel->gameCross[i] = AddPoster(popup.panel, game + "Page", game, kMascots[i], 18);
   }
   AddPageLink<InstMedia>(panel->gameCross.back(), "Instagram", "icons/glyph-camera", 135);
@@ -106,8 +112,12 @@ void AddGamesPanel(Node canvas) {
 }
 
 kit::ButtonHandle AddMoreGamesButton(Node popup, std::string_view name) {
-  return kit::Button(popup, name, {.at = {0, -520}, .size = {380, 88}, .style = kit::kOrange,
-                                   .label = Phrase("MORE GAMES"), .icon = "icons/more-games"});
+  return kit::Button(popup, name,
+                     {.at = {0, -520},
+                      .size = {380, 88},
+                      .style = kit::kOrange,
+                      .label = Phrase("MORE GAMES"),
+                      .icon = "icons/more-games"});
 }
 
 /// The two notices at the end of the levels offer something else to play meanwhile.

@@ -18,8 +18,8 @@ void AddInviteCard(Node canvas) {
 }
 
 void AddPreview(Node canvas, Ref<Vorrel> sharing) {
-  const auto popup =
-      kit::Popup(canvas, "SharePreview", {.title = Phrase("SHARE"), .size = {600, 1000}, .ribbon = kit::kBlue});
+  const auto popup = kit::Popup(canvas, "SharePreview",
+                                {.title = Phrase("SHARE"), .size = {600, 1000}, .ribbon = kit::kBlue});
   kit::Inset(popup.panel, "Inset", {{0, 15}, {500, 620}});
   sharing->SharePopupWindow = popup;
   sharing->SharePopupImage = kit::Picture(popup.panel, "Picture", "ui/white", {{0, 15}, {470, 590}});
@@ -33,8 +33,9 @@ void AddPreview(Node canvas, Ref<Vorrel> sharing) {
 Ref<Vorrel> AddSharing(Node canvas) {
   const auto sharing = CreateObject("Vorrel")->Add<Vorrel>();
   sharing->BorderLeft = sharing->BorderRight = 0;  // A card's ribbon is as wide as the screen.
-  sharing->SharePopupWatermark =
-      kit::Label(canvas, "ShareWatermark", std::string("Bubble Glimtor"), {.at = {0, -478}, .style = kit::kGold, .font = 30}).Hidden();
+  sharing->SharePopupWatermark = kit::Label(canvas, "ShareWatermark", std::string("Bubble Glimtor"),
+                                            {.at = {0, -478}, .style = kit::kGold, .font = 30})
+                                     .Hidden();
   sharing->SharePopupWatermark->SetSorting({sorting::kPopup, 1});
   AddInviteCard(canvas);
   AddPreview(canvas, sharing);

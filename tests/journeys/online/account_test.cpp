@@ -47,7 +47,8 @@ TEST_F(Account, NonsenseFromTheAccountIsSkipped) {
   Player player;
   player.HasWonLevels(7);
   Prefs().SetInt(MainStarsKey(1), 1);
-  MergeAccountData({{"Gems", "-4"}, {"lastOpenedLevel", "99999"}, {"remove_ads", "x"}, {MainStarsKey(1), "4"}});
+  MergeAccountData(
+      {{"Gems", "-4"}, {"lastOpenedLevel", "99999"}, {"remove_ads", "x"}, {MainStarsKey(1), "4"}});
   TakeBoosterData({{"Boost_99", "3"}, {"Boost_-1", "3"}});
   EXPECT_EQ(player.Coins(), 5);
   EXPECT_EQ(HighestLevelWon(), 7);

@@ -55,7 +55,8 @@ TEST_F(Friends, LeaderboardShowsThoseWithAScoreBestFirst) {
   di.Wait(2);
   std::vector<std::string> rows;
   for (const auto row : InCanvas("MenuPlay/Leadboard")->Get<LeadboardManager>()->playerIconsList) {
-    rows.push_back(fmt::format("{} {} {}", row->place->Value(), row->playerName->Value(), row->score->Value()));
+    rows.push_back(
+        fmt::format("{} {} {}", row->place->Value(), row->playerName->Value(), row->score->Value()));
     EXPECT_TRUE(row->icon->HasPicture());
   }
   EXPECT_THAT(rows, ElementsAre("1 <b>{0}&' 900", "2 YOU 450", "3 Ada 300"));
@@ -129,7 +130,8 @@ TEST_F(Friends, WonLevelIsReportedRankedAndShared) {
                                     R"(update_statistic{"name":"Level","value":3})"}));
   ada.Press("MenuComplete/Image/Share");
   ada.Press("SharePreview/Image/Send");
-  EXPECT_THAT(Sent(ada, "share"), ElementsAre(AllOf(HasSubstr("Here is my score!"), HasSubstr("screenshot.png"))));
+  EXPECT_THAT(Sent(ada, "share"),
+              ElementsAre(AllOf(HasSubstr("Here is my score!"), HasSubstr("screenshot.png"))));
   ada.Press("System/Share/Close");
   ada.Press("SharePreview/Image/Close");
   ada.Press("MenuComplete/Image/Next");

@@ -18,8 +18,8 @@ std::string Serving(const std::string& body) {
 std::string Listing(const std::vector<std::string>& urls) {
   std::vector<std::string> entries;
   for (const std::string& url : urls) {
-    entries.push_back(
-        fmt::format(R"({{"videoUrl":"{}","marketUrl":"https://store.example.com/{}"}})", url, entries.size()));
+    entries.push_back(fmt::format(R"({{"videoUrl":"{}","marketUrl":"https://store.example.com/{}"}})", url,
+                                  entries.size()));
   }
   return R"({"CrossPromo":[)" + engine::Join(entries, ",") + "]}";
 }
@@ -29,7 +29,8 @@ TEST_F(Promotion, BadVideosAreSkippedAndTheStoreLinkIsThatOfTheOneShowing) {
   LoopbackServer broken(Serving("no video")), first(video), second(video);
   Player player;
   player.HasWonLevels(12);
-  player.Service({"config", "crossPromo", Listing({broken.Url(), first.Url(), "file:///etc/hostname", second.Url()})});
+  player.Service(
+      {"config", "crossPromo", Listing({broken.Url(), first.Url(), "file:///etc/hostname", second.Url()})});
   player.Start("map");
   ArriveOnMap(player);
   EXPECT_THAT(CrossPromoManager::Instance->playList, ElementsAre(1, 3));
