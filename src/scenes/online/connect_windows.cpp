@@ -76,6 +76,7 @@ void AddConnectWindows(Node canvas) {
   button.OnPress([] { PlaySound(sfx::button); })
       .OnPress(AnimationManager::OfCanvas(), &AnimationManager::OpenFacebookPopUp);
   AddGiftMarker(button, {42, 40}, 52);
+  kit::Badge(button, "Reminder", std::string("!"), {.at = {42, 42}, .size = 38}).Add<FBConnectSecond>();
   PutInColumn(button, Side::kLeft, kConnectButtonRank);
   AddOffer(canvas);
   AddSuccess(canvas);

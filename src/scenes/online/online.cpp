@@ -61,7 +61,16 @@ void AddLastingOnlineObjects() {
 }
 
 void AddMenuOnline(Node canvas) {
-  Bind(canvas->Child("Login"), WithSound({AddFacebook(), &FBLogin::LoginFB}));
+  const Ref<FBLogin> facebook = AddFacebook();
+  const Node login = canvas->Child("Login");
+  Bind(login, WithSound({facebook, &FBLogin::LoginFB}));
+  const auto share = kit::Button(canvas, "ShareLink",
+                                 {.at = login->LocalPosition(),
+                                  .size = login->Size(),
+                                  .style = kit::kBlue,
+                                  .label = Phrase("SHARE"),
+                                  .icon = "icons/glyph-share"});
+  canvas->Add<LoginSwitch>()->loggedIn = {share.OnPress(WithSound({facebook, &FBLogin::ShareOnFB})).Hidden()};
 }
 
 void AddMainMapOnline(Node canvas) {

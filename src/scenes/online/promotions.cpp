@@ -124,6 +124,7 @@ kit::ButtonHandle AddMoreGamesButton(Node popup, std::string_view name) {
 void AddWaysIn(Node canvas) {
   const auto button = AddMoreGamesButton(canvas->Child("NewLevels"), "CrossPromoNewLevels");
   button.OnPress(button.Add<AnimationManager>(), &AnimationManager::CrossPromoButton);
+  button->Parent()->Add<LateOpenCross>()->crossPromo = button.PoppingIn().Hidden();
   const Node countdown = canvas->Child("NewLevels2");
   AddMoreGamesButton(countdown, "MoreGames")
       .OnPress(countdown->Get<AnimationManager>(), &AnimationManager::CrossPromoButtonNew);

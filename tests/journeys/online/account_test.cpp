@@ -139,6 +139,17 @@ TEST_F(Account, SaveOutlastsAFlakyBackendAndSavesOnceMoreForManyRequests) {
   EXPECT_EQ(Prefs().GetInt(MainStarsKey(33)), 3);
 }
 
+TEST_F(Account, StartScreenSharesTheLevelLastChosen) {
+  Join("Ada", 12);
+  Player player(Phone("Ada"));
+  player.Start();
+  player.Wait(1);
+  Prefs().SetInt(key::kOpenLevel, 7);
+  player.Press("ShareLink");
+  player.Until("System/Share");
+  EXPECT_THAT(Sent(player, "share_link"), ElementsAre(HasSubstr("I am at level 7 on Kelvarin")));
+}
+
 TEST_F(Account, LateStageFollowsTheHighestLevel) {
   Player player;
   for (const auto [level, stage] : {std::pair{1261, 0}, {1262, 1}, {1281, 1}, {1282, 2}, {5000, 38}}) {

@@ -5,7 +5,6 @@
 #include "game/online/portrait.h"
 #include "game/progress/levels_map.h"
 #include "game/progress/map_level.h"
-#include "game/ui/animation_manager.h"
 #include "journeys/online/online_journey.h"
 
 namespace glimtor {
@@ -15,7 +14,7 @@ using namespace testing;
 
 struct Friends : OnlineJourney {
   static void OpenAskDialog(Player& player) {
-    AnimationManager::OfCanvas()->BuyLifeShop();
+    player.Press("Canvas/Lifes/AddLife");
     player.Press("AskFriends");
     player.Until("FriendElement(Clone)");
   }

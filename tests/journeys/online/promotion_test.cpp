@@ -28,7 +28,7 @@ TEST_F(Promotion, BadVideosAreSkippedAndTheStoreLinkIsThatOfTheOneShowing) {
   const std::string video = Serving(*AppFiles(TestData("")).Read("red_green_blue.mp4"));
   LoopbackServer broken(Serving("no video")), first(video), second(video);
   Player player;
-  player.HasWonLevels(12);
+  player.HasWonLevels(32);
   player.Service(
       {"config", "crossPromo", Listing({broken.Url(), first.Url(), "file:///etc/hostname", second.Url()})});
   player.Start("map");
