@@ -77,9 +77,9 @@ void AccountManager::ParseRequests(const std::vector<services::PendingRequest>& 
   const LocalRequests asked = GetLocalRequests();
   for (const services::PendingRequest& request : requests) {
     if (request.to_id != services::Social().Token().user_id) continue;
-    if (request.message == kAskForLifeMessage) {
+    if (request.message == MessageTypes::REQUEST_LIFE_MESSAGE) {
       Mark(LifeRequests, request.from_id, EMessageMode::Request, request.id);
-    } else if (request.message == kSendLifeMessage && asked.contains(request.from_id)) {
+    } else if (request.message == MessageTypes::GIVE_LIFE_MESSAGE && asked.contains(request.from_id)) {
       Mark(MyLifeRequests, request.from_id, EMessageMode::Receive, request.id);
     }
   }

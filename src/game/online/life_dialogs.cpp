@@ -62,7 +62,7 @@ void AskForLivesDialog::ParseRequests() {
 }
 
 void AskForLivesDialog::OnSendClicked() {
-  SendLifeRequest({.message = std::string(kAskForLifeMessage),
+  SendLifeRequest({.message = std::string(MessageTypes::REQUEST_LIFE_MESSAGE),
                    .action = RequestAction::kAskFor,
                    .recipients = list->Selection(),
                    .title = "Ask friends"},
@@ -147,7 +147,7 @@ void MessagesDialog::OnAcceptButtonClicked() {
 }
 
 void MessagesDialog::OnSendButtonClicked() {
-  SendLifeRequest({.message = std::string(kSendLifeMessage),
+  SendLifeRequest({.message = std::string(MessageTypes::GIVE_LIFE_MESSAGE),
                    .action = RequestAction::kSend,
                    .recipients = request.list->Selection(),
                    .title = "Wanna send free lives?"},

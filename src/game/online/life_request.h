@@ -8,8 +8,10 @@
 namespace glimtor {
 
 /// The texts by which the two kinds of app request are told apart, and so never translated.
-inline constexpr std::string_view kAskForLifeMessage = "I'm out of lives, please send me one!";
-inline constexpr std::string_view kSendLifeMessage = "Have this free life!";
+namespace MessageTypes {
+inline constexpr std::string_view REQUEST_LIFE_MESSAGE = "I'm out of lives, please send me one!";
+inline constexpr std::string_view GIVE_LIFE_MESSAGE = "Have this free life!";
+}  // namespace MessageTypes
 
 enum class EMessageMode {
   None,

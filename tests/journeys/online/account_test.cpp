@@ -1,3 +1,4 @@
+#include "engine/storage/app_files.h"
 #include "game/online/account_data.h"
 #include "game/online/account_manager.h"
 #include "game/online/fb_login_deneme.h"
@@ -137,6 +138,18 @@ TEST_F(Account, SaveOutlastsAFlakyBackendAndSavesOnceMoreForManyRequests) {
   ConnectOnMap(other, "Ada");
   EXPECT_EQ(HighestLevelWon(), 33);
   EXPECT_EQ(Prefs().GetInt(MainStarsKey(33)), 3);
+}
+
+TEST_F(Account, TokenIsNeverLogged) {
+  Player player(Phone("Ada"));
+  player.HasWonLevels(12);
+  ConnectOnMap(player, "Ada");
+  const std::string token = services::Social().Token().text;
+  ASSERT_THAT(token, Not(IsEmpty()));
+  player.Quit();
+  const std::string log = *AppFiles(Phone("Ada").data).Read("glimtor.log");
+  EXPECT_THAT(log, HasSubstr("BeginLogin"));
+  EXPECT_THAT(log, Not(HasSubstr(token)));
 }
 
 TEST_F(Account, StartScreenSharesTheLevelLastChosen) {

@@ -1,4 +1,6 @@
 #include "drive/bot/bot.h"
+#include "engine/render/image_file.h"
+#include "engine/render/renderer.h"
 #include "game/online/avatar_manager.h"
 #include "game/online/fb_login_deneme.h"
 #include "game/online/leadboard.h"
@@ -59,6 +61,23 @@ TEST_F(Friends, LeaderboardShowsThoseWithAScoreBestFirst) {
     EXPECT_TRUE(row->icon->HasPicture());
   }
   EXPECT_THAT(rows, ElementsAre("1 <b>{0}&' 900", "2 YOU 450", "3 Ada 300"));
+}
+
+TEST_F(Friends, PictureOfAnyShapeFillsItsFrameAndNoMore) {
+  constexpr Pixel kGreen = 0xFF00FF00;
+  Player player;
+  player.Start();
+  player.Wait(2);
+  const Node frame = Require("Canvas")->AddChild("Portrait");
+  frame->SetSize({100, 100});
+  const auto portrait = frame->Add<Portrait>();
+  for (const auto [width, height] : {std::pair{1, 1}, {900, 30}, {30, 900}}) {
+    portrait->SetPicture(Sprite::FromImage(EncodePng(Bitmap(width, height, kGreen))));
+    const Bitmap screen = Renderer().Picture();
+    EXPECT_EQ(screen.At(360 + 45, 640 + 45), kGreen) << width;
+    EXPECT_NE(screen.At(360 + 55, 640), kGreen) << width;
+    EXPECT_NE(screen.At(360, 640 + 55), kGreen) << width;
+  }
 }
 
 TEST_F(Friends, LifeIsAskedForSentAndAccepted) {
