@@ -66,7 +66,7 @@ void PayDynamite() {
 
 void PayWheelSpin() {
   Report({"award_4", "RewardedShowLuckyWheelCoins"});
-  InCanvas("LuckyWheelPopUp")->FindInChildren<DailyRewardsInterface>()->TurnWheel(false);
+  InCanvas("LuckyWheelPopUp")->FindInChildren<DailyRewardsInterface>()->TurnWheel();
   Prefs().AddInt(key::kCountDaily, 1);
 }
 

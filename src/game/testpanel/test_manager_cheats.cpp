@@ -6,6 +6,7 @@
 #include "game/progress/init_script.h"
 #include "game/progress/unlimited_lives.h"
 #include "game/rewards/chest_gift.h"
+#include "game/rewards/daily_rewards.h"
 #include "game/rewards/level_chest_manager.h"
 #include "game/rewards/star_box_manager.h"
 #include "game/store/packs.h"
@@ -65,7 +66,7 @@ void TestManager::OpenLevelBox() {
 void TestManager::OpenLuckyWheelBig() {
   if (!cheats::NeedsMainMap()) return;
   Close();
-  ChestGift::HandOut(GiftSource::kLuckyWheel);
+  DailyRewards::TestLuckyWheelBigGift();
 }
 
 void TestManager::OpenCampaigns(std::string_view productId) {

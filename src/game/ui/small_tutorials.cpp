@@ -21,8 +21,6 @@ void LuckyWheelTutorial::Close() {
   if (canCLose) Self()->Hide();
 }
 
-void LuckyWheelTutorial::OpenLuckyWheel() { InCanvas("LuckyWheelPopUp")->Show(); }
-
 void StarBoxTutorial::Start() {
   const int stars = Prefs().GetInt(key::kStarBoxCount);
   tmpSlider->SetValue(static_cast<float>(stars));

@@ -16,7 +16,6 @@ class LuckyWheelTutorial final : public Behaviour {
  public:
   /// Ignored during the first seconds.
   void Close();
-  void OpenLuckyWheel();
 
   Node LuckyWheelStaticButton;
 

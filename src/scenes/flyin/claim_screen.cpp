@@ -142,21 +142,10 @@ void AddButtons(Node screen, Ref<ChestGift> gift) {
   kit::Label(open, "Hint", Phrase("TAP TO OPEN"), {.at = {0, -310}, .size = {600, 70}, .font = 50}).Pulsing();
 
   const Node claims = kit::Group(screen, "ClaimGroup");
-  kit::Button(claims, "Button_claim", {.at = {0, -350}, .size = {400, 110}, .label = Phrase("CLAIM")})
-      .Hidden()
-      .PoppingIn()
+  AddClaimButton(claims, "Button_claim", -350)
       .OnPress(gift, &ChestGift::ChestEvents)
       .OnPress(gift, &ChestGift::Claim);
-  gift->rewardedVideo = kit::Button(claims, "Double",
-                                    {.at = {0, -485},
-                                     .size = {400, 110},
-                                     .style = kit::kOrange,
-                                     .label = Phrase("DOUBLE"),
-                                     .icon = "icons/video"})
-                            .Hidden()
-                            .PoppingIn()
-                            .Pulsing()
-                            .OnPress(gift, &ChestGift::WatchDoubleVideo);
+  gift->rewardedVideo = AddDoubleButton(claims, -485).OnPress(gift, &ChestGift::WatchDoubleVideo);
 }
 
 }  // namespace

@@ -114,4 +114,22 @@ void AddFlyInTemplates(Catalogue& catalogue) {
   catalogue.templates["Prefabs/Glitter"] = BuildGlitter;
 }
 
+kit::ButtonHandle AddClaimButton(Node parent, std::string_view name, float y) {
+  return kit::Button(parent, name, {.at = {0, y}, .size = {400, 110}, .label = Phrase("CLAIM")})
+      .Hidden()
+      .PoppingIn();
+}
+
+kit::ButtonHandle AddDoubleButton(Node parent, float y) {
+  return kit::Button(parent, "Double",
+                     {.at = {0, y},
+                      .size = {400, 110},
+                      .style = kit::kOrange,
+                      .label = Phrase("DOUBLE"),
+                      .icon = "icons/video"})
+      .Hidden()
+      .PoppingIn()
+      .Pulsing();
+}
+
 }  // namespace glimtor

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/common/common.h"
-#include "scenes/kit/handle.h"
+#include "scenes/kit/buttons.h"
 
 namespace glimtor {
 
@@ -20,5 +20,10 @@ void DressAsPrize(Node object, std::string_view sprite, float size);
 void AddSunburst(Node object, float size);
 /// The amount at the foot of a prize of that size.
 kit::LabelHandle AddAmount(Node prize, std::string_view name, float size);
+
+// Hidden at first, they pop in across the foot of a screen.
+kit::ButtonHandle AddClaimButton(Node parent, std::string_view name, float y);
+/// "Double": the same prize twice, for a video.
+kit::ButtonHandle AddDoubleButton(Node parent, float y);
 
 }  // namespace glimtor

@@ -2,13 +2,13 @@
 
 #include "scenes/kit/kit.h"
 #include "scenes/map/map_canvas.h"
+#include "scenes/rewards/daily.h"
 
 namespace glimtor {
 
 void AddMapRewards(Node canvas) {
-  PutInColumn(
-      kit::SideButton(canvas, "LuckyWheelMapButton", {.icon = "icons/wheel", .label = Phrase("SPIN")}),
-      Side::kLeft, 1);
+  AddLuckyWheel(canvas);
+  AddDailyCard(canvas);
   const Node game = kit::SideButton(canvas, "RewardGame", {.icon = "icons/reward-game"}).Hidden();
   game->AddChild("ArrowPosition")->Hide();
   game->AddChild("time")->AddChild("Timer");

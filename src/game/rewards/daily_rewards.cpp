@@ -1,0 +1,83 @@
+#include "game/rewards/daily_rewards.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/animation/animator.h"
+#include "engine/ui/text.h"
+#include "game/common/keys.h"
+#include "game/common/saved_game.h"
+#include "game/common/stored_int.h"
+#include "game/progress/init_script.h"
+#include "game/rewards/chest_gift.h"
+#include "game/store/subscription_info_holder.h"
+#include "game/ui/windows_manager.h"
+
+namespace glimtor {
+namespace {
+
+constexpr StoredInt kSpins{key::kCountDaily};
+constexpr int kRestSeconds = 600;
+constexpr int kSubscriberRestSeconds = 300;
+constexpr float kBigGiftDelay = 1;
+constexpr std::array kTutorialLevels{3, 8};
+constexpr int kTutorialShown = 5;
+
+/// Half of the wheel; the other half repeats it.
+constexpr auto kPrizes = std::to_array<Goods>({{.coins = 2},
+                                               {.unlimitedSeconds = 600},
+                                               {.coins = 3},
+                                               {.unlimitedSeconds = 900},
+                                               {.coins = 5},
+                                               {.unlimitedSeconds = 1200}});
+
+}  // namespace
+
+Goods WheelPrize(int award) {
+  return award >= 0 && award < kWheelSectors ? kPrizes[award % kPrizes.size()] : Goods{};
+}
+
+void DailyRewards::Start() {
+  if (Prefs().GetInt(key::kLuckTuto) != 0 || std::ranges::count(kTutorialLevels, HighestLevelWon()) == 0)
+    return;
+  LuckyWheelTutorial->Show();
+  Prefs().SetInt(key::kLuckTuto, kTutorialShown);
+}
+
+void DailyRewards::ClaimPrize(int award) {
+  PayOwed(WheelPrize(award));
+  InitScript::RestLifeTimerLucky.Start(SubscriptionInfoHolder::isSub ? kSubscriberRestSeconds : kRestSeconds);
+  After(kBigGiftDelay, &DailyRewards::ClaimAction);
+}
+
+void DailyRewards::ClaimAction() {
+  if (kSpins < kSpinsPerBigGift) return;
+  kSpins = 0;
+  ChestGift::HandOut(GiftSource::kLuckyWheel);
+  ClosePopup("MenuPlay");
+  ClosePopup("LuckyWheelPopUp");
+}
+
+void DailyRewards::TestLuckyWheelBigGift() { ChestGift::HandOut(GiftSource::kLuckyWheel); }
+
+int DailyRewardTimer::Number() const {
+  const Countdown& rest = InitScript::RestLifeTimerLucky;
+  return rest.IsRunning() ? rest.WholeSeconds() : 0;
+}
+
+void DailyRewardTimer::Write(Text& text, int seconds) const {
+  const bool rests = seconds > 0;
+  text.SetText(rests ? MinutesAndSeconds(seconds) : "");
+  greenBG->SetActive(rests);
+  if (!LuckyWheelMapButtonWheel) return;
+  warning->SetActive(!rests);
+  LuckyWheelMapButtonWheel->CrossFade(rests ? "Lucky_Idle" : "Lucky_DisturbAnim", 0);
+}
+
+void BigGiftBar::LateUpdate() {
+  if (kSpins > kSpinsPerBigGift) kSpins = 0;
+  int place = 0;
+  for (const Node light : barCount) light->SetActive(place++ < kSpins);
+}
+
+}  // namespace glimtor

@@ -1,0 +1,132 @@
+#include "game/rewards/daily_reward_manager.h"
+#include "game/rewards/daily_rewards.h"
+#include "game/rewards/daily_rewards_interface.h"
+#include "journeys/flyin/holdings.h"
+
+namespace glimtor {
+namespace {
+
+constexpr int kDay = 24 * 3600;
+
+void WatchTheVideo(Player& player, std::string_view button) {
+  player.Press(button);
+  player.Wait(5.5);
+  player.Press("System/Ad/Close");
+}
+
+const DailyRewardsInterface& Wheel() { return *InCanvas("LuckyWheelPopUp")->Get<DailyRewardsInterface>(); }
+
+void OpenTheWheel(Player& player) {
+  player.HasWonLevels(12);
+  SettleOnMap(player);
+  player.Press("LuckyWheelMapButton");
+}
+
+TEST(LuckyWheel, PaysWhatThePointerShowsAndTheFifthSpinBringsTheBigGift) {
+  Player player;
+  OpenTheWheel(player);
+  Goods won;
+  for (int spin = 1; spin <= kSpinsPerBigGift; ++spin) {
+    WatchTheVideo(player, "SpinButton");
+    player.Wait(1);
+    player.Escape();
+    player.Until("ClaimButton");
+    const float underPointer = std::fmod(Wheel().Circle->LocalRotation() + 3600, 360.f) / 30;
+    const Goods prize = WheelPrize(static_cast<int>(std::lround(underPointer)));
+    won.coins += prize.coins;
+    won.unlimitedSeconds = prize.unlimitedSeconds;
+    player.Press("ClaimButton");
+    EXPECT_EQ(Holdings(), won);
+    if (spin == kSpinsPerBigGift) break;
+
+    player.Until("ContinueButton");
+    EXPECT_THAT(player.Reads("RewardTimer"), testing::AnyOf("10:00", "09:59"));
+    EXPECT_FALSE(player.Sees("SpinButton"));
+    player.Away(1300);
+  }
+  player.Until("Claimscreen/Chest");
+  EXPECT_FALSE(player.Sees("LuckyWheelPopUp"));
+  EXPECT_EQ(Prefs().GetInt(key::kCountDaily), 0);
+}
+
+TEST(LuckyWheel, AKillDuringTheSpinKeepsThePrize) {
+  Player player;
+  OpenTheWheel(player);
+  WatchTheVideo(player, "SpinButton");
+  player.Wait(2);
+  const Goods prize = WheelPrize(Wheel().AwardNumber);
+  player.Kill();
+  player.Start("map");
+  EXPECT_EQ(Holdings(), prize);
+}
+
+TEST(LuckyWheel, ItsHintLeadsToItAndIsShownOnce) {
+  Player player;
+  player.HasWonLevels(3);
+  Prefs().SetInt(key::kLuckTuto, 0);
+  player.Start("map");
+  player.Wait(4);
+  player.Press("LuckyWheelTutorial/Spot/Open");
+  player.Until("SpinButton");
+  player.Press("LuckyWheelPopUp/Image/Close");
+  player.Press("MenuPlay/Image/Close");
+  player.Relaunch("map");
+  player.Wait(4);
+  EXPECT_FALSE(player.Sees("LuckyWheelTutorial"));
+}
+
+/// Closes whatever else greets the player.
+void ReachTheCards(Player& player) {
+  player.Wait(4.5);
+  while (IsAnyPopupOpen() && PressCloseButton(FrontPopup())) player.Wait(0.5);
+  player.Until("DailyReward");
+}
+
+TEST(DailyCard, TheFirstIsFourCoinsAndTheNextComesAfterMidnight) {
+  Player player;
+  player.HasWonLevels(12);
+  Prefs().SetInt(key::kDailyRewardFirstUse, 0);
+  Prefs().SetString(key::kLastRewardTime, "");
+  player.Start("map");
+  player.Press("DailyReward/Image/Card2");
+  player.Press("DailyReward/Image/Card5");
+  player.Press("DailyReward/Image/Claim");
+  player.Wait(3);
+  EXPECT_EQ(player.Coins(), 5 + 4);
+  EXPECT_TRUE(player.Sees("MenuPlay"));
+  EXPECT_THAT(Prefs().GetString(key::kLastRewardTime), testing::ContainsRegex(R"(:[0-9]{2}\.[0-9]{7}[+-])"));
+
+  player.Relaunch("map");
+  player.Wait(4);
+  EXPECT_FALSE(player.Sees("DailyReward"));
+
+  player.Away(kDay / 2);
+  player.Relaunch("map");
+  ReachTheCards(player);
+}
+
+TEST(DailyCard, AVideoDoublesItEvenIfTheGameIsKilledBeforeItArrives) {
+  Player player;
+  player.HasWonLevels(12);
+  player.Start("map");
+  for (int day = 0; day < 8; ++day) {
+    for (const auto stock : {key::kGems, key::kColorBallBoost, key::kFireBallBoost}) Prefs().SetInt(stock, 0);
+    player.Away(kDay);
+    player.Relaunch("map");
+    ReachTheCards(player);
+    player.Press("DailyReward/Image/Card1");
+    const auto [type, value] = DailyRewardManager::instance->chosenReward;
+    WatchTheVideo(player, "DailyReward/Image/Double");
+    player.Wait(0.25 * (day + 1));
+    player.Kill();
+    player.Start("map");
+    const auto twice = [&](std::string_view kind) { return type == kind ? 2 * value : 0; };
+    EXPECT_EQ(Holdings(), (Goods{.coins = twice("Coin"),
+                                 .unlimitedSeconds = twice("Life") * 60,
+                                 .colorBalls = twice("Colorball"),
+                                 .fireBalls = twice("Fireball")}));
+  }
+}
+
+}  // namespace
+}  // namespace glimtor
