@@ -72,7 +72,7 @@ Node AddFailure(Node canvas) {
 
 void AddConnectWindows(Node canvas) {
   const auto button =
-      kit::SideButton(canvas, "FacebookLogin", {.icon = "icons/friends", .label = Phrase("CONNECT")});
+      kit::SideButton(canvas, "FacebookLogin", {.icon = "icons/friends", .label = Phrase("FRIENDS")});
   button.OnPress([] { PlaySound(sfx::button); })
       .OnPress(AnimationManager::OfCanvas(), &AnimationManager::OpenFacebookPopUp);
   AddGiftMarker(button, {42, 40}, 52);

@@ -70,7 +70,7 @@ Ref<MessagesDialog> AddInbox(Node canvas) {
   dialog->receive = AddPage(popup, {"Receive",
                                     -125,
                                     Phrase("RECEIVED"),
-                                    Phrase("ACCEPT"),
+                                    Phrase("CLAIM"),
                                     {dialog, &MessagesDialog::OnReceiveButtonClicked},
                                     {dialog, &MessagesDialog::OnAcceptButtonClicked}});
   dialog->request = AddPage(popup, {"Request",

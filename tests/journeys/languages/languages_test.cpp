@@ -4,6 +4,7 @@
 #include "game/common/gift.h"
 #include "game/level/boost_shop.h"
 #include "game/level/target_icon.h"
+#include "game/online/friend_checklist.h"
 #include "game/ui/game_tutorial.h"
 #include "game/ui/pre_tutorial.h"
 #include "journeys/languages/proofreader.h"
@@ -98,6 +99,18 @@ TEST_P(InLanguage, TheMapAndItsWindowsFit) {
     if (label->Name() == "Count (1)" || label->Parent()->Name() == "etiket") ReadIn(label, durations);
   }
   ExpectRead(Phrase("24 hrs"));
+}
+
+TEST_P(InLanguage, RowsOfFriendsFit) {
+  Start(scene::kMap);
+  const std::string name = "Maximiliane";
+  for (const Ref<FriendChecklist>& list : Require("Canvas")->AllInChildren<FriendChecklist>()) {
+    list->AddRow({.id = "1"}, name, Phrase("Ask for a life"));
+    list->AddRow({.id = "2"}, Phrase("Help your friend!"), name);
+    list->AddRow({.id = "3"}, Phrase("Your friend {0}").With(name), Phrase("has sent you a life!"));
+  }
+  reader.Read(Require("Canvas"));
+  ExpectRead(Phrase("has sent you a life!"));
 }
 
 TEST_P(InLanguage, TheRewardMapAndItsWindowsFit) {
