@@ -66,6 +66,7 @@ inline constexpr std::string_view kRewardGameNumber = "RG_number";
 inline constexpr std::string_view kOpenLevelReward = "OpenLevel_reward";
 inline constexpr std::string_view kLastOpenedLevelRewarded = "lastOpenedLevel_rewarded";
 inline constexpr std::string_view kFirstPlayReward = "FirstPlayReward";
+inline constexpr std::string_view kStar5 = "star5";  // 1 once a reward level has been started.
 
 // Gifts
 inline constexpr std::string_view kStarBoxCount = "StarBoxCount";

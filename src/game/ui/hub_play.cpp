@@ -42,7 +42,7 @@ void StartIdling(Node holder) {
 void AnimationManager::OnEnable() {
   if (IsNamed("MenuPlay")) {
     Run(FollowChosenLevel());
-  } else if (IsNamed("MenuGameoverSelectBooster")) {
+  } else if (IsNamed("MenuGameoverSelectBooster") || IsNamed("RewardMenuComplete")) {
     Run(LightStars(mainscript::Instance->stars));
   } else if (IsNamed("CrossPromoNew")) {
     ShowRandomPromotion();
@@ -60,7 +60,8 @@ void AnimationManager::Start() {
 
 Task AnimationManager::FollowChosenLevel() {
   const Node offline = Self()->FindChild("Leadboardoffline");
-  const Node stars[] = {Self()->Child("Image/Star1"), Self()->Child("Image/Star2"), Self()->Child("Image/Star3")};
+  const Node stars[] = {Self()->Child("Image/Star1"), Self()->Child("Image/Star2"),
+                        Self()->Child("Image/Star3")};
   int level = -1;
   std::string starsKey;
   for (;; co_await NextFrame{}) {

@@ -19,7 +19,7 @@ class PopupHub : public Behaviour {
   // Settings (popup_hub.cpp).
   void SoundOff();
   void MusicOff();
-  void Info();
+  virtual void Info();
   void ZendeskLink();
   void ContinueSettings(Node settings);
   void ContinueSettings2(Node settings);

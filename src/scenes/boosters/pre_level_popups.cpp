@@ -4,11 +4,13 @@
 #include "game/level/counter.h"
 #include "game/level/end_screens.h"
 #include "game/level/pre_level_popup.h"
+#include "game/rewards/reward_manager.h"
 #include "game/ui/animation_manager.h"
 #include "game/ui/small_tutorials.h"
 #include "scenes/boosters/boosters.h"
 #include "scenes/boosters/popups.h"
 #include "scenes/kit/kit.h"
+#include "scenes/progress/reward_progress.h"
 #include "scenes/shell/parts.h"
 #include "scenes/tutorials/tutorials.h"
 
@@ -75,6 +77,8 @@ kit::PopupHandle AddLevelPopup(Node canvas, std::string_view name) {
   const auto popup = kit::Popup(canvas, name, {.size = {590, 850}, .peek = true, .titled = true});
   const auto preview = popup.Add<Preview>();
   const auto hub = popup.Add<AnimationManager>();
+  const Action play = OnRewardMap() ? Action(popup.root->template Add<RewardManager>(), &RewardManager::Play)
+                                    : Action(hub, &AnimationManager::Play);
   preview->title = popup.title;
   kit::Picture(popup.panel, "Glow", "ui/glow",
                {.at = {0, 180}, .size = {250, 250}, .color = kit::kHoney.WithAlpha(0.6f)});
@@ -84,11 +88,16 @@ kit::PopupHandle AddLevelPopup(Node canvas, std::string_view name) {
                             {.at = at, .size = {28, 28}, .color = Color::Hex(0xFFC21F)}),
                0.4f, beat += 0.3f);
   }
-  kit::StarRow(popup.panel, {.at = {0, 186}, .size = 132});
+  if (OnRewardMap()) {
+    kit::StarRow(popup.panel, {.at = {0, 226}, .size = 84});
+    AddRewardProgress(popup.panel, "InfoLevel", {0, 136});
+  } else {
+    kit::StarRow(popup.panel, {.at = {0, 186}, .size = 132});
+  }
   preview->goal = AddGoalPlate(popup.panel, {0, 28});
   kit::Pulse(
       kit::Button(popup.panel, "Next", {.at = kPlayButton, .size = {360, 108}, .label = Phrase("PLAY")})
-          .OnPress(hub, &AnimationManager::Play),
+          .OnPress(play),
       0.025f);
   return popup;
 }

@@ -5,6 +5,7 @@
 #include "scenes/play/play.h"
 #include "scenes/pops/pops.h"
 #include "scenes/progress/counters.h"
+#include "scenes/rewards/reward_game.h"
 #include "scenes/scenes.h"
 #include "scenes/shell/shell.h"
 #include "scenes/store/store_scenes.h"
@@ -21,6 +22,7 @@ void BuildLevelScene() {
   AddFlyIns(canvas);
   AddLevelBoosters(canvas);
   AddLevelShellWindows(canvas);
+  AddRewardGameEndings(canvas);
   AddShops(canvas);
   AddLevelOnline(canvas);
 }

@@ -8,6 +8,7 @@
 #include "scenes/map/map_world.h"
 #include "scenes/online/online.h"
 #include "scenes/progress/counters.h"
+#include "scenes/rewards/reward_game.h"
 #include "scenes/rewards/rewards.h"
 #include "scenes/scenes.h"
 #include "scenes/shell/shell.h"
@@ -52,6 +53,7 @@ void BuildMainMapScene() {
 void BuildRewardMapScene() {
   const Node canvas = BuildAnyMap();
   AddRewardMapWorld();
+  AddRewardGame(canvas);
   AddRewardMapOnline(canvas);
 }
 
