@@ -41,7 +41,8 @@ void AnimationManager::DailyRewardPopup() {
 
 void AnimationManager::DailyRewardPopupTutorial() {
   PlaySound(sfx::button);
-  InCanvas("LuckyWheelPopUp")->Show();
+  // Queued, so that the popups of the arrival wait behind it.
+  QueuePopup("LuckyWheelPopUp", DontWait);
   InCanvas("LuckyWheelTutorial")->Hide();
 }
 

@@ -69,7 +69,7 @@ Node AddLock(Node canvas, const Booster& booster) {
   const Node lock = kit::Picture(canvas, fmt::format("{}Lock", booster.name), "field/socket-locked",
                                  {.at = {booster.x, kBarHeight}});
   kit::Label(lock, "Text", Phrase("LV {0}").With(booster.firstLevel),
-             {.at = {0, -43}, .size = {96, 30}, .style = kit::Outlined(kit::kGrey), .font = 22});
+             {.at = {0, -33}, .size = {96, 30}, .style = kit::Outlined(kit::kGrey), .font = 22});
   return lock;
 }
 

@@ -51,7 +51,8 @@ TEST(Purchase, EveryProductGivesWhatItsRowSays) {
 }
 
 TEST(Purchase, AKillAtAnyFrameLeavesItGrantedOnce) {
-  for (const int frames : {0, 1, 2, 3, 4, 5, 30, 125, 260, 420}) {
+  // Each frame until the store has its answer, and then all through the fly-in.
+  for (int frames = 0; frames <= 450; frames += frames < 30 ? 1 : 15) {
     SCOPED_TRACE(frames);
     Shopper player(20, Saved({{key::kBuyer, 1}}));
     player.OpenShop();
