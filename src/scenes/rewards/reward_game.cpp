@@ -1,6 +1,5 @@
 #include "scenes/rewards/reward_game.h"
 
-#include "game/common/layers.h"
 #include "game/common/saved_game.h"
 #include "game/flyin/in_out_manager.h"
 #include "game/rewards/reward_manager.h"
@@ -13,13 +12,14 @@
 #include "scenes/flyin/flyin.h"
 #include "scenes/flyin/icons.h"
 #include "scenes/map/map_canvas.h"
-#include "scenes/progress/reward_progress.h"
 #include "scenes/shell/parts.h"
 
 namespace glimtor {
 namespace {
 
 constexpr int kColumnRank = 2;
+constexpr kit::LabelStyle kAmount{
+    .color = kit::kHoney, .outline = kit::kOrange.outline, .font = 44, .capitals = false};
 
 struct Look {
   Phrase name;
@@ -54,7 +54,7 @@ auto AddGiftSlot(Node parent, std::string_view name, float size) {
     const Node prize = icons[i++] = kit::Group(slot, kind);
     kit::Picture(prize, "Glow", "ui/glow", {.size = Vec2{size, size} * 1.5f, .color = kit::kHoney});
     Celebrating(kit::Picture(prize, "Icon", sprite, {.size = {size, size}}));
-    kit::Label(prize, "Text", {}, {.at = {0, -size / 2 - 6}, .size = {220, 56}, .style = kit::kGold});
+    kit::Label(prize, "Text", {}, {.at = {0, -size / 2 - 6}, .size = {220, 56}, .style = kAmount});
   }
   icons[RewardGifts::kEmpty] = kit::Group(slot, "Empty");
   return icons;
