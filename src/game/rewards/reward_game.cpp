@@ -68,7 +68,7 @@ std::optional<Gift> ClaimRewardGame() {
   return gift;
 }
 
-void ExpireRewardGame() {
+void checkRG_number() {
   if (!IsRewardGameOpen()) return;
   if (RewardGameNumber() <= kLastGameThatExpires) Prefs().AddInt(key::kRewardGameNumber, 1);
   Prefs().SetInt(key::kRewardNot, 0);

@@ -15,6 +15,6 @@ std::optional<Gift> GiftOfOpenRewardGame();
 /// Credits the open game's gift and ends the game. Without an open game it changes and returns nothing.
 std::optional<Gift> ClaimRewardGame();
 /// Ends the open game unclaimed. The last two games start over instead.
-void ExpireRewardGame();
+void checkRG_number();
 
 }  // namespace glimtor

@@ -27,6 +27,10 @@ void RewardManager::Play() {
   PlaySound(sfx::button);
   InCanvas("Gems")->Hide();
   Prefs().SetInt(key::kLevelStarsEnd, 0);
+  startGotoGameCoroutine();
+}
+
+void RewardManager::startGotoGameCoroutine() {
   // On the canvas, so that a popup that opens over this one cannot strand the player behind the overlay.
   const Ref<RewardManager> hub = Require("Canvas")->Get<RewardManager>();
   hub->Run(hub->GotoGame());

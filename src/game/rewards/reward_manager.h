@@ -22,6 +22,7 @@ class RewardManager final : public PopupHub {
 
  private:
   void Update() override;
+  static void startGotoGameCoroutine();
   Task GotoGame();
 
   bool buttonPress = false;

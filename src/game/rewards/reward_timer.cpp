@@ -22,7 +22,7 @@ void RewardWindow::Update() {
   InitScript::RestLifeTimer4.StartIfIdle(kRewardGameSeconds);
   // A player who has set off for the reward map was in time.
   if (!InitScript::RestLifeTimer4.HasRunOut() || IsLoading()) return;
-  ExpireRewardGame();
+  checkRG_number();
   UnqueuePopup("RewardPopup");
   InCanvas("RewardGame/time/Timer")->Show();
 }
