@@ -43,7 +43,7 @@ Task CrossPromoManager::StartUp() {
   if (playList.empty()) co_return;
   ShowMainVideo(LookRandom().Pick(playList));
   co_await Seconds{kPause};
-  Play(buttonPlayer, randomPromo);
+  if (buttonPlayer) Play(buttonPlayer, randomPromo);
   buttonCanAppear = true;
 }
 
@@ -81,5 +81,15 @@ void CrossPromoManager::ChangeMainVideo(int position) {
 }
 
 void CrossPromoManager::GoToMarket() { services::Device().OpenLink(promo::MarketLink(randomPromo)); }
+
+void PausePromotion::OnEnable() {
+  const bool hasVideo = CrossPromoManager::Instance->buttonCanAppear;
+  videoWindow->SetActive(hasVideo);
+  poster->SetActive(!hasVideo);
+}
+
+void PausePromotion::OnDisable() {
+  if (videoWindow) videoWindow->Hide();
+}
 
 }  // namespace glimtor

@@ -22,6 +22,7 @@ class CrossPromoManager final : public Behaviour {
   void GoToMarket();
 
   Ref<VideoPlayer> mainVideoPlayer;
+  /// Only the map has one.
   Ref<VideoPlayer> buttonPlayer;
   /// Holds "Frame1", "Frame2", ..., each hidden, with a small player in it.
   Node smallFramesParent;
@@ -40,6 +41,17 @@ class CrossPromoManager final : public Behaviour {
   /// The slot that the main player shows.
   int randomPromo = 0;
   bool downloading_ = false;
+};
+
+/// On a level's pause window: shows the manager's window for as long, in the place of `poster`, once there
+/// is a video to play.
+class PausePromotion final : public Behaviour {
+ public:
+  Node videoWindow, poster;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace glimtor

@@ -15,7 +15,7 @@ class FBLogin final : public Behaviour {
   void syncDatas();
   /// While logged out it starts a login instead.
   void ShareOnFB();
-  void FBnewLevelLink();
+  static void FBnewLevelLink();
 
  private:
   void Start() override;

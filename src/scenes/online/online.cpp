@@ -76,9 +76,10 @@ void AddMenuOnline(Node canvas) {
 void AddMainMapOnline(Node canvas) {
   AddConnectWindows(canvas);
   AddToAnyMap(canvas, &GUIEvents::FaceBookLogin, &GUIEvents::FaceBookLogout);
-  AddLeaderboard(canvas->Child("MenuPlay"), kBelowPreLevelPanel, AddSharing(canvas));
+  const Ref<Vorrel> sharing = AddSharing(canvas);
+  AddLeaderboard(canvas->Child("MenuPlay"), kBelowPreLevelPanel, sharing);
   AddOfflineLeaderboard(canvas->Child("MenuPlay"), kBelowPreLevelPanel, WithSound(&GUIEvents::FaceBookLogin));
-  AddPromotionWindows(canvas);
+  AddMapPromotions(canvas, sharing);
   AddPlayerPicture(Require("Character1/Canvas1"));
 }
 
@@ -94,6 +95,7 @@ void AddLevelOnline(Node canvas) {
   Bind(complete->Child("Image/Share"), {sharing, &Vorrel::TakeScreenshot});
   complete->Child("Leadboardoffline")->Add<LoginInvitation>();
   Bind(complete->Child("Leadboardoffline/Login"), WithSound({AddFacebook(), &FBLogin::LoginFB}));
+  AddLevelPromotions(canvas);
   AddNotifications(canvas->Child("MenuGameOver"));
 }
 

@@ -1,9 +1,12 @@
 // The windows that promote the sibling games.
 
 #include "engine/media/video_player.h"
+#include "game/common/layers.h"
 #include "game/online/cross_promo.h"
 #include "game/online/cross_promo_manager.h"
+#include "game/online/fb_login.h"
 #include "game/online/social_buttons.h"
+#include "game/online/vorrel.h"
 #include "game/ui/animation_manager.h"
 #include "scenes/map/map_canvas.h"
 #include "scenes/online/windows.h"
@@ -14,6 +17,21 @@ namespace {
 constexpr int kSmallPlayers = 5;
 constexpr int kSmallVideoSide = 128;
 constexpr int kPromotionRank = 5;
+/// Under the tallest popup, and outside a shared picture.
+constexpr float kButtonRow = -562;
+constexpr kit::Box kPauseStrip{{0, -542}, {600, 170}};
+constexpr Vec2 kStripPicture{-160, 0};
+
+struct Poster {
+  const char* name;
+  const char* game;
+  const char* mascot;
+  void (AnimationManager::*openStore)();
+};
+constexpr Poster kPosters[] = {
+    {"FriendsAnimation", "Ostravel", "kittens/portrait", &AnimationManager::Ostravel},
+    {"ZorpletAnimation", "Zorplet", "creatures/chameleon", &AnimationManager::Zorplet},
+    {"FarmAnimation", "Kelvarin", "creatures/chick", &AnimationManager::Kelvarin}};
 
 Ref<VideoPlayer> AddVideo(Node parent, kit::Box box, int longestSide) {
   const auto screen = kit::Picture(parent, "Video", "ui/white", {box.at, box.size});
@@ -74,12 +92,9 @@ void AddInvitation(Node parent, float y) {
 void AddRandomWindow(Node canvas) {
   const auto popup = kit::Popup(canvas, "CrossPromoNew", WindowOptions("Cross"));
   const auto hub = popup.Add<AnimationManager>();
-  const auto add = [&](std::string_view name, std::string game, std::string_view mascot, Action open) {
-    AddStoreButton(AddPoster(popup.panel, name, std::move(game), mascot, 85), -400).OnPress(std::move(open));
-  };
-  add("FriendsAnimation", "Ostravel", "kittens/portrait", {hub, &AnimationManager::Ostravel});
-  add("ZorpletAnimation", "Zorplet", "creatures/chameleon", {hub, &AnimationManager::Zorplet});
-  add("FarmAnimation", "Kelvarin", "creatures/chick", {hub, &AnimationManager::Kelvarin});
+  for (const auto& [name, game, mascot, openStore] : kPosters) {
+    AddStoreButton(AddPoster(popup.panel, name, game, mascot, 85), -400).OnPress(hub, openStore);
+  }
   AddInvitation(popup.panel, -175);
   popup.CloseButton().OnPress(hub, &AnimationManager::CloseMenu);
 }
@@ -113,7 +128,7 @@ void AddGamesPanel(Node canvas) {
 
 kit::ButtonHandle AddMoreGamesButton(Node popup, std::string_view name) {
   return kit::Button(popup, name,
-                     {.at = {0, -520},
+                     {.at = {0, kButtonRow},
                       .size = {380, 88},
                       .style = kit::kOrange,
                       .label = Phrase("MORE GAMES"),
@@ -130,13 +145,80 @@ void AddWaysIn(Node canvas) {
       .OnPress(countdown->Get<AnimationManager>(), &AnimationManager::CrossPromoButtonNew);
 }
 
+void AddSettingsButton(Node settings) {
+  const auto button = AddMoreGamesButton(settings, "CrossPromoButton").PoppingIn();
+  button.OnPress(button.Add<AnimationManager>(), &AnimationManager::CrossPromoButton).Hides(settings);
+}
+
+/// Who has played every level can follow the makers, and show off the stars.
+void AddLastLevelButtons(Node notice, Ref<Vorrel> sharing) {
+  kit::RoundButton(notice, "Follow", {.at = {-248, kButtonRow}, .icon = "icons/glyph-like"})
+      .OnPress(&FBLogin::FBnewLevelLink);
+  kit::RoundButton(notice, "ShareStars",
+                   {.at = {248, kButtonRow}, .style = kit::kViolet, .icon = "icons/glyph-share"})
+      .OnPress(sharing, &Vorrel::TakeScreenshotAndShare);
+}
+
+Node AddStrip(Node window) {
+  return kit::Picture(window, "Cross", "ui/inset-dark", {kPauseStrip.at, kPauseStrip.size}).PoppingIn();
+}
+
+/// The right half of a strip.
+kit::ButtonHandle AddOffer(Node strip, Caption title) {
+  kit::Label(strip, "Name", std::move(title),
+             {.at = {130, 42}, .size = {280, 52}, .style = kit::kGold, .font = 42});
+  return kit::Button(strip, "Market",
+                     {.at = {130, -28}, .size = {270, 76}, .style = kit::kPink, .label = Phrase("PLAY NOW")});
+}
+
+Node AddPosterStrip(Node settings) {
+  const Node window = kit::Group(settings, "CrossPromoNew");
+  const Node strip = AddStrip(window);
+  const auto hub = window->Add<AnimationManager>();
+  for (const auto& [name, game, mascot, openStore] : kPosters) {
+    const Node poster = kit::Group(strip, name);
+    kit::Rays(poster, "Rays", {kStripPicture, {156, 156}, kit::kHoney.WithAlpha(0.6f)});
+    kit::Picture(poster, "Mascot", mascot, {kStripPicture, {120, 120}}).Bobbing();
+    AddOffer(poster, std::string(game)).OnPress(hub, openStore);
+  }
+  return window;
+}
+
+/// Its manager lies outside the pause window, to have the videos ready before that opens.
+Node AddVideoStrip(Node canvas) {
+  const Node holder = kit::Group(canvas, "CrossPromoNew 1");
+  const Node window = kit::Group(holder, "CrossMainWindow").Hidden();
+  window->SetSorting({sorting::kPopup, 1});
+  const Node strip = AddStrip(window);
+  const auto manager = holder->Add<CrossPromoManager>();
+  manager->mainVideoPlayer = AddVideo(strip, {kStripPicture + Vec2{0, 0}, {240, 134}}, 320);
+  manager->smallFramesParent = kit::Group(strip, "Frames");
+  AddOffer(strip, Phrase("MORE GAMES")).OnPress(manager, &CrossPromoManager::GoToMarket);
+  return window;
+}
+
 }  // namespace
 
-void AddPromotionWindows(Node canvas) {
+void AddLevelPromotions(Node canvas) {
+  const Node settings = canvas->Child("MenuSettings");
+  const auto promotion = settings->Add<PausePromotion>();
+  promotion->poster = AddPosterStrip(settings);
+  promotion->videoWindow = AddVideoStrip(canvas);
+
+  AddRandomWindow(canvas);
+  const auto button =
+      kit::SideButton(canvas->Child("MenuComplete"), "CrossMenuComplete",
+                      {.at = {-270, 440}, .icon = "icons/more-games", .label = Phrase("GAMES")});
+  button.PoppingIn(0.2f).OnPress(button.Add<AnimationManager>(), &AnimationManager::CrossPromoButtonNew);
+}
+
+void AddMapPromotions(Node canvas, Ref<Vorrel> sharing) {
   AddVideoWindow(canvas);
   AddRandomWindow(canvas);
   AddGamesPanel(canvas);
   AddWaysIn(canvas);
+  AddSettingsButton(canvas->Child("MenuSettings"));
+  AddLastLevelButtons(canvas->Child("NewLevels"), sharing);
 }
 
 }  // namespace glimtor

@@ -15,7 +15,9 @@ void AddConnectWindows(Node canvas);
 /// "AskForLives", "Messages" and the buttons that open them. `logIn` is for a logged-out player.
 void AddLifeDialogs(Node canvas, Action logIn);
 /// "Cross2", "CrossPromoNew 1", "CrossPromoNew" and "CrossPromo".
-void AddPromotionWindows(Node canvas);
+void AddMapPromotions(Node canvas, Ref<Vorrel> sharing);
+/// The strip under the pause window, and "CrossPromoNew" with its button on the complete screen.
+void AddLevelPromotions(Node canvas);
 
 /// The preview of a shared picture, and the card that invites friends.
 Ref<Vorrel> AddSharing(Node canvas);

@@ -1,6 +1,7 @@
 #include "drive/bot/bot.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
+#include "game/online/account_manager.h"
 #include "game/online/avatar_manager.h"
 #include "game/online/fb_login_deneme.h"
 #include "game/online/leadboard.h"
@@ -127,6 +128,63 @@ TEST_F(Friends, LifeIsAskedForSentAndAccepted) {
   ada.Press("Messages/Image/Close");
   OpenAskDialog(ada);
   ada.Press("FriendElement(Clone)/Toggle");
+}
+
+TEST_F(Friends, SentLifeOutlastsEveryOutageAndCountsOnce) {
+  Join("Ada", 12);
+  Join("Bo", 12);
+  {
+    Player ada(Phone("Ada"));
+    ComeBack(ada);
+    Prefs().SetInt(key::kLifes, 1);
+    OpenAskDialog(ada);
+    ada.Press("AskForLives/Image/All");
+    ada.Service({"network", "off"});
+    ada.Press("AskForLives/Image/Send");
+    ada.Wait(2);
+    EXPECT_THAT(AccountManager::GetLocalRequests(), IsEmpty());
+    ada.Service({"network", "on"});
+    ada.Press("AskForLives/Image/Send");
+    ada.Press("System/Request/Confirm");
+    ada.Until("NoMessagesBox");
+  }
+  {
+    Player bo(Phone("Bo"));
+    ComeBack(bo);
+    for (const char* button :
+         {"FacebookMessages", "RequestTab", "Request/All", "Request/Answer", "System/Request/Confirm"})
+      bo.Press(button);
+    bo.Until("NoMessagesBox");
+  }
+  for (const auto& [service, state] :
+       {std::pair{"network", "off"}, {"backend", "down"}, {"backend", "flaky"}}) {
+    SCOPED_TRACE(state);
+    Player ada(Phone("Ada"));
+    ada.Service({service, state});
+    ComeBack(ada);
+    EXPECT_FALSE(IsLoading());
+    EXPECT_EQ(HighestLevelWon(), 12);
+    EXPECT_EQ(ada.Lives(), 1);
+    ada.Press("Canvas/Lifes/AddLife");
+    ada.Press("AskFriends");
+    CloseAllPopups(ada);
+    EXPECT_FALSE(FrontPopup());
+  }
+  Player ada(Phone("Ada"));
+  ada.Service({"network", "on"});
+  ada.Service({"backend", "up"});
+  ComeBack(ada);
+  ada.Press("FacebookMessages");
+  ada.Press("Receive/All");
+  ada.Service({"network", "off"});  // So the message cannot be deleted.
+  ada.Press("Receive/Answer");
+  ada.Wait(3);
+  ada.Service({"network", "on"});
+  ada.Press("Messages/Image/Close");
+  ada.Press("FacebookMessages");
+  ada.Wait(1);
+  EXPECT_FALSE(ada.Sees("FriendElement(Clone)"));
+  EXPECT_EQ(ada.Lives(), 2);
 }
 
 TEST_F(Friends, WonLevelIsReportedRankedAndShared) {

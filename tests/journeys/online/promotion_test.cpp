@@ -1,9 +1,13 @@
+#include "drive/bot/bot.h"
 #include "engine/media/loopback_server.h"
 #include "engine/storage/app_files.h"
+#include "game/level/game_play.h"
 #include "game/online/cross_promo_manager.h"
 #include "game/online/promo_slots.h"
+#include "game/ui/animation_manager.h"
 #include "game/ui/windows_manager.h"
 #include "journeys/online/online_journey.h"
+#include "support/in_level.h"
 
 namespace glimtor {
 namespace {
@@ -76,6 +80,78 @@ TEST_F(Promotion, PanelsLeadToTheSiblingGames) {
   player.Press("MoreGames");
   player.Press("Market");
   EXPECT_THAT(Sent(player, "open_link"), SizeIs(1));
+}
+
+void Pause(Player& player) {
+  AnimationManager::OfCanvas()->ShowSettings(InCanvas("MenuSettings"));
+  player.Wait(1);
+}
+
+TEST_F(Promotion, PauseShowsOnePosterWhileThereIsNoVideo) {
+  InLevel player({"3 3 1"});
+  for (int i = 0; i < 4; ++i) {
+    Pause(player);
+    EXPECT_THAT(ShownMatches("Mascot"), SizeIs(1));
+    const std::string game = engine::ToLower(player.Reads("Name"));
+    player.Press("Market");
+    EXPECT_THAT(Sent(player, "open_link"), ElementsAre(HasSubstr("apps/" + game)));
+    player.Press("MenuSettings/Image/Continue");
+    player.AwaitRest();
+  }
+}
+
+TEST_F(Promotion, VideoComesAndGoesWithThePauseWindow) {
+  LoopbackServer server(Serving(*AppFiles(TestData("")).Read("red_green_blue.mp4")));
+  InLevel player({"3 3 1"});
+  player.Service({"config", "crossPromo", Listing({server.Url()})});
+  player.Relaunch("game");
+  player.Await("the video", [] { return CrossPromoManager::Instance->buttonCanAppear; });
+  player.AwaitRest();
+  EXPECT_FALSE(player.Sees("CrossMainWindow"));
+  for (const std::string wayOut : {"", "Continue", "Close", "Quit"}) {
+    Pause(player);
+    EXPECT_FALSE(player.Sees("MenuSettings/CrossPromoNew"));
+    player.Press("CrossMainWindow/Cross/Market");
+    EXPECT_THAT(Sent(player, "open_link"), ElementsAre(HasSubstr("store.example.com/0")));
+    wayOut.empty() ? player.Escape() : player.Press("MenuSettings/Image/" + wayOut);
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("CrossMainWindow")) << wayOut;
+  }
+}
+
+TEST_F(Promotion, CompleteScreenComesBackAndPaysNothingTwice) {
+  Player player;
+  player.HasWonLevels(1);
+  Prefs().SetInt(key::kOpenLevel, 2);
+  player.Start("game");
+  ASSERT_TRUE(bot::PlayLevel(player).won);
+  player.Until("CrossMenuComplete", 60);
+  player.Wait(4);
+  const std::pair before(player.Coins(), player.Lives());
+  player.TakeEvents();
+  for (const bool byKey : {false, true}) {
+    player.Press("CrossMenuComplete");
+    player.Wait(1);
+    EXPECT_FALSE(player.Sees("MenuComplete"));
+    byKey ? player.Escape() : player.Press("CrossPromoNew/Cross/Close");
+    player.Wait(3);
+    EXPECT_EQ(GamePlay::GameStatus(), GameState::Win);
+  }
+  EXPECT_EQ(std::pair(player.Coins(), player.Lives()), before);
+  EXPECT_THAT(Sent(player, "level_end"), IsEmpty());
+  player.Press("MenuComplete/Image/Next");
+}
+
+TEST_F(Promotion, MapSettingsLeadToThePanelAndItsPages) {
+  Player player;
+  player.HasWonLevels(12);
+  player.Start("map");
+  ArriveOnMap(player);
+  InCanvas("MenuSettings")->Show();
+  player.Press("CrossPromoButton");
+  player.Press("Tabs/Kelvarin");
+  player.Press("KelvarinPage/Facebook");
+  EXPECT_THAT(Sent(player, "open_link"), ElementsAre(HasSubstr("facebook.example.com/kelvarin")));
 }
 
 }  // namespace
