@@ -26,6 +26,6 @@ add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=lld LINKER:--as-needed)
 
 if(GLIMTOR_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -112,6 +112,7 @@ void Driver::Frame() {
   RequireRunning();
   Net().Wait();  // An answer then arrives in the same frame in every run.
   launch_->Engine().Frame(kFrameSeconds);
+  if (watcher_) watcher_();
   if (launch_->Engine().IsQuitRequested()) Quit();
 }
 

@@ -54,6 +54,8 @@ class Driver {
   void Kill();
 
   void Frame();
+  /// Is called at the end of every frame from now on, when the frame's changes are stored.
+  void Watch(std::function<void()> watcher) { watcher_ = std::move(watcher); }
   void Wait(double seconds);
   /// Runs frames until the condition holds; false when the time ran out first.
   bool WaitFor(const std::function<bool()>& condition, double seconds = kDefaultPatience);
@@ -86,6 +88,7 @@ class Driver {
   DateTime now_;
   std::unique_ptr<services::local::LocalServices> services_;
   std::unique_ptr<Launch> launch_;
+  std::function<void()> watcher_;
   bool running_ = false;
 };
 

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/text.h"
+
 namespace glimtor {
 namespace {
 
@@ -23,6 +25,12 @@ struct Worker {
 int Checked(int result, const char* what) {
   if (result < 0) throw std::system_error(errno, std::generic_category(), what);
   return result;
+}
+
+std::size_t WorkerCount() {
+  const char* const chosen = std::getenv("GLIMTOR_JOBS");
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::max(1, engine::ParseInt(chosen ? chosen : "").value_or(cores));
 }
 
 [[noreturn]] void Work(const std::function<std::string(int)>& work, Worker worker) {
@@ -54,7 +62,7 @@ void ShowProgress(std::string_view title, int finished, int count) {
 
 void RunInWorkers(std::string_view title, int count, const std::function<std::string(int)>& work,
                   const std::function<void(int, std::optional<std::string>)>& done) {
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t cores = WorkerCount();
   std::map<pid_t, Worker> running;
   for (int started = 0, finished = 0; finished < count;) {
     while (started < count && running.size() < cores) {

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "soak/kill_runs.h"
 #include "soak/monkey_runs.h"
 
 int main(int argc, char** argv) try {
@@ -15,8 +16,14 @@ int main(int argc, char** argv) try {
   monkey->add_option("--seed", monkeys.firstSeed, "The seed of the first run")->check(CLI::NonNegativeNumber);
   monkey->add_option("--scripts", monkeys.scripts, "The folder for the scripts of failed runs");
 
+  KillOptions kills;
+  auto* kill =
+      app.add_subcommand("kill", "Send SIGKILL during play, purchases and claims, and audit the save");
+  kill->add_option("--kills", kills.kills, "How many in all")->check(CLI::PositiveNumber);
+  kill->add_option("--seed", kills.firstSeed, "The seed of the first player")->check(CLI::NonNegativeNumber);
+
   CLI11_PARSE(app, argc, argv);
-  return RunMonkeys(monkeys) ? EXIT_SUCCESS : EXIT_FAILURE;
+  return (*monkey ? RunMonkeys(monkeys) : RunKills(kills)) ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
   return EXIT_FAILURE;

@@ -69,6 +69,8 @@ void Monkey::Act() {
                                       {40, &Monkey::PressEscape}, {40, &Monkey::Drag},
                                       {16, &Monkey::FinishLevel}, {12, &Monkey::UpsetAService},
                                       {9, &Monkey::GoAway},       {3, &Monkey::Relaunch}};
+  const std::vector<std::string> popups = ShownPopups();
+  places_.insert(popups.empty() ? SceneName() : popups.front());
   int roll = chance_.Below(1000);
   const Habit* habit = kHabits;
   for (; roll >= habit->weight; ++habit) roll -= habit->weight;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ class Monkey {
   void Act();
   /// Whatever must never happen and has: a fault, a negative stock, a dead end.
   std::optional<std::string> Complaint();
+  /// The scenes and popups in which it has acted.
+  const std::set<std::string>& Places() const { return places_; }
 
  private:
   void Do(const std::string& command);
@@ -39,6 +42,7 @@ class Monkey {
   std::ostream& script_;
   Generator chance_;
   std::optional<std::string> complaint_;
+  std::set<std::string> places_;
   /// The game times at which the player last had something to press, and last had a level to play.
   double lastChoice_ = 0;
   double lastTurn_ = 0;
