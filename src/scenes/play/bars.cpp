@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/render/particle_system.h"
 #include "game/common/layers.h"
+#include "game/common/saved_game.h"
 #include "game/common/sounds.h"
 #include "game/level/counter.h"
 #include "game/level/mainscript.h"
@@ -85,15 +86,19 @@ void AddStar(Node bar, mainscript& level) {
 }
 
 void AddScore(Node canvas, mainscript& level) {
-  const Node plate = kit::Picture(canvas, "ScorePlate", "field/plate", {{48, kPlateY}, {392, 84}}).Pin(kTop);
-  const auto caption = [&](std::string_view name, Caption text, kit::Box box, Align align) {
-    return kit::Label(plate, name, text, {box.at, box.size, kit::kSmall, 17, align});
-  };
-  caption("Caption", Phrase("SCORE"), {{-131, 20}, {82, 26}}, Align::kLeft);
-  caption("Level", {}, {{104, 20}, {136, 26}}, Align::kRight).Add<Counter>();
-  kit::Label(plate, "Score", {}, {{-26, 20}, {120, 32}, kit::kBrown, 25, Align::kLeft}).Add<Counter>();
+  constexpr Vec2 kPlace{48, kPlateY};
+  const Node plate = kit::Picture(canvas, "ScorePlate", "field/plate", {kPlace, {392, 84}}).Pin(kTop);
+  // A reward level shows no score, which leaves the whole plate to its number.
+  const kit::LabelOptions corner{{104, 20}, {136, 26}, kit::kSmall, 17, Align::kRight};
+  const kit::LabelOptions middle{{0, 2}, {340, 56}, kit::kBrown, 38};
+  kit::Label(plate, "Level", {}, InRewardGame() ? middle : corner).Add<Counter>();
 
-  const Node bar = kit::ProgressBar(plate, "ProgressBar", {.at = {-8, -13}, .size = {340, 26}});
+  const Node scores = kit::Group(canvas, "Scores", {.at = kPlace}).Pin(kTop);
+  kit::Label(scores, "Caption", Phrase("SCORE"), {{-131, 20}, {82, 26}, kit::kSmall, 17, Align::kLeft});
+  kit::Label(scores, "Score", {}, {{-26, 20}, {120, 32}, kit::kBrown, 25, Align::kLeft}).Add<Counter>();
+
+  const Node bar =
+      kit::ProgressBar(canvas, "ProgressBar", {.at = kPlace + Vec2{-8, -13}, .size = {340, 26}}).Pin(kTop);
   bar->Get<Image>()->SetSprite("field/score-track");
   bar->Add<ProgressBarScript>();
   AddStar<1>(bar, level);
