@@ -1,5 +1,6 @@
 #include "support/player.h"
 
+#include "drive/saves.h"
 #include "engine/core/fault.h"
 #include "engine/core/text.h"
 #include "engine/storage/app_files.h"
@@ -16,26 +17,15 @@ DriverOptions InFolder(DriverOptions options, const std::string& folder) {
 }  // namespace
 
 Player::Player(DriverOptions options)
-    : Driver(InFolder(options, ScratchFolder::Path())), overlay_(InFolder(options, ScratchFolder::Path()).overlay) {}
+    : Driver(InFolder(options, ScratchFolder::Path())),
+      overlay_(InFolder(options, ScratchFolder::Path()).overlay) {}
 
 Player::~Player() {
   Quit();
   EXPECT_THAT(Faults(), testing::IsEmpty());
 }
 
-void Player::HasWonLevels(int count) {
-  for (int level = 1; level <= count; ++level) Prefs().SetInt(MainStarsKey(level), kMostStars);
-  Prefs().SetInt(key::kLastOpenedLevel, count);
-  Prefs().SetInt(key::kOpenLevel, count + 1);
-  for (const auto name : {key::kLaunched, key::kMusic, key::kSound}) Prefs().SetInt(name, 1);
-  for (const auto name : {key::kLifes, key::kGems, key::kFirstPlay, key::kGdpr}) Prefs().SetInt(name, 5);
-  for (const auto name : {key::kStarBoxTutorial, key::kLevelBoxTutorial, key::kLuckTuto, key::kFiveBallTutorial,
-                          key::kDailyRewardFirstUse}) {
-    Prefs().SetInt(name, 1);
-  }
-  Prefs().SetInt(key::kBoostTutorial, 4);
-  Prefs().SetString(key::kLastRewardTime, WallClock().ToIso());
-}
+void Player::HasWonLevels(int count) { PretendLevelsWon(count); }
 
 void Player::Overlay(std::string_view path, std::string_view text) {
   ASSERT_TRUE(AppFiles(overlay_).Write(std::string(path) + ".txt", text));
@@ -71,8 +61,8 @@ std::vector<std::string> Player::TakeEventNames() {
 }
 
 void Player::GiveUp(std::string_view what) const {
-  throw DriverError(fmt::format("{} (scene {}; popups: {}; buttons: {})", what, SceneName(), Join(ShownPopups(), ", "),
-                                Join(PressablePaths(), ", ")));
+  throw DriverError(fmt::format("{} (scene {}; popups: {}; buttons: {})", what, SceneName(),
+                                Join(ShownPopups(), ", "), Join(PressablePaths(), ", ")));
 }
 
 }  // namespace glimtor

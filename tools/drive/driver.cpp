@@ -111,7 +111,7 @@ void Driver::RequireRunning() const {
 void Driver::Frame() {
   RequireRunning();
   Net().Wait();  // An answer then arrives in the same frame in every run.
-  launch_->Engine().Frame(kFrameSeconds);
+  runner_(launch_->Engine());
   if (watcher_) watcher_();
   if (launch_->Engine().IsQuitRequested()) Quit();
 }

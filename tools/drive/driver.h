@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
 #include "engine/host/input.h"
 #include "game/common/common.h"
 #include "services/local/event.h"
@@ -54,6 +55,8 @@ class Driver {
   void Kill();
 
   void Frame();
+  /// `runner` then gives the engine each frame in the driver's place, to draw it or to time it.
+  void SetFrameRunner(std::function<void(Engine&)> runner) { runner_ = std::move(runner); }
   /// Is called at the end of every frame from now on, when the frame's changes are stored.
   void Watch(std::function<void()> watcher) { watcher_ = std::move(watcher); }
   void Wait(double seconds);
@@ -89,6 +92,7 @@ class Driver {
   std::unique_ptr<services::local::LocalServices> services_;
   std::unique_ptr<Launch> launch_;
   std::function<void()> watcher_;
+  std::function<void(Engine&)> runner_ = [](Engine& engine) { engine.Frame(kFrameSeconds); };
   bool running_ = false;
 };
 

@@ -108,6 +108,11 @@ Vec2 Window::Size() const {
   return Vec2(std::max(width, 1), std::max(height, 1));
 }
 
+std::string Window::RendererName() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "unknown";
+}
+
 Vec2 Window::InPixels(int x, int y) const {
   int width = 0, height = 0;
   SDL_GetWindowSize(window_.get(), &width, &height);

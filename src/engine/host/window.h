@@ -35,6 +35,8 @@ class Window {
   void SetIcon(const Bitmap& icon);
   /// In real pixels, which on a dense screen are more than were asked for.
   Vec2 Size() const;
+  /// SDL's name for it; with "software" the engine's own rasteriser draws.
+  std::string RendererName() const;
   bool Minimised() const { return minimised_; }
 
   /// What has happened since the last call. While minimised it sleeps a while for something to happen.

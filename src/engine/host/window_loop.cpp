@@ -64,6 +64,7 @@ void RunInWindow(Engine& engine, Window& window) {
     if (engine.IsQuitRequested()) break;
     if (window.Minimised()) continue;
     engine.Frame(seconds, draw);
+    if (Clock().Frame() == 1) Log("window: first frame, by the {} renderer", window.RendererName());
     touches += Input().RawBegan();
   }
   Log("window: closed; frames {}, touches {}", Clock().Frame(), touches);

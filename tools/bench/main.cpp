@@ -1,0 +1,74 @@
+// Measures the game beside the floor. It reports, and fails only when it cannot measure.
+
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "bench/play.h"
+#include "bench/programs.h"
+#include "bench/report.h"
+
+namespace glimtor::bench {
+namespace {
+
+/// The floor and the game take turns, so that a busy moment of the machine meets both.
+void Measure(Report& report) {
+  report.gameRenderer = InFreshProcess("window", WindowRenderer);
+  if (report.floorRenderer.empty()) report.floorRenderer = report.gameRenderer;
+
+  std::map<std::string, std::vector<double>> samples;
+  const auto take = [&](const std::string& title, const std::function<Figures()>& measure) {
+    const std::string text = InFreshProcess(title, [&] { return nlohmann::json(measure()).dump(); });
+    for (const auto& [name, value] : nlohmann::json::parse(text).get<Figures>())
+      samples[name].push_back(value);
+  };
+  for (int round = 0; round < report.rounds; ++round) {
+    take("shipped game", ShippedGame);
+    take("floor", [&] { return Floor(report.floorRenderer); });
+    take("full level", FullLevel);
+    take("blasts", ChainOfBlasts);
+    take("scenes", SceneChanges);
+    for (const int level : {10, 2000}) take("map", [=] { return MapFrame(level); });
+  }
+  take("many levels", [&] { return ManyLevels(report.levels); });
+  for (const auto& [name, values] : samples) report.figures[name] = Median(values);
+}
+
+/// Without a display, starts again under Xvfb, with a sound device that plays to nobody.
+void EnsureDisplay(int argc, char** argv) {
+  if (const char* display = std::getenv("DISPLAY"); display && *display) return;
+  std::vector<const char*> words{"xvfb-run", "--auto-servernum",
+                                 "--server-args=-screen 0 1280x1024x24 -noreset"};
+  words.insert(words.end(), argv, argv + argc + 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  execvp(words[0], const_cast<char**>(words.data()));
+  throw std::runtime_error("there is neither an X display nor xvfb-run");
+}
+
+}  // namespace
+}  // namespace glimtor::bench
+
+int main(int argc, char** argv) {
+  using namespace glimtor::bench;
+  Report report;
+  bool json = false;
+  CLI::App app{"Measures Bubble Glimtor beside a bare SDL2 loop.", "glimtor-bench"};
+  app.option_defaults()->always_capture_default();
+  app.add_flag("--json", json, "Print JSON, with every figure");
+  app.add_option("--rounds", report.rounds, "How often to measure")->check(CLI::Range(1, 100));
+  app.add_option("--levels", report.levels, "How many levels the bot plays")->check(CLI::Range(5, 1000));
+  app.add_option("--floor-renderer", report.floorRenderer, "SDL's renderer for the floor (the game's own)");
+  try {
+    app.parse(argc, argv);
+    EnsureDisplay(argc, argv);
+    Measure(report);
+    std::cout << (json ? AsJson(report) : AsTable(report));
+  } catch (const CLI::Success& help) {
+    return app.exit(help);
+  } catch (const std::exception& error) {
+    std::cerr << "glimtor-bench: " << error.what() << '\n';
+    return 1;
+  }
+}

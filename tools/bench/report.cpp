@@ -1,0 +1,90 @@
+#include "bench/report.h"
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+namespace glimtor::bench {
+namespace {
+
+struct Row {
+  double Ratio() const { return value / base; }
+  bool Met() const { return Ratio() <= mostRatio; }
+
+  std::string what;
+  std::string unit;
+  double value;
+  std::string against;
+  double base;
+  double mostRatio;
+};
+
+Row SlowestSceneChange(const Figures& figures) {
+  constexpr std::string_view kPrefix = "scene.";
+  Row row{"", "ms", 0, "limit", 100, 1};
+  for (const auto& [name, value] : figures) {
+    if (!name.starts_with(kPrefix) || value < row.value) continue;
+    row.what = fmt::format("slowest change of scene ({})", name.substr(kPrefix.size()));
+    row.value = value;
+  }
+  return row;
+}
+
+std::vector<Row> Rows(const Report& report) {
+  const auto of = [&](const char* name) { return report.figures.at(name); };
+  return {
+      {"frame of a full level", "ms", of("level.frame"), "floor", of("floor.frame"), 1.5},
+      {"slowest frame in 100, chain of blasts", "ms", of("blasts.slowest"), "floor", of("floor.frame"), 3},
+      {"launch to the first frame, on the clock", "ms", of("game.launch"), "floor", of("floor.launch"), 2},
+      SlowestSceneChange(report.figures),
+      {"frame on the map at level 2000", "ms", of("map.2000"), "level 10", of("map.10"), 1.1},
+      {"frame of play without drawing", "ms", of("play.frame"), "real time", 1000. / 60, 0.01},
+      {"peak memory", "MB", of("memory.peak"), "floor + 120", of("floor.memory") + 120, 1},
+      {fmt::format("memory late in {} levels", report.levels), "MB", of("memory.late"), "early",
+       of("memory.early"), 1.05},
+      {"CPU while minimised", "%", of("game.minimised"), "a core", 100, 0.01},
+  };
+}
+
+std::string GamePath(const Report& report) {
+  if (report.gameRenderer == "software")
+    return "the engine's own rasteriser, shown by SDL's software renderer";
+  return fmt::format("SDL's {} renderer", report.gameRenderer);
+}
+
+}  // namespace
+
+std::string AsTable(const Report& report) {
+  std::string text = fmt::format(
+      "The game draws with {}.\nThe floor draws with SDL's {} renderer.\n"
+      "Times are CPU time unless said otherwise, and medians of {} rounds.\n\n",
+      GamePath(report), report.floorRenderer, report.rounds);
+  text +=
+      fmt::format("{:<42}{:>9}     {:<12}{:>8}{:>8}{:>9}\n", "", "game", "against", "", "ratio", "at most");
+  for (const Row& row : Rows(report)) {
+    text +=
+        fmt::format("{:<42}{:>9.2f} {:<4}{:<12}{:>8.2f}{:>8.3f}{:>9}  {}\n", row.what, row.value, row.unit,
+                    row.against, row.base, row.Ratio(), row.mostRatio, row.Met() ? "met" : "MISSED");
+  }
+  return text;
+}
+
+std::string AsJson(const Report& report) {
+  nlohmann::ordered_json json{{"gameRenderer", GamePath(report)},
+                              {"floorRenderer", report.floorRenderer},
+                              {"rounds", report.rounds},
+                              {"figures", report.figures}};
+  for (const Row& row : Rows(report)) {
+    json["rows"].push_back({{"what", row.what},
+                            {"unit", row.unit},
+                            {"value", row.value},
+                            {"against", row.against},
+                            {"base", row.base},
+                            {"ratio", row.Ratio()},
+                            {"atMost", row.mostRatio},
+                            {"met", row.Met()}});
+  }
+  return json.dump(2) + "\n";
+}
+
+}  // namespace glimtor::bench
