@@ -33,7 +33,7 @@ TEST(Score, AComboMultipliesFromItsThirdStep) {
     mainscript::Instance->SetComboCount(combo);
     mainscript::Instance->CalculateScore(50, {});
     player.Frame();
-    EXPECT_EQ(player.Reads("ScorePlate/Score"), std::to_string(points));
+    EXPECT_EQ(player.Reads("Canvas/Scores/Score"), std::to_string(points));
     EXPECT_EQ(player.Sees("ComboObject"), combo >= 3);
   }
   EXPECT_EQ(player.Reads("ComboObject/Image/Text"), "COMBO X4");
