@@ -64,6 +64,13 @@ void CollectTexts(const Object& object, const Rect& visible, std::vector<ShownTe
   for (const Node& child : object.Children()) CollectTexts(*child, inner, texts);
 }
 
+/// A tutorial's page counts as its window, which is the child of the canvas.
+Node WindowOf(Node popup) {
+  Node window = popup;
+  while (window->Parent() && window->Parent()->Name() != "Canvas") window = window->Parent();
+  return window->Name() == "GameTutorial" ? window : popup;
+}
+
 }  // namespace
 
 std::vector<Node> ShownMatches(std::string_view path) {
@@ -108,7 +115,7 @@ bool IsFieldFocused() { return TextField::Focused() || gui::IsTyping(); }
 
 std::vector<std::string> ShownPopups() {
   std::vector<std::string> names;
-  for (const Node& popup : kit::PopupWindow::AllShown()) names.push_back(popup->Name());
+  for (const Node& popup : kit::PopupWindow::AllShown()) names.push_back(WindowOf(popup)->Name());
   return names;
 }
 

@@ -67,13 +67,16 @@ bool creatorBall::LoadLevel() {
 bool creatorBall::LoadDataFromLocal(int level) {
   const std::string resource = LevelResource(level);
   const std::optional<std::string> text = Resources().Load(resource);
-  const auto read = text ? ReadLevelFile(*text, LevelData::mode) : LevelError{0, "there is no such level"};
-  if (const auto* error = std::get_if<LevelError>(&read)) {
-    LogError("{}, line {}: {}", resource, error->line, error->reason);
-    return false;
-  }
+  const auto error = text ? ProcessGameDataFromString(*text) : LevelError{0, "there is no such level"};
+  if (error) LogError("{}, line {}: {}", resource, error->line, error->reason);
+  return !error;
+}
+
+std::optional<LevelError> creatorBall::ProcessGameDataFromString(std::string_view text) {
+  const auto read = ReadLevelFile(text, LevelData::mode);
+  if (const auto* error = std::get_if<LevelError>(&read)) return *error;
   TakeLevel(std::get<LevelFile>(read));
-  return true;
+  return {};
 }
 
 void creatorBall::TakeLevel(const LevelFile& file) {

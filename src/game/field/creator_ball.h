@@ -81,6 +81,8 @@ class creatorBall final : public Behaviour {
 
   bool LoadLevel();
   bool LoadDataFromLocal(int level);
+  /// A text that can't be read changes nothing.
+  std::optional<LevelError> ProcessGameDataFromString(std::string_view text);
   void TakeLevel(const LevelFile& file);
   void PrepareFreeField();
   void createMesh();

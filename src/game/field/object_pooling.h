@@ -65,8 +65,8 @@ class ObjectPoolingElement final : public Behaviour {
   /// Replaces the idling that was going on.
   void StartIdling();
   Task RandomIdleAnimation(int count);
-  void StartWinAnim() { Run(AfterLanding("Win")); }
-  void StartFailAnim() { Run(AfterLanding("Fail")); }
+  void StartWinAnim() { Run(WinAnim()); }
+  void StartFailAnim() { Run(FailAnim()); }
   /// For a kitten that has landed: hops away once another is bound for its spot.
   Task MakeRoomWhenAsked();
 
@@ -80,6 +80,8 @@ class ObjectPoolingElement final : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void MarkFree() const;
+  Task WinAnim() { return AfterLanding("Win"); }
+  Task FailAnim() { return AfterLanding("Fail"); }
   Task AfterLanding(std::string_view trigger);
 
   TaskHandle idling_;

@@ -36,11 +36,10 @@ class BoostIcon final : public Behaviour {
   void ReturnToShop();
 };
 
-/// Button actions that choose a booster without taking coins.
-class buyboost final : public Behaviour {
- public:
-  void buyaim();
-  void buyswitchball();
+/// Chooses a booster for the level without taking coins.
+struct buyboost {
+  static void buyaim();
+  static void buyswitchball();
 };
 
 }  // namespace glimtor

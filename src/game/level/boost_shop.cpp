@@ -72,6 +72,7 @@ void BoostShop::SetBoost(BoostType type) {
   const auto index = static_cast<std::size_t>(type);
   head->SetText(HeadingOf(type));
   description->SetText(kPackWordings.at(index).description);
+  if (type == BoostType::ColorBallBoost) LogError("Text: {}, boost type: {}", description->Value(), NameOf(type));
   icon->SetSprite(icons[index]);
   for (std::size_t i = 0; i < packs.size(); ++i) {
     packs[i].smallicon->SetSprite(icons[index]);
@@ -86,6 +87,7 @@ void BoostShop::SetBoost(BoostType type) {
 void BoostShop::BuyBoost(Node button) {
   if (boostType == BoostType::FiveBallsBoost) return Buy(Self(), boostType, kFiveBallsPrice, 1);
   const auto pack = std::ranges::find(kPackButtons, button->Name()) - kPackButtons.begin();
+  if (pack == 0) Log("Boost Type{}", NameOf(boostType));
   Buy(Self(), boostType, Prices().at(pack), kPackSizes.at(pack));
 }
 

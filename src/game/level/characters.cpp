@@ -69,6 +69,8 @@ void Shooter::Update() {
   }
   if (!Done().onceTime && mainscript::Instance->comboObject->IsActive()) {
     Done().onceTime = true;
+    randomCombo = LookRandom().Between(0, 8);
+    Log("COMBO : {}", randomCombo);
     Cheer();
     After(0.5, &Character::Idle);
     After(1.5, &Character::CheckEnd);
@@ -94,7 +96,7 @@ void Shooter::SettleAfterWin() {
 
 // Rooster
 
-void Rooster::Cheer() { CrossFade(LookRandom().Chance(0.5f) ? "combo_1" : "combo_2"); }
+void Rooster::Cheer() { CrossFade(randomCombo % 2 == 0 ? "combo_1" : "combo_2"); }
 void Rooster::StrikeWinPose() { CrossFade(randomWin == 0 ? "win_1" : "win_2"); }
 
 void Rooster::FollowTouch() {

@@ -58,6 +58,7 @@ class Shooter : public Character {
   void SettleAfterWin();
 
   bool timerDown = true;
+  int randomCombo = 0;
 
  private:
   static constexpr float kPatience = 10;

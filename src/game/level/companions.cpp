@@ -1,5 +1,7 @@
 #include "game/level/companions.h"
 
+#include <algorithm>
+
 #include "game/common/saved_game.h"
 #include "game/field/creator_ball.h"
 #include "game/level/insects.h"
@@ -16,8 +18,12 @@ void Companions::Start() {
 }
 
 void Companions::CelebrateCombo() {
-  butterflies->createButterFly(mainscript::Instance->ComboCount() % 2);
-  if (hasBees_ && !Bug::FreeSlots().empty()) Instantiate("Prefabs/Bee", {.position = right->Position()});
+  const int combo = mainscript::Instance->ComboCount();
+  butterflies->createButterFly(combo % 2);
+  if (!hasBees_ || Bug::FreeSlots().empty()) return;
+  // The first bee of a run is a worker, and each further step calls a higher grade.
+  const int grade = std::clamp(combo - mainscript::Instance->comboStartLimit, 0, Bug::kQueenGrade);
+  Instantiate("Prefabs/Bee", {.position = right->Position()})->Get<Bug>()->color = grade;
 }
 
 }  // namespace glimtor

@@ -137,7 +137,7 @@ Task GamePlay::WinAction() {
   StoreBestStars();
   StoreBestScore();
   InRewardGame() ? levelActionsReward() : levelActions();
-  ReportLevelWon(MenuGameOver ? std::nullopt : std::optional(kalanTop));
+  AnalyticsActions(MenuGameOver ? std::nullopt : std::optional(kalanTop));
 }
 
 Task GamePlay::FlyChickToGoal() {

@@ -13,7 +13,6 @@
 namespace glimtor {
 namespace {
 
-constexpr int kQueenGrade = 2;
 constexpr float kHopHeight = 3;
 constexpr float kRecoilReach = 0.5f;
 constexpr float kRecoilSeconds = 0.04f;
@@ -23,6 +22,9 @@ constexpr float kEntryX = 3;
 constexpr float kExitX = 4;
 constexpr float kFlightLength = 18;
 constexpr float kArcadeSpeed = 0.3f;
+
+/// Marks a ball that a queen has dropped. It lands on her, so if it brought another the rain would never end.
+class QueensBall final : public Component {};
 
 }  // namespace
 
@@ -67,10 +69,12 @@ void Bug::OnCollisionEnter(Collider& other) {
   recoil_ = Run(Recoil(Normalized(position - striker->Position())));
   look_->Get<BeeAnim>()->AnimationPlay = true;
   look_->Get<BeeAnim>()->Squash();
-  if (color != kQueenGrade) return;
+  if (color != kQueenGrade || striker->Self()->Find<QueensBall>()) return;
   PlaySound(sfx::combo[5]);
   ShowLook(bee2);
-  creatorBall::Instance->createBall(position + Vec2{0, 1})->Get<ball>()->StartFall();
+  const Node dropped = creatorBall::Instance->createBall(position + Vec2{0, 1});
+  dropped->Add<QueensBall>();
+  dropped->Get<ball>()->StartFall();
 }
 
 Task Bug::Recoil(Vec2 direction) {

@@ -7,6 +7,8 @@ namespace glimtor {
 /// A bee. It hops to a free slot of "Spiders" and pays for every ball that strikes it there.
 class Bug final : public Behaviour {
  public:
+  static constexpr int kQueenGrade = 2;
+
   static std::vector<Node> FreeSlots();
 
   // Its three looks, of which the combo chooses one.

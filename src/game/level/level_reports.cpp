@@ -51,7 +51,7 @@ void ReportLevelFailed() {
   FireEvents::AnalyticsLevelEnd();
 }
 
-void ReportLevelWon(std::optional<int> shotsLeft) {
+void AnalyticsActions(std::optional<int> shotsLeft) {
   ReportToEngine(LevelEvent::kComplete, ChosenLevel());
   if (shotsLeft) {
     FireEvents::AnalyticsLevelEnd();

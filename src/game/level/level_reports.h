@@ -10,7 +10,7 @@ void ReportLevelStart();
 void ReportPlayTime(int seconds);
 void ReportLevelFailed();
 /// Without `shotsLeft` the level's end has been reported already, as a failure.
-void ReportLevelWon(std::optional<int> shotsLeft);
+void AnalyticsActions(std::optional<int> shotsLeft);
 
 // Both do nothing for a player who is not logged in.
 void SendBestScore(int level, int score);

@@ -87,7 +87,7 @@ Node BoostTutorial::TaughtIcon() const {
 
 void BoostTutorial::CloseTutorial() {
   PlaySound(sfx::gift);
-  BoostVariables::GiveFree(TaughtIcon()->Get<BoostIcon>()->type);
+  AimTuto->IsActive() ? buyboost::buyaim() : buyboost::buyswitchball();
   Self()->Hide();
 }
 

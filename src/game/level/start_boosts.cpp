@@ -9,10 +9,11 @@
 #include "game/field/ball.h"
 #include "game/field/grid.h"
 #include "game/field/level_data.h"
-#include "game/level/boost_variables.h"
+#include "game/level/boost_icon.h"
 #include "game/level/mainscript.h"
 #include "game/store/rewarded_video.h"
 #include "game/ui/pre_tutorial.h"
+#include "game/ui/small_behaviours.h"
 #include "game/ui/windows_manager.h"
 
 namespace glimtor {
@@ -52,7 +53,9 @@ Node ShowOnScreen(std::string_view picture) {
 }
 
 Task FlyOnto(Node picture, Node target) {
-  for (const Node part : picture->Children()) part->SetActive(part->Name() == "Image");
+  for (const Node part : picture->Children()) {
+    if (part->Name() != "Image") part->Add<SkeletonAnimOpacityReducer>();
+  }
   TweenScale(picture->Child("Image"), {kFlightScale, kFlightScale}, {.seconds = kFlightSeconds});
   co_await TweenPosition(picture, target->Position(), {.seconds = kFlightSeconds, .ease = Ease::kSmooth});
   co_await Seconds{kRestSeconds};
@@ -135,16 +138,17 @@ void CrownBoostDynamite::randomInterval() {
             {.below = 5, .sparesLessonColor = true}));
 }
 
-void CrownBoostExtraBall::randomInterval() {
-  Run(Place({NameOf(BallColor::ball_nimal), "Prefabs/ExtraBallBoostTutorial", "Particles/BallsPlus"},
-            {.below = 4, .sparesLessonColor = true}));
+Task CrownBoostExtraBall::PlaceExtraBall() {
+  co_await Place({NameOf(BallColor::ball_nimal), "Prefabs/ExtraBallBoostTutorial", "Particles/BallsPlus"},
+                 {.below = 4, .sparesLessonColor = true});
+  Log("destroy bombomm");
 }
 
 void CrownBoostAim::randomInterval() { Run(Present()); }
 
 Task CrownBoostAim::Present() {
   const Node picture = ShowOnScreen("Prefabs/AimBoostTutorial");
-  BoostVariables::GiveFree(BoostType::AimBoost);
+  buyboost::buyaim();
   co_await Seconds{kAimShowSeconds};
   picture->Destroy();
   mainscript::Instance->SetIsReadyToThrow(true);

@@ -49,7 +49,10 @@ class CrownBoostDynamite final : public BallBoost {
 
 class CrownBoostExtraBall final : public BallBoost {
  public:
-  void randomInterval();
+  void randomInterval() { Run(PlaceExtraBall()); }
+
+ private:
+  Task PlaceExtraBall();
 };
 
 class CrownBoostAim final : public Behaviour {

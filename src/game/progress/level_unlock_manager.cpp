@@ -60,7 +60,7 @@ void LevelUnlockManager::activatePopup() {
 }
 
 void LevelUnlockManager::activateMenuPlay() {
-  if (!IsAnyPopupOpen() || (IsNextLevelReleased() && IsShownInCanvas("LuckyWheelPopUp"))) OfferNextLevel();
+  if (!IsAnyPopupOpen() || IsShownInCanvas("LuckyWheelPopUp")) OfferNextLevel();
 }
 
 void LevelUnlockManager::CheckStage() {

@@ -15,6 +15,7 @@ namespace {
 constexpr float kViewMargin = 3;
 
 int LoadLevelStarsCount(int level) { return std::clamp(Prefs().GetInt(StarsKey(level)), 0, kMostStars); }
+void ClearLevelProgress(int level) { Prefs().DeleteKey(StarsKey(level)); }
 
 float Place(const Ref<MapLevel>& level) { return level->Self()->LocalPosition().x; }
 
@@ -44,7 +45,7 @@ void LevelsMap::UpdateMapLevels() {
 }
 
 void LevelsMap::ClearAllProgress() {
-  for (const Ref<MapLevel>& level : GetMapLevels()) Prefs().DeleteKey(StarsKey(level->Number));
+  for (const Ref<MapLevel>& level : GetMapLevels()) ClearLevelProgress(level->Number);
   UpdateMapLevels();
 }
 
@@ -57,12 +58,12 @@ void LevelsMap::GoToLevel(int number) {
   const bool walks = instance->TranslationType == TranslationType::Walk;
   if (IsLevelLocked(number)) return Log("Can't {} to locked level number {}.", walks ? "go" : "jump", number);
   const Ref<MapLevel> level = GetLevel(number);
-  if (!walks) return instance->Reach(level);
+  if (!walks) return instance->RaiseLevelReached(level);
   instance->WaypointsMover->Move(instance->CharacterLevel->PathPivot, level->PathPivot,
-                                 {instance, [level] { instance->Reach(level); }});
+                                 {instance, [level] { instance->RaiseLevelReached(level); }});
 }
 
-void LevelsMap::Reach(Ref<MapLevel> level) {
+void LevelsMap::RaiseLevelReached(Ref<MapLevel> level) {
   CharacterLevel = level;
   if (!level->SceneName.empty()) LoadScene(level->SceneName);
   LevelReached.Raise({level->Number});

@@ -64,7 +64,7 @@ class LevelsMap final : public Behaviour {
   void OnEnable() override { UpdateMapLevels(); }
   void LateUpdate() override;
 
-  void Reach(Ref<MapLevel> level);
+  void RaiseLevelReached(Ref<MapLevel> level);
   void ShowLevelsInView();
 
   int lastShown_ = 0;

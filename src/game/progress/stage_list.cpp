@@ -40,8 +40,21 @@ std::optional<UnlockDate> ParseStage(const Json& entry) {
 }
 
 std::optional<StageList> FromFile(std::string_view name) {
-  return ParseStages(Files().Read(FileOf(name)).value_or(""));
+  if (const auto text = Files().Read(FileOf(name))) return ParseStages(*text);
+  if (Files().Exists(directoryName)) {
+    Log("{}/{} konumunda {} diye bir dosya yok!", Files().Folder(), directoryName, name);
+  } else {
+    Log("{} konumu var olmadığından dosya okunamıyor", directoryName);
+  }
+  return {};
 }
+
+void WriteFile(std::string_view name, std::string_view json) {
+  Log("{}{}", Files().Exists(FileOf(name)) ? "Güncelleniyor: " : "Oluşturuluyor: ", FileOf(name));
+  if (Files().Write(FileOf(name), json) || Files().Exists(directoryName)) return;
+  Log("{} konumu var olmadığından dosya oluşturulamıyor", directoryName);
+}
+
 std::optional<StageList> FromResource(std::string_view name) {
   return ParseStages(Resources().Load(name).value_or(""));
 }
@@ -107,10 +120,7 @@ StageList LoadStages() {
 
 void StoreStages(const StageList& stages) {
   const std::string json = StagesToJson(stages);
-  for (const std::string_view name : {userDataFilePath, levelunlockDateFilePath}) {
-    Log("{}{}", Files().Exists(FileOf(name)) ? "Güncelleniyor: " : "Oluşturuluyor: ", FileOf(name));
-    Files().Write(FileOf(name), json);
-  }
+  for (const std::string_view name : {userDataFilePath, levelunlockDateFilePath}) WriteFile(name, json);
 }
 
 void ForgetStages() {

@@ -102,8 +102,11 @@ void GameTutorial::ShowUnlockedBooster() {
   }
   boosterUnlocked_ = true;
   PlaySound(sfx::gift);
-  ShowIn(Popup, OverlayOf(activeTutorial.type));
+  PopupOpen();
 }
+
+void GameTutorial::PopupOpen() { ShowIn(Popup, OverlayOf(activeTutorial.type)); }
+void GameTutorial::TargetOpen() { ShowIn(Target, OverlayOf(activeTutorial.type)); }
 
 void GameTutorial::Start() {
   if (!IsWon() && !InRewardGame() && GamePlay::GameStatus() != GameState::GameOver) ShowLevelLesson();
@@ -118,9 +121,9 @@ void GameTutorial::ShowLevelLesson() {
   if (lesson->type == ANIM_AIM_ARROW) step = 0;
   if (IsPopup(lesson->type)) {
     GamePlay::SetGameStatus(GameState::GameTutorial);
-    ShowIn(Popup, OverlayOf(lesson->type));
+    PopupOpen();
   } else if (IsGoalHint(lesson->type)) {
-    ShowIn(Target, OverlayOf(lesson->type));
+    TargetOpen();
     Run(TargetClose());
   }
 }

@@ -90,6 +90,8 @@ class GameTutorial final : public Behaviour {
   void ShowSwapMask();
   void ShowUnlockedBooster();
   void ShowLevelLesson();
+  void PopupOpen();
+  void TargetOpen();
   Task TargetClose();
   bool HoldsPlay() const;
   bool IsEmpty() const;

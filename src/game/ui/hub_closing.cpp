@@ -52,7 +52,7 @@ void AfterMenuPlay() {
 }
 
 void AfterLuckyWheel() {
-  if (!IsShownInCanvas("MenuPlay")) OfferNextLevel();
+  if (!IsShownInCanvas("MenuPlay") && LevelUnlockManager::instance) LevelUnlockManager::instance->activateMenuPlay();
   if (Prefs().GetInt(key::kFirstDailyReward) == 0) Prefs().SetInt(key::kFirstDailyReward, 1);
 }
 

@@ -24,7 +24,7 @@ constexpr int kFirstLevelWithOffer = 2;
 constexpr int kSwapLessonLevel = 4;
 
 /// A level that runs, has ended or is paused by another popup is left alone.
-void HandOver() {
+void MenuPlayBoosters() {
   const GameState status = GamePlay::GameStatus();
   if (status == GameState::Playing || status == GameState::GameOver || status == GameState::Win) return;
   if (status == GameState::Pause && IsAnyPopupOpen()) return;
@@ -43,6 +43,7 @@ Ref<PreTutorial> PreTutorial::OfLevel() { return InCanvas("PreTutorial")->Get<Pr
 
 void PreTutorial::OnEnable() {
   rewardButton = false;
+  CloseAllChilds();
   SetOpen(true);
   LoadLevel();
   Run(BoostControl());
@@ -56,24 +57,38 @@ void PreTutorial::SetOpen(bool open) {
   isClosed = !open;
   Self()->Get<Image>()->SetEnabled(open);
   Self()->Get<Button>()->SetEnabled(open);
-  for (const Node child : Self()->Children()) child->Hide();
   closeButton->SetActive(open);
+}
+
+void PreTutorial::CloseAllChilds() {
+  SetOpen(false);
+  for (const Node child : Self()->Children()) child->Hide();
 }
 
 void PreTutorial::LoadLevel() {
   const int level = mainscript::Instance->currentLevel = std::max(ChosenLevel(), 1);
   const LevelGoal goal = ReadLevelGoal(level);
   modeNumber = goal.modeNumber;
+  TargetIconDescription(goal);
+}
+
+void PreTutorial::TargetIconDescription(const LevelGoal& goal) {
   for (const GoalDisplay& display : goals) display.Show(goal);
   if (!presentsGiven_ && modeNumber <= static_cast<int>(ModeGame::Rounded)) WakeKittenInBox();
 }
 
 Task PreTutorial::BoostControl() {
-  if (BoostVariables::AimBoost) co_await Introduce("Prefabs/AimBoostTutorial");
-  if (BoostVariables::ExtraSwitchBallsBoost && !isClosed) co_await Introduce("Prefabs/ExtraSwitchTutorial");
+  if (BoostVariables::AimBoost) co_await AimBoostActive();
+  if (BoostVariables::ExtraSwitchBallsBoost && !isClosed) co_await ExtraSwitchBoostActive();
   if (isClosed) co_return;
   PreTutorialOpen();
+  co_await PreTutorialClose();
+}
+
+Task PreTutorial::PreTutorialClose() {
   co_await Seconds{kGoalSeconds};
+  if (isClosed) co_return;
+  if (!GamePlay::IsPlaying() && !InRewardGame()) rewardButton ? LogError("state tutorial") : Log("Returned");
   ClosePopup();
 }
 
@@ -102,7 +117,7 @@ void PreTutorial::PreTutorialOpen() {
 
 void PreTutorial::ClosePopup() {
   if (isClosed) return;
-  SetOpen(false);
+  CloseAllChilds();
   if (intro_) intro_->Destroy();
   Run(StartLevel());
 }
@@ -112,7 +127,7 @@ Task PreTutorial::StartLevel() {
   const auto subscription = SubscriptionInfoHolder::Instance;
   if (first && subscription && subscription->isSub) co_await subscription->Run(subscription->GivePlusOne());
   glimtor::ClosePopup(Self());
-  HandOver();
+  MenuPlayBoosters();
   if (first) GiveCrownBoost();
 }
 

@@ -38,9 +38,14 @@ class PreTutorial final : public Behaviour {
   void OnDisable() override;
 
   void LoadLevel();
+  void TargetIconDescription(const LevelGoal& goal);
   Task BoostControl();
+  Task AimBoostActive() { return Introduce("Prefabs/AimBoostTutorial"); }
+  Task ExtraSwitchBoostActive() { return Introduce("Prefabs/ExtraSwitchTutorial"); }
   Task Introduce(std::string_view booster);
   void PreTutorialOpen();
+  Task PreTutorialClose();
+  void CloseAllChilds();
   bool MayOffer() const;
   void SetOpen(bool open);
   void GiveCrownBoost();

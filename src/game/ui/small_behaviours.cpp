@@ -1,8 +1,6 @@
 #include "game/ui/small_behaviours.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
@@ -21,12 +19,6 @@ void OpacityRamp::Update() {
   opacity += std::clamp(goal_ - opacity, -step, step);
   Self()->SetOpacity(opacity);
   if (opacity == goal_) SetEnabled(false);
-}
-
-void LookAtTargetin::Update() {
-  if (!target) return;
-  const Vec2 way = target->Position() - Self()->Position();
-  Self()->SetRotation(std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>);
 }
 
 void UIHelper::_Run() {

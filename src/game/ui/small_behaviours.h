@@ -41,20 +41,6 @@ class SkeletonAnimOpacityReducer final : public OpacityRamp {
   SkeletonAnimOpacityReducer() : OpacityRamp(1, 0, 1 / 0.36f) {}
 };
 
-/// Holds its object at sorting order 0.
-class SortingOrderUpdate final : public Behaviour {
-  void Update() override { Self()->SetSortingOrder(0); }
-};
-
-/// Keeps its object's right-hand side turned towards `target`.
-class LookAtTargetin final : public Behaviour {
- public:
-  Node target;
-
- private:
-  void Update() override;
-};
-
 /// Lets a button swap one set of objects for another.
 class UIHelper final : public Behaviour {
  public:

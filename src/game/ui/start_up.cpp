@@ -102,9 +102,7 @@ void neversleep::ShowRewarded() {
 void GameLogScreen::Start() {
   services::Ads().Load(services::AdKind::kInterstitial);
   if (!InRewardGame()) return;
-  for (const char* name : {"Scores", "ProgressBar"}) {
-    if (const Node display = FindInCanvas(name)) display->Hide();
-  }
+  for (const char* name : {"Scores", "ProgressBar"}) InCanvas(name)->Hide();
 }
 
 }  // namespace glimtor

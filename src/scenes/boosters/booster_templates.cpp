@@ -1,6 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/common/layers.h"
 #include "game/common/sounds.h"
+#include "game/level/smooth_move.h"
 #include "scenes/boosters/boosters.h"
 #include "scenes/kit/kit.h"
 
@@ -46,6 +47,9 @@ void AddBoosterTemplates(Catalogue& catalogue) {
     catalogue.templates[std::string(bomb.first)] = [&bomb](Node root) {
       root->Add<SpriteRenderer>(bomb.second);
       kit::Pulse(root);
+      const Node flash = root->AddChild("Flash");
+      flash->Add<SpriteRenderer>("fx/glow-warm");
+      flash->Add<DestroyBombPrefab>();
     };
   }
 }

@@ -1,13 +1,9 @@
 #include "scenes/effects/sparks.h"
 
 #include "game/common/layers.h"
+#include "game/ui/self_hiding.h"
 
 namespace glimtor::sparks {
-namespace {
-
-constexpr float kLongestEffect = 1;
-
-}  // namespace
 
 const Colors& Rainbow() {
   static const Colors colors{Color::Hex(0x4DB8FF), Color::Hex(0x7BE04F), Color::Hex(0xFF6170),
@@ -82,7 +78,7 @@ void PlayOnce(Node effect, SoundClip sound, std::vector<ParticleLook> looks) {
   effect->SetSorting({sorting::kEffects});
   Emit(effect, std::move(looks));
   PlaySound(sound);
-  effect->Destroy(kLongestEffect);
+  effect->Add<AutoDestroy>();
 }
 
 }  // namespace glimtor::sparks

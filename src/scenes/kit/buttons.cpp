@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/painter.h"
+#include "game/ui/small_behaviours.h"
 #include "scenes/kit/button_skin.h"
 #include "scenes/kit/parts.h"
 
@@ -64,6 +65,13 @@ class Underline final : public Visual {
   }
 };
 
+Ref<UIHelper> SwitchOf(const ButtonHandle& button) {
+  if (const Ref<UIHelper> known = button->Find<UIHelper>()) return known;
+  const Ref<UIHelper> helper = button->Add<UIHelper>();
+  button.OnPress(helper, &UIHelper::_Run);
+  return helper;
+}
+
 }  // namespace
 
 ButtonHandle ButtonHandle::OnPress(Action action) const {
@@ -71,8 +79,15 @@ ButtonHandle ButtonHandle::OnPress(Action action) const {
   return *this;
 }
 
-ButtonHandle ButtonHandle::Shows(Node object) const { return OnPress(Action(object, &Object::Show)); }
-ButtonHandle ButtonHandle::Hides(Node object) const { return OnPress(Action(object, &Object::Hide)); }
+ButtonHandle ButtonHandle::Shows(Node object) const {
+  SwitchOf(*this)->show.push_back(object);
+  return *this;
+}
+
+ButtonHandle ButtonHandle::Hides(Node object) const {
+  SwitchOf(*this)->hide.push_back(object);
+  return *this;
+}
 
 ButtonHandle ButtonHandle::Disabled() const {
   button->SetInteractable(false);

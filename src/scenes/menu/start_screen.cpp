@@ -1,7 +1,9 @@
 #include "scenes/menu/start_screen.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/render/particle_system.h"
+#include "game/level/figures.h"
 #include "game/ui/animation_manager.h"
 #include "game/ui/language.h"
 #include "game/ui/start_up.h"
@@ -73,7 +75,21 @@ class Greeter final : public Behaviour {
   }
 };
 
+/// She meows and hops when she is touched.
+void AddAlice(Node screen) {
+  constexpr float kScale = 0.68f;
+  const Node alice = BuildAlice(screen);
+  alice->SetLocalPosition({-262, -285});
+  alice->SetLocalScale(kScale);
+  kit::TouchArea(alice, "Stroke", {{0, 110}, {190, 220}}).OnPress(alice->Add<AliceAnim>(), &AliceAnim::Idle).OnPress([alice] {
+    PlaySound(sfx::meow);
+    alice->SetLocalScale({kScale * 1.12f, kScale * 0.85f});
+    TweenScale(alice, {kScale, kScale}, {.seconds = 0.35f, .ease = Ease::kOutBack});
+  });
+}
+
 void AddCast(Node screen) {
+  AddAlice(screen);
   const Node lumo = BuildLumo(screen);
   lumo->SetLocalPosition(kLumoFeet);
   lumo->SetLocalScale(1.55f);

@@ -38,15 +38,15 @@ constexpr auto kTravellers = std::to_array<Traveller>({
 struct Marker {
   std::string_view path;
   std::string_view sprite;
-  SoundClip sound;
+  bool bringsShots;
 };
 
 constexpr auto kMarkers = std::to_array<Marker>({
-    {"Prefabs/TargetBalls", "fx/plus-3", sfx::extraBall},
-    {"Prefabs/TargetExtra2Ball", "fx/plus-2", sfx::extraBall},
-    {"Prefabs/TargetDetract1Ball", "fx/minus-1", sfx::fallPoint},
-    {"Prefabs/TargetDetract2Ball", "fx/minus-2", sfx::fallPoint},
-    {"Prefabs/TargetDetract3Ball", "fx/minus-3", sfx::fallPoint},
+    {"Prefabs/TargetBalls", "fx/plus-3", true},
+    {"Prefabs/TargetExtra2Ball", "fx/plus-2", true},
+    {"Prefabs/TargetDetract1Ball", "fx/minus-1", false},
+    {"Prefabs/TargetDetract2Ball", "fx/minus-2", false},
+    {"Prefabs/TargetDetract3Ball", "fx/minus-3", false},
 });
 
 const ClipSet& TravellerClips() {
@@ -85,17 +85,18 @@ void BuildAnimalTraveller(Node copy) {
   BuildTraveller(copy, LevelData::mode == ModeGame::Egg ? "goals/biscuits" : "goals/kitten", 76);
 }
 
-/// The change of the shots left, which swells, floats up and fades.
+/// The change of the shots left, which swells, swoops to the shots counter and fades.
 void BuildMarker(Node marker, const Marker& look) {
   marker->SetSorting({sorting::kEffects, 2});
   const Node number = marker->AddChild("Number");
   number->Add<SpriteRenderer>(look.sprite);
   number->SetLocalScale(0.4f);
   TweenScale(number, {1.5f, 1.5f}, {.seconds = 0.3f, .ease = Ease::kOutBack});
-  TweenLocalPosition(number, {0, 1}, {.seconds = 1, .ease = Ease::kOut});
+  const Vec2 counter = Require("CanvasMoves/arrow")->Position();
+  (look.bringsShots ? number->Add<SmoothMove2>()->targetPos : number->Add<SmoothMove1>()->targetPos) = counter;
   TweenOpacity(number, 0, {.seconds = 0.3f, .delay = 0.7f});
   marker->Add<TargetDestroy>();
-  PlaySound(look.sound);
+  PlaySound(look.bringsShots ? sfx::extraBall : sfx::fallPoint);
 }
 
 const ClipSet& StarClips() {

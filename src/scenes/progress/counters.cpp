@@ -3,6 +3,7 @@
 #include "game/level/counter.h"
 #include "game/progress/init_script.h"
 #include "game/progress/life_counters.h"
+#include "game/ui/small_behaviours.h"
 #include "scenes/kit/basics.h"
 #include "scenes/kit/gauges.h"
 
@@ -25,7 +26,9 @@ Node AddRefillCounter(Node parent, const PlayerCounterOptions& options) {
   kit::Label(counter.icon, "Lifes", {},
              {.at = {0, 4}, .size = {52, 48}, .style = kit::Outlined(kit::kRed), .font = 34})
       .Add<Counter>();
-  if (options.onPlus) counter.Add<LifeButton>()->AddLife = counter.plus.OnPress(options.onPlus);
+  if (!options.onPlus) return counter;
+  const Node plus = counter.plus.OnPress(options.onPlus);
+  (options.keepsPlus ? counter.Add<PlusBtnClose>()->plusBtn : counter.Add<LifeButton>()->AddLife) = plus;
   return counter;
 }
 

@@ -14,6 +14,8 @@ struct PlayerCounterOptions {
   float width = 280;
   /// With one, the counter has a plus button.
   Action onPlus;
+  /// With full lives, the plus pales where it would otherwise go away.
+  bool keepsPlus = false;
   /// Another name for the unlimited lives' time, or for the coins' number, which its owner then fills in.
   std::string_view textName;
 };

@@ -1,10 +1,13 @@
 #include "engine/animation/tween.h"
 #include "game/common/layers.h"
 #include "game/level/counter.h"
+#include "game/level/figures.h"
 #include "game/level/menupregameover.h"
 #include "game/level/target_icon.h"
+#include "game/store/price_panels.h"
 #include "game/ui/animation_manager.h"
 #include "game/ui/escape.h"
+#include "scenes/characters/characters.h"
 #include "scenes/shell/parts.h"
 #include "scenes/shell/windows.h"
 
@@ -88,8 +91,14 @@ void AddGameOverScreen(Node canvas) {
   const Node panel = popup.panel;
   popup.title->Self()->Add<Counter>();
   SetLumoMood(popup, "sad");
-  AddStocks(popup);
+  AddStocks(popup, {hub, &AnimationManager::BuyLifeShop});
   AddBreakingHeart(panel, "Heart", {0, 140});
+  const Node chick = BuildChick(panel);
+  chick->SetLocalPosition({-190, 120});
+  chick->SetLocalScale(1.4f);
+  chick->Add<GameOverChick>();
+  popup.Add<CoinPackPanel>()->removeAdsButton =
+      kit::PictureButton(panel, "NoAds", "icons/no-ads", {{195, 150}, {92, 92}}).OnPress(hub, &AnimationManager::TiredOpen);
   kit::Label(panel, "LevelFailed", Phrase("LEVEL FAILED"), {.at = {0, 15}, .size = {490, 64}, .style = kit::Outlined(kit::kRed), .font = 48});
   AddGoalCount(kit::Inset(panel, "Goal", {{0, -100}, {340, 116}}));
   kit::Button(panel, "TryAgain", {.at = {58, -258}, .size = {370, 120}, .label = Phrase("TRY AGAIN")})

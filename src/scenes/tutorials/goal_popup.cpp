@@ -2,6 +2,7 @@
 #include "game/common/tags.h"
 #include "game/level/start_boosts.h"
 #include "game/ui/pre_tutorial.h"
+#include "game/ui/self_hiding.h"
 #include "scenes/characters/characters.h"
 #include "scenes/kit/kit.h"
 #include "scenes/tutorials/tutorials.h"
@@ -42,9 +43,14 @@ void AddOfferCard(PreTutorial& popup, Ref<RewardedBoost> bomb) {
     kit::Picture(offer, "Icon", kOffers[i].picture, {.at = {-155, 0}, .size = {150, 150}}).Pulsing();
     kit::Label(offer, "Text", kOffers[i].text, {.at = {95, 0}, .size = {300, 160}, .style = kit::kBody, .font = 30});
   }
-  kit::Button(card, "RewardVideo",
+  const Node watch = kit::Button(card, "RewardVideo",
               {.at = {0, -235}, .size = {380, 104}, .style = kit::kViolet, .label = Phrase("WATCH"), .icon = "icons/glyph-video"})
       .OnPress(bomb, &RewardedBoost::RewardedShow);
+  kit::Picture(watch, "Rim", "ui/circle", {.at = {176, 44}, .size = {62, 62}, .color = Color::Hex(0x3A1470)});
+  kit::Picture(watch, "Dial", "ui/circle", {.at = {176, 44}, .size = {54, 54}});
+  const auto timeGone = kit::Picture(watch, "Timer", "ui/circle", {.at = {176, 44}, .size = {44, 44}, .color = Color::Hex(0xEE3A7C)});
+  timeGone.image->fill = Image::Fill::kRadial;
+  watch->Add<OpenCloseTimed>()->timerMask = timeGone;
 }
 
 Ref<RewardedBoost> AddStartBoosts() {

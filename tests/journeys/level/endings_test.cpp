@@ -98,6 +98,12 @@ TEST_F(RewardLevel, AWinLeavesTheMainGamesRecordsAlone) {
   EXPECT_EQ(Prefs().GetInt("Score3"), 0);
 }
 
+TEST_F(RewardLevel, ShowsNeitherTheScoreNorItsBar) {
+  EXPECT_FALSE(InCanvas("Scores")->IsShown());
+  EXPECT_FALSE(InCanvas("ProgressBar")->IsShown());
+  EXPECT_EQ(player.Reads("ScorePlate/Level"), "LEVEL 3");
+}
+
 TEST_F(RewardLevel, QuittingTheAppForfeitsTheGame) {
   player.Relaunch();
   EXPECT_EQ(Prefs().GetInt(key::kLastOpenedLevelRewarded), 0);

@@ -158,6 +158,22 @@ TEST(Company, CombosCallBeesThatPayForFallingBallsAndStayOutOfTheShotsWay) {
   EXPECT_GE(*mainscript::score, mainscript::Instance->fallingBallScore + 25);
 }
 
+TEST(Company, TheQueenDropsABallAtEveryStrikeAndTheRainEnds) {
+  InLevel player(kKeyWall, {.mode = ModeGame::Key, .number = 61});
+  for (const int combo : {5, 6}) mainscript::Instance->SetComboCount(combo);
+  player.Wait(3);
+  const auto queens = Require("Spiders")->AllInChildren<Bug>();
+  ASSERT_EQ(queens.size(), 2u);
+  constexpr int kBalls = 10;
+  for (int i = 0; i < kBalls; ++i) {
+    const Ref<ball> dropped = DropBallFrom(queens[i % 2]->Self()->Position() + Vec2{0, 0.6f});
+    dropped->Self()->Get<RigidBody>()->velocity = {0.1f, 0};
+  }
+  const auto falling = [] { return std::ssize(AllWithTag("Ball")); };
+  player.Await("the queens' balls", [&] { return falling() > kBalls; }, 1);
+  player.Await("the last ball", [&] { return falling() == 0; }, 12);
+}
+
 TEST(Company, LumoAimsPanicsGrievesAndTakesHeart) {
   InLevel player(kKeyWall, {.mode = ModeGame::Key, .shots = 6});
   const Ref<Animator> lumo = Require("Companions")->FindInChildren<Animator>();

@@ -1,0 +1,54 @@
+// What the scenes' buttons and labels are tied to.
+
+#include "engine/ui/controls.h"
+#include "game/common/common.h"
+#include "support/in_level.h"
+
+namespace glimtor {
+namespace {
+
+void ExpectEveryButtonIsBound(Node object) {
+  if (const Ref<Button> button = object->Find<Button>(); button && button->IsInteractable())
+    EXPECT_TRUE(button->onClick.HasListeners()) << object->Path();
+  for (const Node child : object->Children()) ExpectEveryButtonIsBound(child);
+}
+
+TEST(Wiring, EveryButtonOfEverySceneDoesSomething) {
+  for (const std::string_view name : {scene::kMenu, scene::kMap, scene::kRewardMap, scene::kGame}) {
+    SCOPED_TRACE(name);
+    Player player;
+    player.HasWonLevels(59);
+    player.Start(name);
+    for (const Node root : Roots()) ExpectEveryButtonIsBound(root);
+  }
+}
+
+TEST(Wiring, TheGameOverScreenSellsLivesOnlyWhileOneIsMissingAndOffersNoAdsOnce) {
+  InLevel player({"1 1 3"}, {.launcher = BallColor::red, .shots = 1});
+  player.ShootAtAngle(70);
+  player.Press("MenuPreGameOver/Image/Close", 20);
+  player.Until("MenuGameOver");
+  EXPECT_THROW(player.Press("MenuGameOver/Lifes/AddLife", 1), std::exception);
+  Prefs().SetInt(key::kLifes, 2);
+  player.Press("MenuGameOver/Lifes/AddLife");
+  player.Press("LiveShop/Image/Close");
+
+  player.Press("MenuGameOver/Image/NoAds");
+  player.Until("RemoveAdsShop");
+  Prefs().SetInt(key::kRemoveAds, key::kYes);
+  player.Escape();
+  player.Until("MenuGameOver");
+  EXPECT_FALSE(player.Sees("NoAds"));
+}
+
+TEST(Wiring, ALessonIsListedAsTheTutorialWindow) {
+  Player player;
+  player.HasWonLevels(2);
+  Prefs().SetInt(key::kOpenLevel, 3);
+  player.Start(scene::kGame);
+  player.Until("Lesson");
+  EXPECT_THAT(ShownPopups(), testing::ElementsAre("GameTutorial"));
+}
+
+}  // namespace
+}  // namespace glimtor
