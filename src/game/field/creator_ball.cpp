@@ -5,8 +5,8 @@
 #include "engine/ui/phrase.h"
 #include "game/common/saved_game.h"
 #include "game/field/field_geometry.h"
-#include "game/level/game_play.h"
 #include "game/field/lock_level_rounded.h"
+#include "game/level/game_play.h"
 #include "game/level/mainscript.h"
 #include "game/progress/init_script.h"
 #include "game/ui/toast_message.h"
@@ -83,7 +83,8 @@ void creatorBall::TakeLevel(const LevelFile& file) {
   if (file.mode) LevelData::mode = *file.mode;
   if (file.limit) LevelData::SetLimitAmount(file.limit->amount);
   if (file.colors) LevelData::colors = *file.colors;
-  if (file.stars) std::tie(*LevelData::star1, *LevelData::star2, *LevelData::star3) = std::tuple_cat(*file.stars);
+  if (file.stars)
+    std::tie(*LevelData::star1, *LevelData::star2, *LevelData::star3) = std::tuple_cat(*file.stars);
   LevelData::map = file.map;
   LevelData::colorsDict = file.colorSet.empty() ? DefaultColors(LevelData::colors) : file.colorSet;
   LevelData::milkCentre = file.milkCentre;
@@ -109,7 +110,8 @@ void creatorBall::HangCluster() {
   const auto piece = std::ranges::find(map, static_cast<int>(CentrePieceOf(LevelData::mode)));
   Vec2 centre;
   if (piece != map.end()) {
-    const hex::Cell cell = hex::CellAt(static_cast<int>(piece - map.begin()) + hex::kClusterRowShift * columns);
+    const hex::Cell cell =
+        hex::CellAt(static_cast<int>(piece - map.begin()) + hex::kClusterRowShift * columns);
     centre = field::kFirstCell + Vec2{hex::X(cell), hex::Y(cell)};
   }
   for (const Node& holder : {boxes, Meshes}) {

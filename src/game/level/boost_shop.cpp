@@ -27,12 +27,15 @@ constexpr std::array kPackWordings{
     Wording{Phrase("Lava Ball"), Phrase("Aim the Lava Bubble, you see everything gets easier")}};
 
 constexpr std::pair<std::string_view, std::string_view> kFiveBallsHeadings[]{
-    {"English", "+3 BUBBLES"}, {"French", "+3 BALLESS"},   {"Japanese", "+3 ボール"},  {"Korean", "+3 버블"},
-    {"Chinese", "+3球"},       {"Spanish", "+3 BURBUJAS"}, {"Portuguese", "+3 bolas"}, {"Turkish", "+3 KABARCIK"}};
+    {"English", "+3 BUBBLES"},  {"French", "+3 BALLESS"},  {"Japanese", "+3 ボール"},
+    {"Korean", "+3 버블"},      {"Chinese", "+3球"},       {"Spanish", "+3 BURBUJAS"},
+    {"Portuguese", "+3 bolas"}, {"Turkish", "+3 KABARCIK"}};
 
 constexpr std::array<std::string_view, 3> kPackButtons{"BuyBoost", "BuyBoost2", "BuyBoost3"};
 
-std::size_t PairOf(BoostType type) { return type == BoostType::ColorBallBoost || type == BoostType::AimBoost ? 0 : 1; }
+std::size_t PairOf(BoostType type) {
+  return type == BoostType::ColorBallBoost || type == BoostType::AimBoost ? 0 : 1;
+}
 
 Caption HeadingOf(BoostType type) {
   const std::string language = Prefs().GetString(key::kGameLanguage);
@@ -49,7 +52,9 @@ void Buy(Node shop, BoostType type, int price, int amount) {
 
 }  // namespace
 
-int BoostShopMap::PriceOf(BoostType type) const { return (InGameScene() ? pricesgame : pricesmap)[PairOf(type)]; }
+int BoostShopMap::PriceOf(BoostType type) const {
+  return (InGameScene() ? pricesgame : pricesmap)[PairOf(type)];
+}
 
 void BoostShopMap::SetBoost(BoostType type) {
   boostType = type;
@@ -65,14 +70,17 @@ void BoostShopMap::BuyBoost() {
   Self()->Hide();
 }
 
-const std::array<int, 3>& BoostShop::Prices() const { return boostType == BoostType::ColorBallBoost ? prices2 : prices3; }
+const std::array<int, 3>& BoostShop::Prices() const {
+  return boostType == BoostType::ColorBallBoost ? prices2 : prices3;
+}
 
 void BoostShop::SetBoost(BoostType type) {
   boostType = type;
   const auto index = static_cast<std::size_t>(type);
   head->SetText(HeadingOf(type));
   description->SetText(kPackWordings.at(index).description);
-  if (type == BoostType::ColorBallBoost) LogError("Text: {}, boost type: {}", description->Value(), NameOf(type));
+  if (type == BoostType::ColorBallBoost)
+    LogError("Text: {}, boost type: {}", description->Value(), NameOf(type));
   icon->SetSprite(icons[index]);
   for (std::size_t i = 0; i < packs.size(); ++i) {
     packs[i].smallicon->SetSprite(icons[index]);

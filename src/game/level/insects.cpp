@@ -97,7 +97,8 @@ void butterfly::Start() {
 
 void butterfly::Update() {
   const float speed = mainscript::Instance->arcadeMode ? kArcadeSpeed : 1;
-  Self()->SetPosition(Lerp(tempPosition, targetPrepare, static_cast<float>(Clock().Now() - startTime) * speed));
+  Self()->SetPosition(
+      Lerp(tempPosition, targetPrepare, static_cast<float>(Clock().Now() - startTime) * speed));
   if (std::abs(Self()->Position().x) > kExitX) Self()->Destroy();
 }
 

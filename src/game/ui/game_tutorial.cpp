@@ -27,7 +27,9 @@ constexpr int kColorBallSeen = 3;
 bool IsPopup(TutorialName type) { return type >= POPUP_BALL_THROWING && type <= POPUP_LAVA_BALL; }
 bool IsGoalHint(TutorialName type) { return type >= TARGET_REACH_FISH; }
 bool FollowsWin(TutorialName type) { return type == POPUP_COLORBALL_OPEN || type == POPUP_FIREBALL_OPEN; }
-std::size_t Distance(TutorialName from, TutorialName to) { return static_cast<int>(to) - static_cast<int>(from); }
+std::size_t Distance(TutorialName from, TutorialName to) {
+  return static_cast<int>(to) - static_cast<int>(from);
+}
 
 bool IsWon() { return GamePlay::Instance->winStarted || GamePlay::GameStatus() == GameState::Win; }
 

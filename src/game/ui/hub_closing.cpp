@@ -52,7 +52,8 @@ void AfterMenuPlay() {
 }
 
 void AfterLuckyWheel() {
-  if (!IsShownInCanvas("MenuPlay") && LevelUnlockManager::instance) LevelUnlockManager::instance->activateMenuPlay();
+  if (!IsShownInCanvas("MenuPlay") && LevelUnlockManager::instance)
+    LevelUnlockManager::instance->activateMenuPlay();
   if (Prefs().GetInt(key::kFirstDailyReward) == 0) Prefs().SetInt(key::kFirstDailyReward, 1);
 }
 

@@ -29,7 +29,8 @@ void UIHelper::_Run() {
 void DisplayFPS::Update() {
   constexpr float kSmoothing = 0.1f;
   frameSeconds_ = Lerp(frameSeconds_, Clock().UnscaledDelta(), kSmoothing);
-  Self()->Get<Text>()->SetText(fmt::format("{:.1f} ms ({:.0f} fps)", frameSeconds_ * 1000, 1 / frameSeconds_));
+  Self()->Get<Text>()->SetText(
+      fmt::format("{:.1f} ms ({:.0f} fps)", frameSeconds_ * 1000, 1 / frameSeconds_));
 }
 
 }  // namespace glimtor

@@ -23,18 +23,21 @@ constexpr Introduction kIntroductions[]{
     {"Prefabs/ExtraBallBoostTutorial", "balls/plus-3", Phrase("EXTRA SHOTS")},
 };
 
-constexpr std::pair<std::string_view, std::string_view> kBombs[]{
-    {"Prefabs/Bomb", "balls/bomb-small"}, {"Prefabs/Bomb2", "balls/dynamite"}, {"Prefabs/Bomb3", "balls/bomb-big"}};
+constexpr std::pair<std::string_view, std::string_view> kBombs[]{{"Prefabs/Bomb", "balls/bomb-small"},
+                                                                 {"Prefabs/Bomb2", "balls/dynamite"},
+                                                                 {"Prefabs/Bomb3", "balls/bomb-big"}};
 
 /// "Image" is what goes on to fly; at 0.7 of its scale it is about as large as a ball.
 void BuildIntroduction(Node root, const Introduction& booster) {
   constexpr float kShownScale = 2.3f;
   root->SetSorting({sorting::kPopup, 1});
-  kit::Picture(root, "Glow", "ui/glow", {.size = {620, 620}, .color = kit::kNight.WithAlpha(0.8f)}).PoppingIn();
+  kit::Picture(root, "Glow", "ui/glow", {.size = {620, 620}, .color = kit::kNight.WithAlpha(0.8f)})
+      .PoppingIn();
   kit::Rays(root, "Rays", {.size = {480, 480}, .color = kit::kHoney}).PoppingIn();
   const Node image = kit::Group(root, "Image").Scaled(kShownScale);
   kit::Picture(image, "Picture", booster.picture, {.size = {104, 104}}).PoppingIn().Swaying();
-  kit::Ribbon(root, "Name", booster.name, {.at = {0, -210}, .width = 620, .style = kit::kBlue}).PoppingIn(0.15f);
+  kit::Ribbon(root, "Name", booster.name, {.at = {0, -210}, .width = 620, .style = kit::kBlue})
+      .PoppingIn(0.15f);
   PlaySound(sfx::magic);
 }
 
@@ -42,7 +45,9 @@ void BuildIntroduction(Node root, const Introduction& booster) {
 
 void AddBoosterTemplates(Catalogue& catalogue) {
   for (const Introduction& booster : kIntroductions)
-    catalogue.templates[std::string(booster.path)] = [&booster](Node root) { BuildIntroduction(root, booster); };
+    catalogue.templates[std::string(booster.path)] = [&booster](Node root) {
+      BuildIntroduction(root, booster);
+    };
   for (const auto& bomb : kBombs) {
     catalogue.templates[std::string(bomb.first)] = [&bomb](Node root) {
       root->Add<SpriteRenderer>(bomb.second);

@@ -62,8 +62,9 @@ void AddMapFrame(Node canvas) {
       .Pin(kTop)
       .FullWidth(-40)
       .Blocking();
-  AddLivesCounter(canvas,
-                  {.at = {-206, kBarMiddle}, .pin = kTop, .onPlus = {hub, &AnimationManager::BuyLifeShop_button}});
+  AddLivesCounter(
+      canvas,
+      {.at = {-206, kBarMiddle}, .pin = kTop, .onPlus = {hub, &AnimationManager::BuyLifeShop_button}});
   AddCoinsCounter(
       canvas,
       {.at = {92, kBarMiddle}, .pin = kTop, .width = 290, .onPlus = {hub, &AnimationManager::BuyGems}});

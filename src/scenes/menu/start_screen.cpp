@@ -6,9 +6,9 @@
 #include "game/level/figures.h"
 #include "game/ui/animation_manager.h"
 #include "game/ui/language.h"
+#include "game/ui/small_behaviours.h"
 #include "game/ui/start_up.h"
 #include "scenes/characters/characters.h"
-#include "game/ui/small_behaviours.h"
 #include "scenes/kit/kit.h"
 
 namespace glimtor {
@@ -28,12 +28,26 @@ void AddGarden(Node screen) {
 }
 
 void AddDriftingBubbles(Node screen) {
-  ParticleLook look{.sprites = {"fx/bubble"}, .burst = 14, .rate = 2.2f, .life = {6, 9}, .box = {1100, 1300},
-                    .direction = {75, 105}, .speed = {25, 70}, .scale = {0.4f, 1.1f},
-                    .fadeIn = 0.1f, .fadeOut = 0.2f};
+  ParticleLook look{.sprites = {"fx/bubble"},
+                    .burst = 14,
+                    .rate = 2.2f,
+                    .life = {6, 9},
+                    .box = {1100, 1300},
+                    .direction = {75, 105},
+                    .speed = {25, 70},
+                    .scale = {0.4f, 1.1f},
+                    .fadeIn = 0.1f,
+                    .fadeOut = 0.2f};
   kit::Group(screen, "Bubbles", {.at = {0, -150}}).Add<ParticleSystem>(look);
-  look = {.sprites = {"fx/twinkle"}, .blend = Blend::kAdditive, .rate = 5, .life = {0.7f, 1.2f},
-          .box = {620, 300}, .scale = {0.3f, 0.7f}, .spin = {-60, 60}, .fadeIn = 0.4f, .fadeOut = 0.5f};
+  look = {.sprites = {"fx/twinkle"},
+          .blend = Blend::kAdditive,
+          .rate = 5,
+          .life = {0.7f, 1.2f},
+          .box = {620, 300},
+          .scale = {0.3f, 0.7f},
+          .spin = {-60, 60},
+          .fadeIn = 0.4f,
+          .fadeOut = 0.5f};
   kit::Group(screen, "Twinkles", {.at = kLogoPlace}).Add<ParticleSystem>(look);
 }
 
@@ -81,11 +95,13 @@ void AddAlice(Node screen) {
   const Node alice = BuildAlice(screen);
   alice->SetLocalPosition({-262, -285});
   alice->SetLocalScale(kScale);
-  kit::TouchArea(alice, "Stroke", {{0, 110}, {190, 220}}).OnPress(alice->Add<AliceAnim>(), &AliceAnim::Idle).OnPress([alice] {
-    PlaySound(sfx::meow);
-    alice->SetLocalScale({kScale * 1.12f, kScale * 0.85f});
-    TweenScale(alice, {kScale, kScale}, {.seconds = 0.35f, .ease = Ease::kOutBack});
-  });
+  kit::TouchArea(alice, "Stroke", {{0, 110}, {190, 220}})
+      .OnPress(alice->Add<AliceAnim>(), &AliceAnim::Idle)
+      .OnPress([alice] {
+        PlaySound(sfx::meow);
+        alice->SetLocalScale({kScale * 1.12f, kScale * 0.85f});
+        TweenScale(alice, {kScale, kScale}, {.seconds = 0.35f, .ease = Ease::kOutBack});
+      });
 }
 
 void AddCast(Node screen) {
@@ -103,14 +119,20 @@ void AddCast(Node screen) {
 }
 
 void AddButtons(Node canvas) {
-  const auto play = kit::Button(canvas, "PlayMain", {.at = {0, -395}, .size = {420, 136}, .label = Phrase("PLAY")});
+  const auto play =
+      kit::Button(canvas, "PlayMain", {.at = {0, -395}, .size = {420, 136}, .label = Phrase("PLAY")});
   play.OnPress(play.Add<AnimationManager>(), &AnimationManager::Play).PoppingIn();
   kit::Pulse(play.text->Self(), 0.08f);
   CreateObject("MenuPreLoadMap")->Add<MenuPreLoadMap>()->playButton = play;
 
-  const auto login = kit::Button(canvas, "Login", {.at = {0, -530}, .size = {320, 84}, .style = kit::kBlue,
-                                                   .label = Phrase("CONNECT"), .icon = "icons/glyph-people"});
-  kit::RoundButton(login, "Help", {.at = {212, 0}, .size = 64, .style = kit::kViolet, .icon = "icons/glyph-help"})
+  const auto login = kit::Button(canvas, "Login",
+                                 {.at = {0, -530},
+                                  .size = {320, 84},
+                                  .style = kit::kBlue,
+                                  .label = Phrase("CONNECT"),
+                                  .icon = "icons/glyph-people"});
+  kit::RoundButton(login, "Help",
+                   {.at = {212, 0}, .size = 64, .style = kit::kViolet, .icon = "icons/glyph-help"})
       .OnPress([] {
         PlaySound(sfx::button);
         InCanvas("tutofacebok")->Show();

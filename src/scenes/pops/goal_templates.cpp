@@ -93,7 +93,8 @@ void BuildMarker(Node marker, const Marker& look) {
   number->SetLocalScale(0.4f);
   TweenScale(number, {1.5f, 1.5f}, {.seconds = 0.3f, .ease = Ease::kOutBack});
   const Vec2 counter = Require("CanvasMoves/arrow")->Position();
-  (look.bringsShots ? number->Add<SmoothMove2>()->targetPos : number->Add<SmoothMove1>()->targetPos) = counter;
+  (look.bringsShots ? number->Add<SmoothMove2>()->targetPos : number->Add<SmoothMove1>()->targetPos) =
+      counter;
   TweenOpacity(number, 0, {.seconds = 0.3f, .delay = 0.7f});
   marker->Add<TargetDestroy>();
   PlaySound(look.bringsShots ? sfx::extraBall : sfx::fallPoint);

@@ -17,21 +17,27 @@ namespace {
 /// The goal's picture and how much of it was reached.
 void AddGoalCount(Node parent) {
   kit::Picture(parent, "Target_Icon", "goals/fish", {{-70, 0}, {84, 84}}).Add<TargetIcon>();
-  kit::Label(parent, "Target", {}, {.at = {55, 0}, .size = {150, 70}, .style = kit::kBrown, .font = 48}).Add<Counter>();
+  kit::Label(parent, "Target", {}, {.at = {55, 0}, .size = {150, 70}, .style = kit::kBrown, .font = 48})
+      .Add<Counter>();
 }
 
 void AddContinueButtons(Node panel, Ref<AnimationManager> hub, Ref<menupregameover> offer) {
   constexpr Vec2 kPlace{0, -165}, kSize{500, 120};
-  kit::PriceButton(panel, "Buy5Balls", {.at = kPlace, .size = kSize, .label = Phrase("PLAY ON"), .price = menupregameover::kPrice})
+  kit::PriceButton(
+      panel, "Buy5Balls",
+      {.at = kPlace, .size = kSize, .label = Phrase("PLAY ON"), .price = menupregameover::kPrice})
       .OnPress(hub, &AnimationManager::Play);
-  const Node free = kit::Button(panel, "FreePlayOn", {.at = kPlace, .size = kSize, .label = Phrase("PLAY ON FOR FREE"), .font = 38})
-                        .OnPress(offer, &menupregameover::FreePlayOn);
+  const Node free =
+      kit::Button(panel, "FreePlayOn",
+                  {.at = kPlace, .size = kSize, .label = Phrase("PLAY ON FOR FREE"), .font = 38})
+          .OnPress(offer, &menupregameover::FreePlayOn);
   kit::Picture(free, "VipBadge", "icons/vip", {{-232, 48}, {76, 76}}).Turned(12);
   kit::Label(free, "CountText", {}, {.at = {222, 52}, .size = {90, 46}, .style = kit::kGold, .font = 34});
 }
 
 void AddExtraShotsOffer(Node canvas) {
-  const auto popup = kit::Popup(canvas, "MenuPreGameOver", {.title = Phrase("CONTINUE?"), .size = {600, 860}, .peek = true});
+  const auto popup =
+      kit::Popup(canvas, "MenuPreGameOver", {.title = Phrase("CONTINUE?"), .size = {600, 860}, .peek = true});
   const auto hub = popup.Add<AnimationManager>();
   const auto offer = popup.Add<menupregameover>();
   const Node panel = popup.panel;
@@ -86,7 +92,9 @@ void AddExtraShotsLabel(Node canvas) {
 }
 
 void AddGameOverScreen(Node canvas) {
-  const auto popup = kit::Popup(canvas, "MenuGameOver", {.size = {600, 800}, .ribbon = kit::kBlue, .peek = true, .titled = true, .titleName = "Level"});
+  const auto popup = kit::Popup(
+      canvas, "MenuGameOver",
+      {.size = {600, 800}, .ribbon = kit::kBlue, .peek = true, .titled = true, .titleName = "Level"});
   const auto hub = popup.Add<AnimationManager>();
   const Node panel = popup.panel;
   popup.title->Self()->Add<Counter>();
@@ -98,8 +106,10 @@ void AddGameOverScreen(Node canvas) {
   chick->SetLocalScale(1.4f);
   chick->Add<GameOverChick>();
   popup.Add<CoinPackPanel>()->removeAdsButton =
-      kit::PictureButton(panel, "NoAds", "icons/no-ads", {{195, 150}, {92, 92}}).OnPress(hub, &AnimationManager::TiredOpen);
-  kit::Label(panel, "LevelFailed", Phrase("LEVEL FAILED"), {.at = {0, 15}, .size = {490, 64}, .style = kit::Outlined(kit::kRed), .font = 48});
+      kit::PictureButton(panel, "NoAds", "icons/no-ads", {{195, 150}, {92, 92}})
+          .OnPress(hub, &AnimationManager::TiredOpen);
+  kit::Label(panel, "LevelFailed", Phrase("LEVEL FAILED"),
+             {.at = {0, 15}, .size = {490, 64}, .style = kit::Outlined(kit::kRed), .font = 48});
   AddGoalCount(kit::Inset(panel, "Goal", {{0, -100}, {340, 116}}));
   kit::Button(panel, "TryAgain", {.at = {58, -258}, .size = {370, 120}, .label = Phrase("TRY AGAIN")})
       .OnPress(hub, &AnimationManager::Play);
@@ -111,7 +121,8 @@ void AddGameOverScreen(Node canvas) {
 }  // namespace
 
 void AddLoseScreens(Node canvas) {
-  AddBannerLumo(kit::Banner(canvas, "OutOfMoves", {.y = 40, .label = Phrase("OUT OF SHOTS!"), .dims = true}), "sad");
+  AddBannerLumo(kit::Banner(canvas, "OutOfMoves", {.y = 40, .label = Phrase("OUT OF SHOTS!"), .dims = true}),
+                "sad");
   AddExtraShotsOffer(canvas);
   AddExtraShotsLabel(canvas);
   AddGameOverScreen(canvas);

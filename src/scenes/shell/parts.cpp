@@ -54,7 +54,11 @@ void AddStocks(Node popup, Action buyLives) {
   const auto bar = kit::Picture(popup, "TopBar", "ui/white", {{0, -60}, {720, 120}, kit::kNight});
   bar.Pin(kTop).FullWidth().image->fit = Image::Fit::kStretch;
   bar->SendToBack();
-  AddLivesCounter(popup, {.at = {-165, -58}, .pin = kTop, .width = buyLives ? 280.f : 250.f, .onPlus = buyLives, .keepsPlus = true});
+  AddLivesCounter(popup, {.at = {-165, -58},
+                          .pin = kTop,
+                          .width = buyLives ? 280.f : 250.f,
+                          .onPlus = buyLives,
+                          .keepsPlus = true});
   AddCoinsCounter(popup, {.at = {185, -58}, .pin = kTop, .width = 250});
 }
 

@@ -35,20 +35,28 @@ void AddGoalCard(PreTutorial& popup) {
 }
 
 void AddOfferCard(PreTutorial& popup, Ref<RewardedBoost> bomb) {
-  const Node card = popup.offer = AddCard(popup.Self(), "Dynamite", Phrase("FREE BOOSTER!"), 720, kit::kOrange);
+  const Node card = popup.offer =
+      AddCard(popup.Self(), "Dynamite", Phrase("FREE BOOSTER!"), 720, kit::kOrange);
   popup.goals[1] = AddGoalPlate(card, {0, 120});
   for (std::size_t i = 0; i < kOffers.size(); ++i) {
-    const Node offer = popup.adsTutorial[i] = kit::Group(card, fmt::format("Offer{}", i + 1), {.at = {0, -60}});
+    const Node offer = popup.adsTutorial[i] =
+        kit::Group(card, fmt::format("Offer{}", i + 1), {.at = {0, -60}});
     kit::Rays(offer, "Rays", {.at = {-155, 0}, .size = {220, 220}, .color = Color::Hex(0xFFC93C)});
     kit::Picture(offer, "Icon", kOffers[i].picture, {.at = {-155, 0}, .size = {150, 150}}).Pulsing();
-    kit::Label(offer, "Text", kOffers[i].text, {.at = {95, 0}, .size = {300, 160}, .style = kit::kBody, .font = 30});
+    kit::Label(offer, "Text", kOffers[i].text,
+               {.at = {95, 0}, .size = {300, 160}, .style = kit::kBody, .font = 30});
   }
   const Node watch = kit::Button(card, "RewardVideo",
-              {.at = {0, -235}, .size = {380, 104}, .style = kit::kViolet, .label = Phrase("WATCH"), .icon = "icons/glyph-video"})
-      .OnPress(bomb, &RewardedBoost::RewardedShow);
+                                 {.at = {0, -235},
+                                  .size = {380, 104},
+                                  .style = kit::kViolet,
+                                  .label = Phrase("WATCH"),
+                                  .icon = "icons/glyph-video"})
+                         .OnPress(bomb, &RewardedBoost::RewardedShow);
   kit::Picture(watch, "Rim", "ui/circle", {.at = {176, 44}, .size = {62, 62}, .color = Color::Hex(0x3A1470)});
   kit::Picture(watch, "Dial", "ui/circle", {.at = {176, 44}, .size = {54, 54}});
-  const auto timeGone = kit::Picture(watch, "Timer", "ui/circle", {.at = {176, 44}, .size = {44, 44}, .color = Color::Hex(0xEE3A7C)});
+  const auto timeGone = kit::Picture(watch, "Timer", "ui/circle",
+                                     {.at = {176, 44}, .size = {44, 44}, .color = Color::Hex(0xEE3A7C)});
   timeGone.image->fill = Image::Fill::kRadial;
   watch->Add<OpenCloseTimed>()->timerMask = timeGone;
 }
@@ -66,9 +74,11 @@ Ref<RewardedBoost> AddStartBoosts() {
 GoalDisplay AddGoalPlate(Node panel, Vec2 at) {
   const Node plate = kit::Inset(panel, "Goal", {.at = at, .size = {500, 140}});
   kit::Picture(plate, "Bubble", "balls/bubble-back", {.at = {-182, 0}, .size = {112, 112}});
-  return {kit::Picture(plate, "Icon", "goals/fish", {.at = {-182, 0}, .size = {96, 96}}).Swaying(),
-          kit::Label(plate, "Description", {}, {.at = {58, 20}, .size = {350, 72}, .style = kit::kBrown, .font = 30, .wraps = true}),
-          kit::Label(plate, "Advice", {}, {.at = {58, -38}, .size = {350, 44}, .style = kit::kBody, .font = 21})};
+  return {
+      kit::Picture(plate, "Icon", "goals/fish", {.at = {-182, 0}, .size = {96, 96}}).Swaying(),
+      kit::Label(plate, "Description", {},
+                 {.at = {58, 20}, .size = {350, 72}, .style = kit::kBrown, .font = 30, .wraps = true}),
+      kit::Label(plate, "Advice", {}, {.at = {58, -38}, .size = {350, 44}, .style = kit::kBody, .font = 21})};
 }
 
 void AddGoalPopup(Node canvas) {

@@ -1,6 +1,7 @@
 #include "game/field/ball.h"
 #include "game/field/creator_ball.h"
 #include "game/field/field_geometry.h"
+#include "game/field/grid.h"
 #include "game/level/game_play.h"
 #include "game/level/mainscript.h"
 #include "support/in_level.h"
@@ -45,6 +46,20 @@ TEST(Building, RandomCellsAndAColourlessMapDrawFromTheColourLimit) {
 
   Reload(player, "COLOR LIMIT 9\n16 16");
   EXPECT_THAT(*LevelData::colorsDict, testing::UnorderedElementsAreArray(kPlainColors));
+}
+
+TEST(Building, LowerCellsDrawInFrontAlsoFarBelowTheScreen) {
+  InLevel player({"1 2"});
+  const Node held = player.BallAt(0, 0);
+  const Node cell = creatorBall::Instance->GetSquare(0, 0);
+  int above = 0;
+  for (const float y : {5.f, -5.f, -10.f, -30.f}) {
+    cell->SetPosition({0, y});
+    cell->Get<Grid>()->SetBusy(held);
+    const int order = held->EffectiveSorting().order;
+    EXPECT_GE(order, above) << y;
+    above = order;
+  }
 }
 
 TEST(Building, NextLevelKeepsOmittedKeywordsButNoBalls) {

@@ -1,4 +1,5 @@
 #include "game/store/interstitial_rule.h"
+#include "game/store/rewarded_video.h"
 #include "journeys/store/shopper.h"
 
 namespace glimtor {
@@ -22,6 +23,23 @@ TEST(RewardedVideo, PaysTheShopsCoinOnlyWhenSeenToItsEnd) {
     Watch(player, "RewardedAds", seconds);
     EXPECT_EQ(player.Coins(), coins);
   }
+}
+
+TEST(RewardedVideo, ClosedEarlyPaysNoneOfTheAwards) {
+  Shopper player(20, Saved({{key::kLifes, 2}}));
+  const int coins = player.Coins();
+  for (int code = 1; code <= static_cast<int>(Award::kDoubleCard); ++code) {
+    SCOPED_TRACE(code);
+    player.Await("a video", IsVideoReady);
+    ASSERT_TRUE(ShowRewardedVideo(static_cast<Award>(code)));
+    player.Wait(1);
+    player.Press("System/Ad/Close");
+    player.Wait(1.5);
+    EXPECT_THAT(player.TakeEventNames(), testing::Each(testing::Not(testing::HasSubstr("award_"))));
+    EXPECT_EQ(Stored(key::kRewardedVideoAwards), 0);
+  }
+  EXPECT_EQ(player.Coins(), coins);
+  EXPECT_EQ(player.Lives(), 2);
 }
 
 TEST(RewardedVideo, PaysALife) {
