@@ -102,8 +102,11 @@ Figures FullLevel() {
   TimedPlayer player(kPlainLevel);
   player.StartInWall(Motley);
   player.Touch(TouchPhase::kDown, PixelOf(AimPoint(40)));
-  return {{"level.frame", Median(player.Time([&] { player.Wait(kSampleSeconds); }))},
-          {"level.balls", BallCount()}};
+  const auto sweep = [&] {
+    for (float degrees = 40; degrees < 140; degrees += 0.5f)
+      player.Touch(TouchPhase::kMove, PixelOf(AimPoint(degrees)));
+  };
+  return {{"level.frame", Median(player.Time(sweep))}, {"level.balls", BallCount()}};
 }
 
 Figures ChainOfBlasts() {
@@ -142,7 +145,12 @@ Figures MapFrame(int level) {
     player.Escape();
   }
   player.drawsEvery = 1;
-  return {{fmt::format("map.{}", level), Median(player.Time([&] { player.Wait(kSampleSeconds); }))}};
+  player.Touch(TouchPhase::kDown, kScreen / 2);
+  const auto drag = [&] {
+    for (float step = 0; step < 180; ++step)
+      player.Touch(TouchPhase::kMove, kScreen / 2 + Vec2{1.4f * step, 0});
+  };
+  return {{fmt::format("map.{}", level), Median(player.Time(drag))}};
 }
 
 Figures ManyLevels(int count) {

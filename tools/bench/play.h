@@ -10,13 +10,13 @@ namespace glimtor::bench {
 /// The name of the SDL renderer that the game's window picks here.
 std::string WindowRenderer();
 
-/// "level.frame" and "level.balls": aiming at a field that is full down to the launcher.
+/// "level.frame" and "level.balls": sweeping the aim over a field that is full down to the launcher.
 Figures FullLevel();
 /// "blasts.slowest" and "blasts.balls": the 99th percentile of the frames while bombs set each other off.
 Figures ChainOfBlasts();
 /// "scene.FROM>TO": the frame that builds the scene plus the first one that draws it, at level 2000.
 Figures SceneChanges();
-/// "map.LEVEL": a frame on the map of a player who has come that far.
+/// "map.LEVEL": a frame of dragging the map, for a player who has come that far.
 Figures MapFrame(int level);
 /// "play.frame": the mean undrawn frame of the bot's play. "memory.peak", "memory.early" and "memory.late"
 /// in MB: the last two are the medians of the second and of the last fifth of the levels.

@@ -33,6 +33,41 @@ TEST(SoftwareBackend, TrianglesThatShareEdgesCoverEveryPixelOnce) {
   EXPECT_THAT(backend.Draw(list).pixels, Each(0xFF808080));
 }
 
+TEST(SoftwareBackend, AFrameDoesNotDependOnThoseBeforeIt) {
+  Generator chance;
+  Pixel ink = 0xFF000000;
+  const auto inked = [&] { return Bitmap(4, 4, ink); };
+  const auto backdrop = Texture::Of([] { return Noise(61, 47); });
+  auto label = Texture::Of(inked);
+  Vec2 place, size{90, 70};
+  Rect clip{{}, size};
+  Color background = kBlack, tint = kWhite;
+  const auto anywhere = [&] { return Vec2{chance.Between(-20.f, 100.f), chance.Between(-20.f, 80.f)}; };
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] { place = anywhere(); },
+      [&] { clip.max = anywhere() + Vec2{30, 30}; },
+      [&] { tint.a = chance.Between(0.f, 1.f); },
+      [&] { background.r = chance.Between(0.f, 1.f); },
+      [&] { size.x = 181 - size.x; },
+      [&] { ink += 9, label->Invalidate(); },
+      [&] { ink += 9, label.reset(), label = Texture::Of(inked); },
+  };
+
+  SoftwareBackend backend;
+  for (std::size_t frame = 0; frame < 200; ++frame) {
+    changes[frame % std::size(changes)]();
+    DrawList list;
+    list.Begin(size.x, size.y, background);
+    list.SetPaint(backdrop);
+    list.AddBox({}, {{3, 2}, {83, 65}}, kWholeTexture, {});
+    list.SetClip(clip);
+    list.SetPaint(label);
+    list.AddBox({}, {place, place + Vec2{21, 19}}, kWholeTexture, Tint::Of(tint));
+    ASSERT_TRUE(backend.Draw(list) == SoftwareBackend().Draw(list)) << "frame " << frame;
+  }
+}
+
 TEST(SoftwareBackend, ATextureAtItsOwnSizeIsCopiedExactly) {
   const Bitmap noise = Noise(23, 9);
   DrawList list;

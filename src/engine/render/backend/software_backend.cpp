@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/render/backend/spans.h"
 
@@ -50,8 +51,9 @@ struct Gradient {
 /// Fills the triangles of one batch.
 class Rasteriser {
  public:
-  Rasteriser(Bitmap& target, const DrawList::Batch& batch, const Bitmap* texture, Pixel* scratch)
-      : target_(target), batch_(batch), texture_(texture), scratch_(scratch) {}
+  Rasteriser(Bitmap& target, const Damage& damage, const DrawList::Batch& batch, const Bitmap* texture,
+             Pixel* scratch)
+      : target_(target), damage_(damage), batch_(batch), texture_(texture), scratch_(scratch) {}
 
   void Fill(const Vertex* corners) {
     constexpr float kLeastArea = 1e-3f;
@@ -88,21 +90,28 @@ class Rasteriser {
     const PixelRect& clip = batch_.clip;
     const int end = FirstPixel(bottom, clip.top, clip.bottom);
     for (int y = FirstPixel(top, clip.top, clip.bottom); y < end; ++y) {
+      if (damage_.InRow(y).empty()) continue;
       const int a = FirstPixel(one.X(y + .5), clip.left, clip.right);
       const int b = FirstPixel(other.X(y + .5), clip.left, clip.right);
-      if (a != b) FillSpan(std::min(a, b), y, std::abs(b - a));
+      const auto [start, stop] = std::minmax(a, b);
+      for (const Damage::Run run : damage_.InRow(y)) {
+        const int left = std::max(start, run.left), right = std::min(stop, run.right);
+        if (left < right) FillSpan(start, left, y, right - left);
+      }
     }
   }
 
-  void FillSpan(int x, int y, int count) {
+  /// Texels are counted from the triangle's edge at `start`, so that they do not depend on the damage.
+  void FillSpan(int start, int x, int y, int count) {
     if (texture_) {
       // The nudge keeps a texel that lies exactly on a pixel from being blurred by rounding.
       constexpr double kNudge = spans::kOneTexel / 512;
       const auto fixed = [](double value) {
         return static_cast<std::int64_t>(value + (value < 0 ? -.5 : .5));
       };
-      const spans::Walk walk{fixed(u_.AtPixel(x, y) + kNudge), fixed(v_.AtPixel(x, y) + kNudge), fixed(u_.dx),
-                             fixed(v_.dx)};
+      const std::int64_t du = fixed(u_.dx), dv = fixed(v_.dx);
+      const spans::Walk walk{fixed(u_.AtPixel(start, y) + kNudge) + (x - start) * du,
+                             fixed(v_.AtPixel(start, y) + kNudge) + (x - start) * dv, du, dv};
       spans::Sample(*texture_, walk, count, scratch_);
     } else {
       std::fill_n(scratch_, count, ~Pixel{});
@@ -131,6 +140,7 @@ class Rasteriser {
   }
 
   Bitmap& target_;
+  const Damage& damage_;
   const DrawList::Batch& batch_;
   const Bitmap* texture_;
   Pixel* scratch_;
@@ -146,16 +156,24 @@ class Rasteriser {
 const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
   if (target_.width != list.Width() || target_.height != list.Height())
     target_ = {list.Width(), list.Height()};
-  std::ranges::fill(target_.pixels, PixelOf(list.Background()));
+  // Put back at the end: after a texture that failed to load, the next frame is drawn whole.
+  Damage damage = std::exchange(damage_, {});
+  damage.Compare(list);
+  for (int y = 0; y < list.Height(); ++y) {
+    for (const auto [left, right] : damage.InRow(y)) {
+      std::fill(target_.Row(y) + left, target_.Row(y) + right, PixelOf(list.Background()));
+    }
+  }
   std::vector<Pixel> scratch(list.Width() + spans::kSlack);
   for (const DrawList::Batch& batch : list.Batches()) {
     if (batch.count == 0 || batch.clip.Empty()) continue;
     const Bitmap* texture = batch.texture ? &textures_.For(batch, std::identity{}) : nullptr;
-    Rasteriser rasteriser(target_, batch, texture, scratch.data());
+    Rasteriser rasteriser(target_, damage, batch, texture, scratch.data());
     const auto vertices = list.Vertices(batch);
     for (std::size_t i = 0; i < vertices.size(); i += 3) rasteriser.Fill(&vertices[i]);
   }
   textures_.EndFrame();
+  damage_ = std::move(damage);
   return target_;
 }
 

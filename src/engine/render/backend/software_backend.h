@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/render/backend/damage.h"
 #include "engine/render/backend/texture_cache.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
 
-/// Draws into memory with bilinear filtering. The same list always gives the same pixels.
+/// Draws into memory with bilinear filtering, and only where a frame differs from the one before. The same
+/// list always gives the same pixels.
 class SoftwareBackend {
  public:
   /// The picture lasts until the next call.
@@ -14,6 +16,7 @@ class SoftwareBackend {
 
  private:
   TextureCache<Bitmap> textures_;
+  Damage damage_;
   Bitmap target_;
 };
 
