@@ -3,6 +3,7 @@
 #include "engine/media/web.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
+#include "game/common/save_repair.h"
 #include "scenes/scenes.h"
 #include "scenes/system/system_sheets.h"
 #include "services/local/local_services.h"
@@ -18,6 +19,7 @@ Launch::~Launch() {
 }
 
 void Launch::Start() {
+  RepairSavedGame();
   sheets_ = std::make_unique<SystemSheets>();
   installation_ = std::make_unique<services::Installation>(services_.Start(Config(), Net(), *sheets_));
   engine_.Start(scene::kMenu);

@@ -17,12 +17,17 @@ namespace {
 using Json = nlohmann::json;
 
 const Json kAbsent;
+/// Copying and merging recurse, so a file nested without end would exhaust the stack.
+constexpr int kDeepestNesting = 64;
 
 Json ReadObject(const std::string& path) {
   const std::optional<std::string> text = ReadFile(path);
   if (!text) throw StartupError(fmt::format("Cannot read the settings {}: {}", path, std::strerror(errno)));
   try {
-    Json json = Json::parse(*text);
+    Json json = Json::parse(*text, [&path](int depth, Json::parse_event_t, Json&) {
+      if (depth <= kDeepestNesting) return true;
+      throw StartupError(fmt::format("The settings {} are malformed: they are nested too deeply", path));
+    });
     if (json.is_object()) return json;
   } catch (const Json::exception& error) {
     throw StartupError(fmt::format("The settings {} are malformed: {}", path, error.what()));

@@ -1,5 +1,6 @@
 #include "game/online/promo_slots.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -12,12 +13,14 @@ namespace {
 
 constexpr std::string_view kHighestSlot = "DownloadedVideo";
 constexpr std::string_view kVersion = "CurrentVersion";
+/// Bounds the walk over the slots when the stored number is damaged.
+constexpr int kMostSlots = 10'000;
 
 std::string UrlKey(int slot) { return fmt::format("VideoUrlNo{}", slot); }
 std::string LinkKey(int slot) { return fmt::format("MarketLinkNo{}", slot); }
 std::string PathKey(int slot) { return fmt::format("CrossVideoPath{}", slot); }
 std::string LoadedKey(int slot) { return fmt::format("CrossVideoLoaded{}", slot); }
-int SlotCount() { return Prefs().GetInt(kHighestSlot, -1) + 1; }
+int SlotCount() { return std::clamp(Prefs().GetInt(kHighestSlot, -1), -1, kMostSlots) + 1; }
 
 int SlotOf(const std::string& url) {
   const int count = SlotCount();
