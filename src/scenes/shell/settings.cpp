@@ -99,7 +99,9 @@ void AddMapSettings(Node canvas) {
               {.at = {130, -190}, .size = {244, 88}, .style = kit::kOrange, .label = Phrase("QUIT")})
       .OnPress(hub, &PopupHub::Quit);
   AddSupportTexts(content, settings, -400);
-  popup.CloseButton().OnPress(hub, &PopupHub::CloseMenu);
+  popup.CloseButton().OnPress(OnRewardMap() ? Action(hub, &PopupHub::CloseMenu) : [window = popup.root] {
+    window->Get<AnimationManager>()->ShowSettings2(window);
+  });
 }
 
 void AddLevelSettings(Node canvas) {

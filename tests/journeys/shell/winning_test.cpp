@@ -1,3 +1,4 @@
+#include "drive/bot/bot.h"
 #include "endings.h"
 #include "game/rewards/star_box_manager.h"
 
@@ -25,6 +26,16 @@ TEST(Winning, NewPlayerGoesThroughThreeLevelsToTheMap) {
   player.AwaitScene("map");
   EXPECT_EQ(player.Lives(), 5);
   EXPECT_EQ(Prefs().GetInt(key::kOpenLevel), 4);
+}
+
+TEST(Winning, TheShippedFirstLevelTakesAHandfulOfShots) {
+  Player player;
+  player.Start();
+  player.Press("PlayMain");
+  player.AwaitScene("game");
+  const auto result = bot::PlayLevel(player);
+  EXPECT_TRUE(result.won);
+  EXPECT_LE(result.shotsFired, 8);
 }
 
 TEST(Winning, StarBankGetsTheStarsAboveThePreviousBestOnce) {

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls.h"
 #include "game/common/common.h"
+#include "game/ui/windows_manager.h"
 #include "support/in_level.h"
 
 namespace glimtor {
@@ -39,6 +40,24 @@ TEST(Wiring, TheGameOverScreenSellsLivesOnlyWhileOneIsMissingAndOffersNoAdsOnce)
   player.Escape();
   player.Until("MenuGameOver");
   EXPECT_FALSE(player.Sees("NoAds"));
+}
+
+TEST(Wiring, EscapeClosesTheWindowsOfTheMap) {
+  for (const std::string_view name :
+       {"MenuPlay", "Tutorial", "LiveShop", "LiveReward", "GemsShop", "RemoveAdsShop", "StarterPack",
+        "BestDeal", "SpecialOffer", "ExclusiveOffer", "Campaign_1", "Subscription", "SubscriptionPopup",
+        "CrownPopup", "RewardPopup", "LevelBoxPopup", "ConnectNowPopup", "NewLevels", "NewLevels2"}) {
+    SCOPED_TRACE(name);
+    Player player;
+    player.HasWonLevels(59);
+    player.Start(scene::kMap);
+    QueuePopup(name, DontWait);
+    player.Wait(0.4);
+    ASSERT_TRUE(IsShownInCanvas(name));
+    player.Escape();
+    EXPECT_TRUE(OnMainMap());
+    EXPECT_FALSE(IsShownInCanvas(name));
+  }
 }
 
 TEST(Wiring, ALessonIsListedAsTheTutorialWindow) {
