@@ -76,6 +76,8 @@ TEST(Settings, AFileThatIsMalformedOrMissingStopsTheLaunch) {
   for (const char* text : {"", "{\"a\":\n", "[1]", "{\"a\": 1e999}"}) {
     EXPECT_THROW(Settings(assets.Path(), assets.Put("mine.json", text)), StartupError) << text;
   }
+  const std::string deep = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+  EXPECT_THROW(Settings(assets.Path(), assets.Put("mine.json", deep)), StartupError);
   EXPECT_THROW(Settings(assets.Path(), assets / "absent.json"), StartupError);
 }
 
