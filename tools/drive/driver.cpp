@@ -97,6 +97,7 @@ void Driver::Kill() {
   for (const auto& entry : fs::directory_iterator(options_.data)) {
     if (entry.is_regular_file()) fs::copy(entry, copy);
   }
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the list ends with the launch.
   const std::vector<std::string> faults = Faults();
   EndLaunch();
   MoveFiles(copy, options_.data);

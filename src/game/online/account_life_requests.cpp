@@ -60,7 +60,7 @@ void AccountManager::OnFriendsList(const services::Result<std::vector<services::
   LoadAndParseRequests();
 }
 
-void AccountManager::LoadAndParseRequests(Action afterParse) {
+void AccountManager::LoadAndParseRequests(const Action& afterParse) {
   for (const auto& [friendId, requestId] : GetLocalRequests())
     Mark(MyLifeRequests, friendId, EMessageMode::AskFor, requestId);
   if (!services::Social().IsLoggedIn()) return;

@@ -37,7 +37,7 @@ void AccountManager::SetIsDataMigrated(bool migrated) {
   Prefs().SetInt(key::kDataMigration, migrated ? 1 : 0);
 }
 
-void AccountManager::Login(Action /*gotoGame*/, Action gotoMap, Action stayHere) {
+void AccountManager::Login(const Action& /*gotoGame*/, Action gotoMap, Action stayHere) {
   _gotoMapCallback = std::move(gotoMap);
   stayHere_ = std::move(stayHere);
   // A save under way is dropped: its remaining blocks could land on another player's account.
@@ -74,7 +74,7 @@ void AccountManager::OnSuccessfulLogin() {
   _gotoMapCallback();
 }
 
-void AccountManager::Migrate(Action then) {
+void AccountManager::Migrate(const Action& then) {
   const auto succeeded = [then] {
     Log("AccountManager.OnSuccessfulLogin(), the migration succeeded.");
     then();

@@ -24,7 +24,7 @@ class AccountManager final : public Behaviour {
 
   /// Every login ends in `gotoMap` or, where the player is to stay in this scene, in `stayHere`; the merge
   /// is complete by then. `gotoGame` is never called.
-  void Login(Action gotoGame, Action gotoMap, Action stayHere = {});
+  void Login(const Action& gotoGame, Action gotoMap, Action stayHere = {});
   bool HasLoginFailed() const;
   /// Does nothing until phone and account have been merged, lest it overwrite better progress.
   void Save();
@@ -38,7 +38,7 @@ class AccountManager final : public Behaviour {
 
   static LocalRequests GetLocalRequests();
   static void SetLocalRequests(const LocalRequests& requests);
-  void LoadAndParseRequests(Action afterParse = {});
+  void LoadAndParseRequests(const Action& afterParse = {});
   void UpdateRequestCount() const { RequestCountUpdated.Raise(); }
   /// Null when the list has no entry for that friend.
   static LifeRequest* EntryOf(std::vector<LifeRequest>& list, std::string_view facebookId);
@@ -57,7 +57,7 @@ class AccountManager final : public Behaviour {
 
   void OnSuccessfulLogin();
   void OfflineStartUp();
-  void Migrate(Action then);
+  void Migrate(const Action& then);
   void StartGame();
   void OnFriendsList(const services::Result<std::vector<services::BackendFriend>>& friends);
   void ParseRequests(const std::vector<services::PendingRequest>& requests);

@@ -3,7 +3,7 @@
 
 namespace glimtor {
 
-Node BuildChameleon(Node parent, std::string name) {
+Node BuildChameleon(Node parent, const std::string& name) {
   using namespace rig;
   // It rolls its eye, blinks, rears back and snaps at a fly.
   static const ClipSet clips = Repertoire(

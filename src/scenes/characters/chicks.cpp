@@ -88,11 +88,11 @@ const ClipSet& ChickClips() {
 
 }  // namespace
 
-Node BuildChick(Node parent, std::string name) {
+Node BuildChick(Node parent, const std::string& name) {
   return AddFigure(parent, name, ChickBones(Plumage::kYellow, true), ChickClips());
 }
 
-Node BuildGiantChick(Node parent, std::string name, Plumage plumage) {
+Node BuildGiantChick(Node parent, const std::string& name, Plumage plumage) {
   return OutOfStep(AddFigure(parent, name, ChickBones(plumage, false), ChickClips()));
 }
 

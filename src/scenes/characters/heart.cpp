@@ -31,7 +31,7 @@ ClipSet HeartClips() {
 
 }  // namespace
 
-Node BuildBreakingHeart(Node parent, std::string name) {
+Node BuildBreakingHeart(Node parent, const std::string& name) {
   static const ClipSet clips = HeartClips();
   const engine::Vec2 tip{0, -68};
   return AddFigure(parent, name,

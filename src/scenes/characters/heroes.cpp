@@ -37,12 +37,12 @@ const ClipSet& HeroClips(const Skin& skin) {
 
 }  // namespace
 
-Node BuildHero(Node parent, std::string name, int number) {
+Node BuildHero(Node parent, const std::string& name, int number) {
   const Skin skin = SkinOf(kHeroes.at(number - 1));
   return AddFigure(parent, name, BipedBones(skin), HeroClips(skin));
 }
 
-Node BuildAlice(Node parent, std::string name) {
+Node BuildAlice(Node parent, const std::string& name) {
   static const Skin skin = SkinOf({"snow", "gardener"});
   static const ClipSet clips = BipedRepertoire({Idle(skin, "Alice_idle")});
   return AddFigure(parent, name, BipedBones(skin), clips);

@@ -12,7 +12,7 @@ Motion Buzzing(Motion motion, int beats) {
 
 }  // namespace
 
-Node BuildBee(Node parent, std::string name, int grade) {
+Node BuildBee(Node parent, const std::string& name, int grade) {
   static const ClipSet clips = Repertoire({
       Buzzing(Motion::Loop("idle", 3), 27)
           .Sway("bee", kY, -3, 4, 2)
@@ -32,7 +32,7 @@ Node BuildBee(Node parent, std::string name, int grade) {
                    clips);
 }
 
-Node BuildButterfly(Node parent, std::string name) {
+Node BuildButterfly(Node parent, const std::string& name) {
   static const ClipSet clips = Repertoire({Motion::Loop("fly", 1.2f)
                                                .Sway("wingL", kScaleX, 1, 0.25f, 4)
                                                .Sway("wingR", kScaleX, 1, 0.25f, 4)

@@ -135,12 +135,12 @@ Node AddKitten(Node parent, const std::string& name, const std::vector<Bone>& bo
 
 }  // namespace
 
-Node BuildKitten(Node parent, std::string name) {
+Node BuildKitten(Node parent, const std::string& name) {
   static const ClipSet clips = KittenClips(false);
   return AddKitten(parent, name, KittenBones(0.4f, 0), clips);
 }
 
-Node BuildBoxKitten(Node parent, std::string name) {
+Node BuildBoxKitten(Node parent, const std::string& name) {
   static const ClipSet clips = KittenClips(true);
   std::vector<Bone> bones = KittenBones(0.52f, 36);
   for (Bone& bone : bones) {
@@ -152,7 +152,7 @@ Node BuildBoxKitten(Node parent, std::string name) {
   return AddKitten(parent, name, bones, clips);
 }
 
-Node BuildBubbleKitten(Node parent, std::string name) {
+Node BuildBubbleKitten(Node parent, const std::string& name) {
   static const ClipSet clips = Repertoire(
       {Motion::Loop("idle", 4)
            .Sway("head", kRotation, 8, -8)

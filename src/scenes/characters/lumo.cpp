@@ -83,12 +83,12 @@ ClipSet PeekingClips() {
 
 }  // namespace
 
-Node BuildLumo(Node parent, std::string name) {
+Node BuildLumo(Node parent, const std::string& name) {
   static const ClipSet clips = LumoClips();
   return AddFigure(parent, name, BipedBones(LumoSkin()), clips);
 }
 
-Node BuildPeekingLumo(Node parent, std::string name) {
+Node BuildPeekingLumo(Node parent, const std::string& name) {
   static const ClipSet clips = PeekingClips();
   return AddFigure(parent, name,
                    {{"neck", "", "", {0, 4}, 0, {1.12f, 1.12f}},

@@ -3,7 +3,7 @@
 
 namespace glimtor {
 
-Node BuildRooster(Node parent, std::string name) {
+Node BuildRooster(Node parent, const std::string& name) {
   using namespace rig;
   static const Skin skin{.coat = "creatures/rooster-", .face = "creatures/", .isBird = true};
   static const ClipSet clips = BipedRepertoire(

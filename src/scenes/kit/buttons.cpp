@@ -104,7 +104,7 @@ ButtonHandle PictureButton(Node parent, std::string_view name, std::string_view 
   return MakeButton(Picture(parent, name, sprite, {box.at, SizeOr(box.size, SpriteSize(sprite))}));
 }
 
-ButtonHandle Button(Node parent, std::string_view name, ButtonOptions options) {
+ButtonHandle Button(Node parent, std::string_view name, const ButtonOptions& options) {
   ButtonHandle button =
       PictureButton(parent, name, std::string("ui/button-") + options.style.name, {options.at, options.size});
   Face face(button, options.style);
@@ -121,7 +121,7 @@ ButtonHandle Button(Node parent, std::string_view name, ButtonOptions options) {
   return button;
 }
 
-ButtonHandle PriceButton(Node parent, std::string_view name, PriceButtonOptions options) {
+ButtonHandle PriceButton(Node parent, std::string_view name, const PriceButtonOptions& options) {
   ButtonHandle button =
       PictureButton(parent, name, std::string("ui/button-") + options.style.name, {options.at, options.size});
   Face face(button, options.style);
@@ -140,7 +140,7 @@ ButtonHandle PriceButton(Node parent, std::string_view name, PriceButtonOptions 
   return button;
 }
 
-ButtonHandle RoundButton(Node parent, std::string_view name, RoundButtonOptions options) {
+ButtonHandle RoundButton(Node parent, std::string_view name, const RoundButtonOptions& options) {
   const Vec2 size{options.size, options.size};
   ButtonHandle button =
       PictureButton(parent, name, std::string("ui/round-") + options.style.name, {options.at, size});
@@ -170,7 +170,7 @@ ButtonHandle TouchArea(Node parent, std::string_view name, Box box) {
   return {{node}, button};
 }
 
-ButtonHandle SideButton(Node parent, std::string_view name, SideButtonOptions options) {
+ButtonHandle SideButton(Node parent, std::string_view name, const SideButtonOptions& options) {
   ButtonHandle button = PictureButton(parent, name, "ui/side-plate", {.at = options.at});
   button.button->leastSize = {112, 136};
   button.icon = Picture(button, "Icon", options.icon, {.at = {0, 5}, .size = {84, 84}}).image;

@@ -14,7 +14,7 @@ struct ButtonHandle : Handle<ButtonHandle> {
   ButtonHandle OnPress(Action action) const;
   /// `OnPress(hub, &Shop::Close)`, or with arguments: `OnPress(hub, &Shop::Buy, 3)`.
   template <class Owner, class Method, class... Args>
-  ButtonHandle OnPress(Ref<Owner> owner, Method method, Args... args) const {
+  ButtonHandle OnPress(Ref<Owner> owner, Method method, const Args...& args) const {
     static_assert(std::is_void_v<std::invoke_result_t<Method, Owner&, Args&...>>,
                   "a handler returns nothing; a task has to be given to Run");
     return OnPress(Action(owner, [=] { std::invoke(method, *owner, args...); }));
@@ -38,7 +38,7 @@ struct ButtonOptions {
   float font = 0;         ///< 0: to suit the height.
 };
 /// "Text" (always there) and "Icon".
-ButtonHandle Button(Node parent, std::string_view name, ButtonOptions options = {});
+ButtonHandle Button(Node parent, std::string_view name, const ButtonOptions& options = {});
 
 struct PriceButtonOptions {
   Vec2 at;
@@ -48,7 +48,7 @@ struct PriceButtonOptions {
   Caption price;
 };
 /// An optional "Text", then a coin ("Icon") and the "Price", which is the handle's text.
-ButtonHandle PriceButton(Node parent, std::string_view name, PriceButtonOptions options = {});
+ButtonHandle PriceButton(Node parent, std::string_view name, const PriceButtonOptions& options = {});
 
 struct RoundButtonOptions {
   Vec2 at;
@@ -58,7 +58,7 @@ struct RoundButtonOptions {
   Caption label;          ///< Small, in brown, below the button.
 };
 /// "Icon" and, with a label, "Text".
-ButtonHandle RoundButton(Node parent, std::string_view name, RoundButtonOptions options = {});
+ButtonHandle RoundButton(Node parent, std::string_view name, const RoundButtonOptions& options = {});
 
 /// Any sprite as a button: "ui/close", "ui/plus", "ui/settings", "ui/slot", a chest, a card.
 ButtonHandle PictureButton(Node parent, std::string_view name, std::string_view sprite, Box box = {});
@@ -73,7 +73,7 @@ struct SideButtonOptions {
   Caption label;
 };
 /// For the sides of the map: a plate, an "Icon", and a "Text" on a "Tag". They stand 140 apart.
-ButtonHandle SideButton(Node parent, std::string_view name, SideButtonOptions options = {});
+ButtonHandle SideButton(Node parent, std::string_view name, const SideButtonOptions& options = {});
 
 /// Makes a button of an object that has a size and a look already.
 ButtonHandle MakeButton(Node object);

@@ -36,7 +36,7 @@ ToggleHandle MakeToggle(Node node, const ToggleOptions& options) {
 
 }  // namespace
 
-ToggleHandle CheckBox(Node parent, std::string_view name, ToggleOptions options) {
+ToggleHandle CheckBox(Node parent, std::string_view name, const ToggleOptions& options) {
   const Node node = Picture(parent, name, "ui/checkbox", {options.at, {64, 64}});
   const Node tick = Picture(node, "Checkmark", "ui/check", {.at = {3, 4}, .size = {64, 64}});
   const ToggleHandle box = MakeToggle(node, options);
@@ -44,7 +44,7 @@ ToggleHandle CheckBox(Node parent, std::string_view name, ToggleOptions options)
   return box;
 }
 
-ToggleHandle Switch(Node parent, std::string_view name, ToggleOptions options) {
+ToggleHandle Switch(Node parent, std::string_view name, const ToggleOptions& options) {
   constexpr float kTravel = 26;
   const Node node = Picture(parent, name, "ui/track", {options.at, {104, 44}});
   const Node fill = Picture(node, "Fill", "ui/fill-green", {.size = {96, 36}});
@@ -57,7 +57,7 @@ ToggleHandle Switch(Node parent, std::string_view name, ToggleOptions options) {
   return handle;
 }
 
-FieldHandle Field(Node parent, std::string_view name, FieldOptions options) {
+FieldHandle Field(Node parent, std::string_view name, const FieldOptions& options) {
   const Node node = Picture(parent, name, "ui/field", {options.at, options.size});
   LabelOptions label{.size = options.size - Vec2{48, 20},
                      .style = {.color = kSoftInk.WithAlpha(0.6f), .font = 28, .capitals = false},

@@ -21,7 +21,7 @@ CounterHandle Counter(Node parent, std::string_view name, CounterOptions options
   return counter;
 }
 
-LabelHandle Prize(Node parent, std::string_view name, PrizeOptions options) {
+LabelHandle Prize(Node parent, std::string_view name, const PrizeOptions& options) {
   const float size = options.size;
   const Node node = Picture(parent, name, options.icon, {options.at, {size, size}});
   const LabelOptions label{.at = {0, -size * 0.44f},

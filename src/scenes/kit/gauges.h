@@ -30,7 +30,7 @@ struct PrizeOptions {
   Caption amount;
 };
 /// An icon, which the object carries itself, with an amount ("Text") over its foot.
-LabelHandle Prize(Node parent, std::string_view name, PrizeOptions options = {});
+LabelHandle Prize(Node parent, std::string_view name, const PrizeOptions& options = {});
 
 struct BarOptions {
   Vec2 at;

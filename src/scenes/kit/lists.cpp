@@ -43,7 +43,7 @@ PictureHandle MakeRow(Node object, RowOptions options) {
   return {{object}, object->Add<Image>(options.sprite)};
 }
 
-ButtonHandle Tab(Node parent, std::string_view name, TabOptions options) {
+ButtonHandle Tab(Node parent, std::string_view name, const TabOptions& options) {
   ButtonHandle tab = PictureButton(parent, name, "ui/tab-off", {options.at, options.size});
   const LabelOptions label{.at = {0, -4}, .size = options.size - Vec2{40, 24}, .style = kBrown, .font = 28};
   tab.text = Label(tab, "Text", options.label, label).text;

@@ -45,7 +45,7 @@ struct TabOptions {
   bool selected = false;
 };
 /// "Text". A press selects it and deselects the tabs that have the same parent.
-ButtonHandle Tab(Node parent, std::string_view name, TabOptions options = {});
+ButtonHandle Tab(Node parent, std::string_view name, const TabOptions& options = {});
 void SelectTab(Node tab);
 
 struct ToggleOptions {
@@ -70,9 +70,9 @@ struct ToggleHandle : Handle<ToggleHandle> {
   }
   Ref<Toggle> toggle;
 };
-ToggleHandle CheckBox(Node parent, std::string_view name, ToggleOptions options = {});
+ToggleHandle CheckBox(Node parent, std::string_view name, const ToggleOptions& options = {});
 /// A knob that lies left or right on a track.
-ToggleHandle Switch(Node parent, std::string_view name, ToggleOptions options = {});
+ToggleHandle Switch(Node parent, std::string_view name, const ToggleOptions& options = {});
 
 struct FieldOptions {
   Vec2 at;
@@ -86,6 +86,6 @@ struct FieldHandle : Handle<FieldHandle> {
   Ref<TextField> field;
 };
 /// "Text" and "Placeholder".
-FieldHandle Field(Node parent, std::string_view name, FieldOptions options = {});
+FieldHandle Field(Node parent, std::string_view name, const FieldOptions& options = {});
 
 }  // namespace glimtor::kit

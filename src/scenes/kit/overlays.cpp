@@ -121,7 +121,7 @@ BannerHandle Banner(Node parent, std::string_view name, BannerOptions options) {
   return {{root}, band, text};
 }
 
-LabelHandle LoadingOverlay(Node parent, std::string_view name, LoadingOptions options) {
+LabelHandle LoadingOverlay(Node parent, std::string_view name, const LoadingOptions& options) {
   const Node root = LoadingPicture(parent, name, options.opaque).Hidden();
   root->Add<ComesToFront>();
   FadeIn(root, 0.15f);

@@ -33,7 +33,7 @@ struct LoadingOptions {
   bool opaque = true;  ///< Otherwise the scene shows through, as while a purchase is under way.
 };
 /// Hidden. When shown it comes to the front, fades in, blocks touches and juggles bubbles over its "Text".
-LabelHandle LoadingOverlay(Node parent, std::string_view name, LoadingOptions options = {});
+LabelHandle LoadingOverlay(Node parent, std::string_view name, const LoadingOptions& options = {});
 /// The same picture for a scene's first moments: it is shown, fades out and hides itself, and never blocks.
 NodeHandle OpeningCurtain(Node parent, std::string_view name, float seconds = 0.35f);
 

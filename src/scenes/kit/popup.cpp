@@ -89,7 +89,7 @@ PopupHandle PopupHandle::OnOpened(Action action) const {
   return *this;
 }
 
-PopupHandle Popup(Node parent, std::string_view name, PopupOptions options) {
+PopupHandle Popup(Node parent, std::string_view name, const PopupOptions& options) {
   const Node root = Dimmer(parent, name).Hidden();
   RaiseToLayer(root, sorting::kPopup);
   if (options.tagged) root->SetTag("UI");

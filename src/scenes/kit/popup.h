@@ -57,6 +57,6 @@ struct PopupHandle : Handle<PopupHandle> {
 
 /// A hidden root that dims the screen and blocks touches, with the panel "Image" and on that "Ribbon" and
 /// "Title".
-PopupHandle Popup(Node parent, std::string_view name, PopupOptions options = {});
+PopupHandle Popup(Node parent, std::string_view name, const PopupOptions& options = {});
 
 }  // namespace glimtor::kit

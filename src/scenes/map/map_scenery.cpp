@@ -165,7 +165,7 @@ void BuildProps(Node piece, int bend, const Landscape& look, bool yardIsFree) {
 
 }  // namespace
 
-void AddMapScenery(SceneryPlan plan) {
+void AddMapScenery(const SceneryPlan& plan) {
   const bool changes = plan.landscapes.size() > 1;
   const auto lookOf = [looks = plan.landscapes](int number) {
     return looks[std::max(number, 0) % looks.size()];

@@ -16,6 +16,6 @@ struct SceneryPlan {
 
 /// The sky, the hills, the ground, the path and all that stands beside it. Only what is near the view
 /// exists, so the far end of the map costs what its beginning does.
-void AddMapScenery(SceneryPlan plan);
+void AddMapScenery(const SceneryPlan& plan);
 
 }  // namespace glimtor

@@ -1,5 +1,7 @@
 #include "scenes/online/online.h"
 
+#include <utility>
+
 #include "game/common/sounds.h"
 #include "game/online/account_manager.h"
 #include "game/online/avatar_manager.h"
@@ -21,7 +23,7 @@ constexpr float kBelowCompletePanel = -548;
 
 void Bind(Node button, Action action) { button->Get<Button>()->onClick.Add(std::move(action)); }
 
-Action WithSound(Action action) {
+Action WithSound(const Action& action) {
   return [action] {
     PlaySound(sfx::button);
     action();
@@ -32,11 +34,11 @@ Ref<FBLogin> AddFacebook() { return CreateObject("FBLogin")->Add<FBLogin>(); }
 
 void AddNotifications(Node object) { object->Add<NotificationSystem>()->LargeIcon = "lumo/portrait"; }
 
-void AddToAnyMap(Node canvas, Action logIn, Action logOut) {
+void AddToAnyMap(Node canvas, const Action& logIn, Action logOut) {
   const Node settings =
       canvas->Child(OnRewardMap() ? "MenuSettings/Image" : "MenuSettings/Image/SettingsContent");
   Bind(settings->Child("LoginButton"), logIn);
-  Bind(settings->Child("LogOutButton"), WithSound(logOut));
+  Bind(settings->Child("LogOutButton"), WithSound(std::move(logOut)));
   AddLifeDialogs(canvas, WithSound(logIn));
   AddNotifications(CreateObject("NotificationSystem"));
 }

@@ -49,7 +49,7 @@ kit::NodeHandle AddCrownWarning(Node panel, kit::Box box) {
   return warning;
 }
 
-void AddStocks(Node popup, Action buyLives) {
+void AddStocks(Node popup, const Action& buyLives) {
   // It covers the scene's own top bar, which would show through the dimming.
   const auto bar = kit::Picture(popup, "TopBar", "ui/white", {{0, -60}, {720, 120}, kit::kNight});
   bar.Pin(kTop).FullWidth().image->fit = Image::Fit::kStretch;

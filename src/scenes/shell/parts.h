@@ -16,7 +16,7 @@ Node AddBreakingHeart(Node panel, std::string name, Vec2 at);
 /// "CrownQuit".
 kit::NodeHandle AddCrownWarning(Node panel, kit::Box box);
 /// "Lifes", "LifesUnlimited" and "Gems" along the top of the screen, for the popups of a level.
-void AddStocks(Node popup, Action buyLives = {});
+void AddStocks(Node popup, const Action& buyLives = {});
 /// The way to "LiveReward", below the right end of the ribbon.
 kit::ButtonHandle AddFreeCoinsButton(const kit::PopupHandle& popup);
 

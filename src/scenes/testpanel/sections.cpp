@@ -1,5 +1,7 @@
 #include "scenes/testpanel/sections.h"
 
+#include <utility>
+
 #include "engine/storage/phrase_book.h"
 #include "game/online/notification_system.h"
 #include "game/progress/level_unlock_manager.h"
@@ -23,13 +25,13 @@ class Keypad {
 
   void Key(std::string_view name, std::string label, Action action, kit::Hue hue = kit::kBlue) {
     kit::Button(section_, name,
-                {.at = NextPlace(), .size = KeySize(), .style = hue, .label = label, .font = 20})
+                {.at = NextPlace(), .size = KeySize(), .style = hue, .label = std::move(label), .font = 20})
         .OnPress(std::move(action));
   }
 
   Ref<TextField> Number(std::string_view name, std::string hint) {
     return kit::Field(section_, name,
-                      {.at = NextPlace(), .size = KeySize(), .placeholder = hint, .mostCharacters = 10});
+                      {.at = NextPlace(), .size = KeySize(), .placeholder = std::move(hint), .mostCharacters = 10});
   }
 
  private:
