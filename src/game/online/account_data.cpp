@@ -59,7 +59,8 @@ LocalRequests ParseLocalRequests(std::string_view text) {
 
 std::string FormatLocalRequests(const LocalRequests& requests) {
   std::vector<std::string> entries;
-  for (const auto& [friendId, requestId] : requests) entries.push_back(fmt::format("{}_{}", friendId, requestId));
+  for (const auto& [friendId, requestId] : requests)
+    entries.push_back(fmt::format("{}_{}", friendId, requestId));
   return Join(entries, ",");
 }
 

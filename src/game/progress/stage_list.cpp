@@ -30,8 +30,8 @@ std::string TextIn(const Json& entry, const char* name) {
 std::optional<UnlockDate> ParseStage(const Json& entry) {
   const std::string flag = TextIn(entry, "isDateOpen");
   const std::string marker = TextIn(entry, "levelNo");
-  const UnlockDate stage{TextIn(entry, "dateValue"), flag == "true",
-                         ParseInt(ReplaceAll(marker, "Level", "")).value_or(0)};
+  UnlockDate stage{TextIn(entry, "dateValue"), flag == "true",
+                   ParseInt(ReplaceAll(marker, "Level", "")).value_or(0)};
   const bool isOnMap =
       stage.levelNo >= 1 && stage.levelNo <= kEndMarker && marker == MapLevelName(stage.levelNo);
   if (!isOnMap || (flag != "true" && flag != "false") || !DateTime::ParseTwelveHour(stage.dateValue, 0))

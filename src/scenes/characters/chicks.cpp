@@ -56,8 +56,10 @@ ClipSet MakeChickClips() {
           .Key("face", kX, {{0.4f, 0}, {0.6f, -7}, {1.2f, -7}, {1.4f, 7}, {2, 7}, {2.2f, 0}})
           .Squash("root", {{3, 1}, {3.15f, 0.93f}, {3.35f, 1.06f}, {3.8f, 1}})
           .Mirror("wing", {{3.1f, 0}, {3.25f, 62}, {3.38f, 10}, {3.5f, 62}, {3.8f, 0}})
-          .Show("eyes", {{1.25f, "creatures/eyes-blink"}, {1.38f, "creatures/eyes-open"},
-                         {3.15f, "creatures/eyes-happy"}, {3.8f, "creatures/eyes-open"}})
+          .Show("eyes", {{1.25f, "creatures/eyes-blink"},
+                         {1.38f, "creatures/eyes-open"},
+                         {3.15f, "creatures/eyes-happy"},
+                         {3.8f, "creatures/eyes-open"}})
           .Show("beak", {{3.2f, kOpenBeak}, {3.65f, "creatures/beak-shut"}}),
       Crying("cry"),
       Motion::Loop("cheer", 0.7f)

@@ -11,7 +11,8 @@ constexpr float kCrack = 0.75f;
 ClipSet HeartClips() {
   const Curve fromTheCrack{{0, 0}, {kCrack, 1, Ease::kStep}};
   ClipSet set = Repertoire({
-      Motion::Loop("beat", 1.1f).Key("heart", kScale, {{0, 1}, {0.12f, 1.1f}, {0.26f, 1}, {0.38f, 1.06f}, {0.7f, 1}}),
+      Motion::Loop("beat", 1.1f)
+          .Key("heart", kScale, {{0, 1}, {0.12f, 1.1f}, {0.26f, 1}, {0.38f, 1.06f}, {0.7f, 1}}),
       Motion::Once("broken", 2)
           .Key("heart", kScale, {{0, 1}, {0.12f, 1.1f}, {0.3f, 1}, {0.68f, 0.9f}, {0.82f, 1.1f}, {1.2f, 1}})
           .Key("heart", kRotation, {{0.3f, 0}, {0.38f, 4}, {0.46f, -5}, {0.54f, 6}, {0.62f, -6}, {kCrack, 0}})

@@ -14,13 +14,22 @@ struct Hero {
   const char* costume;
 };
 
-constexpr std::array<Hero, kHeroCount> kHeroes{{{"smoke", "wizard"}, {"cocoa", "pirate"}, {"snow", "queen"},
-    {"honey", "chef"}, {"rose", "sailor"}, {"honey", "ranger"}, {"snow", "pilot"}, {"smoke", "sheriff"},
-    {"rose", "magician"}, {"cocoa", "gardener"}}};
+constexpr std::array<Hero, kHeroCount> kHeroes{{{"smoke", "wizard"},
+                                                {"cocoa", "pirate"},
+                                                {"snow", "queen"},
+                                                {"honey", "chef"},
+                                                {"rose", "sailor"},
+                                                {"honey", "ranger"},
+                                                {"snow", "pilot"},
+                                                {"smoke", "sheriff"},
+                                                {"rose", "magician"},
+                                                {"cocoa", "gardener"}}};
 
 Skin SkinOf(Hero hero) {
   const std::string sheet = "heroes/";
-  return {.coat = sheet + hero.coat + "-", .face = "lumo/", .collar = sheet + hero.costume + "-collar",
+  return {.coat = sheet + hero.coat + "-",
+          .face = "lumo/",
+          .collar = sheet + hero.costume + "-collar",
           .hat = sheet + hero.costume + "-hat"};
 }
 

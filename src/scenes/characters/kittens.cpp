@@ -93,7 +93,7 @@ std::vector<engine::Transition> KittenTransitions() {
       {.to = "LumoBabyWin", .trigger = "Win"},
       {.to = "LumoBabyFail", .trigger = "Fail", .fade = 0.3f},
       {.from = "LumoBabyFail", .to = "LumoBabySulk"},
-{.to = "LumoBabyLookMods", .trigger = "LookMod"},
+      {.to = "LumoBabyLookMods", .trigger = "LookMod"},
       {.from = "LumoBabyLookMods", .to = "LumoBabyIdle"},
   };
   for (const std::string idle : {"Idle1", "Idle2", "Idle3"}) {
@@ -116,17 +116,19 @@ ClipSet KittenClips(bool isInBox) {
     waving.Key("root", kY, {{0.1f, 0}, {0.4f, 22}, {1.6f, 22}, {2, 0}});
     winning.Hold("root", kY, 14).Hold("rimL", kOpacity, 0).Hold("rimR", kOpacity, 0);
   }
-  ClipSet set = BipedRepertoire({Resting(skin), Hanging(skin), Landing(skin), LookingAbout(skin), waving,
-                                 Yawning(skin), WatchingTheToken(skin), winning, Mope(skin, "LumoBabyFail"), Mope(skin, "LumoBabySulk")},
-                                KittenTransitions());
+  ClipSet set = BipedRepertoire(
+      {Resting(skin), Hanging(skin), Landing(skin), LookingAbout(skin), waving, Yawning(skin),
+       WatchingTheToken(skin), winning, Mope(skin, "LumoBabyFail"), Mope(skin, "LumoBabySulk")},
+      KittenTransitions());
   Unseen(set, {"parachute"});
   return set;
 }
 
 Node AddKitten(Node parent, const std::string& name, const std::vector<Bone>& bones, const ClipSet& clips) {
-  static const ClipSet swing =
-      Repertoire({Motion::Loop("swing", kSwingSeconds).Sway("canopy", kRotation, 9, -9).Breathe("canopy", 0.04f, 2)
-                      .Sway("canopy", kX, 6, -6)});
+  static const ClipSet swing = Repertoire({Motion::Loop("swing", kSwingSeconds)
+                                               .Sway("canopy", kRotation, 9, -9)
+                                               .Breathe("canopy", 0.04f, 2)
+                                               .Sway("canopy", kX, 6, -6)});
   const Node kitten = AddFigure(parent, name);
   AddFigure(kitten, "parachute", {{"canopy", "", "kittens/parachute", {0, 36}}}, swing)->Hide();
   engine::AddSkeleton(kitten, bones, clips);
@@ -153,14 +155,14 @@ Node BuildBoxKitten(Node parent, const std::string& name) {
 }
 
 Node BuildBubbleKitten(Node parent, const std::string& name) {
-  static const ClipSet clips = Repertoire(
-      {Motion::Loop("idle", 4)
-           .Sway("head", kRotation, 8, -8)
-           .Sway("head", kY, -0.6f, 0.8f, 2)
-           .Key("pawL", kY, {{2.4f, 0}, {2.55f, 4}, {2.7f, 0}, {2.85f, 4}, {3, 0}})
-           .Key("pawR", kY, {{2.55f, 0}, {2.7f, 4}, {2.85f, 0}, {3, 4}, {3.15f, 0}})
-           .Show("eyes", {{1.2f, "kittens/eyes-blink"}, {1.35f, "kittens/eyes-open"}})
-           .Show("mouth", {{2.4f, "kittens/mouth-laugh"}, {3.1f, "kittens/mouth-open"}})});
+  static const ClipSet clips =
+      Repertoire({Motion::Loop("idle", 4)
+                      .Sway("head", kRotation, 8, -8)
+                      .Sway("head", kY, -0.6f, 0.8f, 2)
+                      .Key("pawL", kY, {{2.4f, 0}, {2.55f, 4}, {2.7f, 0}, {2.85f, 4}, {3, 0}})
+                      .Key("pawR", kY, {{2.55f, 0}, {2.7f, 4}, {2.85f, 0}, {3, 4}, {3.15f, 0}})
+                      .Show("eyes", {{1.2f, "kittens/eyes-blink"}, {1.35f, "kittens/eyes-open"}})
+                      .Show("mouth", {{2.4f, "kittens/mouth-laugh"}, {3.1f, "kittens/mouth-open"}})});
   return OutOfStep(AddFigure(parent, name,
                              {{"back", "", "kittens/bubble-back"},
                               {"head", "", "", {0, -4}, 0, {0.29f, 0.29f}},

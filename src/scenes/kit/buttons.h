@@ -14,10 +14,11 @@ struct ButtonHandle : Handle<ButtonHandle> {
   ButtonHandle OnPress(Action action) const;
   /// `OnPress(hub, &Shop::Close)`, or with arguments: `OnPress(hub, &Shop::Buy, 3)`.
   template <class Owner, class Method, class... Args>
-  ButtonHandle OnPress(Ref<Owner> owner, Method method, const Args...& args) const {
+  ButtonHandle OnPress(Ref<Owner> owner, Method method, Args... args) const {
     static_assert(std::is_void_v<std::invoke_result_t<Method, Owner&, Args&...>>,
                   "a handler returns nothing; a task has to be given to Run");
-    return OnPress(Action(owner, [=] { std::invoke(method, *owner, args...); }));
+    return OnPress(
+        Action(owner, [owner, method, ... args = std::move(args)] { std::invoke(method, *owner, args...); }));
   }
   /// A press shows, or hides, that object.
   ButtonHandle Shows(Node object) const;

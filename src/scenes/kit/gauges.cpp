@@ -11,13 +11,16 @@ CounterHandle Counter(Node parent, std::string_view name, CounterOptions options
   const float half = options.width / 2;
   const float left = kIcon - 6 - half, right = half - (options.plus ? kPlus - 2 : 16);
   CounterHandle counter{{Group(parent, name, {options.at, {options.width, kIcon}})}};
-  Picture(counter, "Plate", "ui/plate", {.at = {options.plus ? 4.f : 12.f, -2},
-                                         .size = {options.width - (options.plus ? 40 : 24), 62}});
-  counter.icon = Picture(counter, "Icon", options.icon, {.at = {kIcon / 2 - half, 0}, .size = {kIcon, kIcon}});
-  const LabelOptions label{.at = {(left + right) / 2, 0}, .size = {right - left, 48}, .style = kBrown, .font = 32};
+  Picture(counter, "Plate", "ui/plate",
+          {.at = {options.plus ? 4.f : 12.f, -2}, .size = {options.width - (options.plus ? 40 : 24), 62}});
+  counter.icon =
+      Picture(counter, "Icon", options.icon, {.at = {kIcon / 2 - half, 0}, .size = {kIcon, kIcon}});
+  const LabelOptions label{
+      .at = {(left + right) / 2, 0}, .size = {right - left, 48}, .style = kBrown, .font = 32};
   counter.text = Label(counter, options.textName, {}, label).text;
   if (options.plus)
-    counter.plus = PictureButton(counter, options.plusName, "ui/plus", {{half - kPlus / 2, -1}, {kPlus, kPlus}});
+    counter.plus =
+        PictureButton(counter, options.plusName, "ui/plus", {{half - kPlus / 2, -1}, {kPlus, kPlus}});
   return counter;
 }
 
@@ -36,9 +39,10 @@ BarHandle ProgressBar(Node parent, std::string_view name, BarOptions options) {
   const Node node = Picture(parent, name, "ui/track", {options.at, options.size});
   const Vec2 room = options.size - kRim * 2;
   const Node fill = Group(Group(node, "Fill Area", {.size = room}), "Fill", {.size = room});
-  const Node bar = Picture(
-      fill, "Bar",
-      options.style == kOrange ? "ui/fill-gold" : InHue("ui/fill-", options.style, {kPink, kBlue}, "ui/fill-green"));
+  const Node bar =
+      Picture(fill, "Bar",
+              options.style == kOrange ? "ui/fill-gold"
+                                       : InHue("ui/fill-", options.style, {kPink, kBlue}, "ui/fill-green"));
   const Ref<Slider> slider = node->Add<Slider>(options.most);
   slider->SetEnabled(false);
   Skin(slider, [=] {
@@ -65,7 +69,8 @@ std::vector<Node> StarRow(Node parent, StarRowOptions options) {
     const float side = static_cast<float>(number - 2);
     const float size = options.size * (side == 0 ? 1 : 0.8f);
     const Vec2 at = options.at + Vec2{side * 0.92f, -std::abs(side) * 0.14f} * options.size;
-    return Picture(parent, std::string(stem) + std::to_string(number), sprite, {at, {size, size}}).Turned(-12 * side);
+    return Picture(parent, std::string(stem) + std::to_string(number), sprite, {at, {size, size}})
+        .Turned(-12 * side);
   };
   for (const int number : {1, 2, 3}) addStar("Socket", "icons/star-empty", number);
   std::vector<Node> stars;

@@ -57,7 +57,8 @@ class Juggler final : public Behaviour {
     constexpr float kHeight = 36, kLag = 0.6f, kSpeed = 6;
     double phase = Clock().UnscaledNow() * kSpeed;
     for (const Node ball : Self()->Children()) {
-      ball->SetLocalPosition({ball->LocalPosition().x, kHeight * std::max(0.f, static_cast<float>(std::sin(phase)))});
+      ball->SetLocalPosition(
+          {ball->LocalPosition().x, kHeight * std::max(0.f, static_cast<float>(std::sin(phase)))});
       phase -= kLag;
     }
   }
@@ -88,7 +89,8 @@ PictureHandle LoadingPicture(Node parent, std::string_view name, bool opaque) {
   const PictureHandle root = Dimmer(parent, name, opaque ? Color::Hex(0x2A1B6A) : kDim);
   RaiseToLayer(root, sorting::kLoading);
   if (opaque) {
-    Picture(root, "Glow", "ui/glow", {.at = {0, 110}, .size = {900, 900}, .color = Color::Hex(0xB354FA, 0.55f)});
+    Picture(root, "Glow", "ui/glow",
+            {.at = {0, 110}, .size = {900, 900}, .color = Color::Hex(0xB354FA, 0.55f)});
     Picture(root, "Lumo", "lumo/portrait", {.at = {0, 160}, .size = {250, 250}});
   }
   const Node balls = Group(root, "Bubbles", {.at = {0, opaque ? -60.f : 0.f}});
@@ -109,7 +111,8 @@ BannerHandle BannerHandle::OnFinished(Action action) const {
 }
 
 BannerHandle Banner(Node parent, std::string_view name, BannerOptions options) {
-  const Node root = options.dims ? Dimmer(parent, name, kDim.WithAlpha(0.5f)).node : Screen(parent, name).node;
+  const Node root =
+      options.dims ? Dimmer(parent, name, kDim.WithAlpha(0.5f)).node : Screen(parent, name).node;
   root->Hide();
   RaiseToLayer(root, sorting::kPopup);
   if (options.tagged) root->SetTag("UI");

@@ -1,7 +1,5 @@
 #include "scenes/online/online.h"
 
-#include <utility>
-
 #include "game/common/sounds.h"
 #include "game/online/account_manager.h"
 #include "game/online/avatar_manager.h"
@@ -34,11 +32,11 @@ Ref<FBLogin> AddFacebook() { return CreateObject("FBLogin")->Add<FBLogin>(); }
 
 void AddNotifications(Node object) { object->Add<NotificationSystem>()->LargeIcon = "lumo/portrait"; }
 
-void AddToAnyMap(Node canvas, const Action& logIn, Action logOut) {
+void AddToAnyMap(Node canvas, const Action& logIn, const Action& logOut) {
   const Node settings =
       canvas->Child(OnRewardMap() ? "MenuSettings/Image" : "MenuSettings/Image/SettingsContent");
   Bind(settings->Child("LoginButton"), logIn);
-  Bind(settings->Child("LogOutButton"), WithSound(std::move(logOut)));
+  Bind(settings->Child("LogOutButton"), WithSound(logOut));
   AddLifeDialogs(canvas, WithSound(logIn));
   AddNotifications(CreateObject("NotificationSystem"));
 }

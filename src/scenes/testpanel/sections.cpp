@@ -30,8 +30,9 @@ class Keypad {
   }
 
   Ref<TextField> Number(std::string_view name, std::string hint) {
-    return kit::Field(section_, name,
-                      {.at = NextPlace(), .size = KeySize(), .placeholder = std::move(hint), .mostCharacters = 10});
+    return kit::Field(
+        section_, name,
+        {.at = NextPlace(), .size = KeySize(), .placeholder = std::move(hint), .mostCharacters = 10});
   }
 
  private:
