@@ -24,7 +24,8 @@ void Play(const DriverOptions& options) {
 int main(int argc, char** argv) {
   glimtor::DriverOptions options;
   std::string size = "720x1280";
-  CLI::App app{"Plays Bubble Glimtor without a window: a command a line in, a line of JSON out.", "glimtor-drive"};
+  CLI::App app{"Plays Bubble Glimtor without a window: a command a line in, a line of JSON out.",
+               "glimtor-drive"};
   app.option_defaults()->always_capture_default();
   app.add_option("--data", options.data, "The player's folder")->required();
   app.add_option("--services", options.services, "The local services' folder (DATA/services)");

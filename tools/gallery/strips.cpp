@@ -23,10 +23,12 @@ Node BuildParachutist(Node parent) {
 void DrawStrip(Page& page, const Character& character, const Clip& clip, int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     const float time = clip.length * (frame + 0.5f) / frames;
-    const Node figure = character.build(page.AddCell(character.cell, fmt::format("{} {:.2f}", clip.name, time)));
+    const Node figure =
+        character.build(page.AddCell(character.cell, fmt::format("{} {:.2f}", clip.name, time)));
     figure->SetLocalPosition({0, character.originY});
-    for (const auto& part : figure->AllInChildren<Animator>()) part->Play({}, std::fmod(time, part->ClipLength()));
-figure->Get<Animator>()->Play(clip.name, time);
+    for (const auto& part : figure->AllInChildren<Animator>())
+      part->Play({}, std::fmod(time, part->ClipLength()));
+    figure->Get<Animator>()->Play(clip.name, time);
   }
 }
 
@@ -35,13 +37,16 @@ figure->Get<Animator>()->Play(clip.name, time);
 std::vector<Troupe> Troupes() {
   Troupe heroes{"heroes", {}, 1};
   for (int number = 1; number <= kHeroCount; ++number) {
-    heroes.characters.push_back({[=](Node p) { return BuildHero(p, "Hero", number); }, kBipedCell, kBipedFeet});
+    heroes.characters.push_back(
+        {[=](Node p) { return BuildHero(p, "Hero", number); }, kBipedCell, kBipedFeet});
   }
   heroes.characters.push_back({[](Node p) { return BuildAlice(p); }, kBipedCell, kBipedFeet});
 
   Troupe chicks{"chicks", {{[](Node p) { return BuildChick(p); }, {120, 110}}}, 4};
-  for (Plumage plumage : {Plumage::kBlue, Plumage::kGreen, Plumage::kRed, Plumage::kViolet, Plumage::kYellow}) {
-    chicks.characters.push_back({[=](Node p) { return BuildGiantChick(p, "Chick", plumage); }, {240, 220}, -20});
+  for (Plumage plumage :
+       {Plumage::kBlue, Plumage::kGreen, Plumage::kRed, Plumage::kViolet, Plumage::kYellow}) {
+    chicks.characters.push_back(
+        {[=](Node p) { return BuildGiantChick(p, "Chick", plumage); }, {240, 220}, -20});
   }
 
   Troupe small{"small",
@@ -55,18 +60,23 @@ std::vector<Troupe> Troupes() {
 
   return {{"lumo", {{[](Node p) { return BuildLumo(p); }, kBipedCell, kBipedFeet}}},
           {"rooster", {{[](Node p) { return BuildRooster(p); }, kBipedCell, kBipedFeet}}, 4},
-          {"kittens", {{BuildParachutist, {160, 200}, -95}, {[](Node p) { return BuildBoxKitten(p); }, {160, 190}, -90}}, 6},
+          {"kittens",
+           {{BuildParachutist, {160, 200}, -95}, {[](Node p) { return BuildBoxKitten(p); }, {160, 190}, -90}},
+           6},
           {"popups",
            {{[](Node p) { return BuildPeekingLumo(p); }, {240, 200}, -76},
             {[](Node p) { return BuildBreakingHeart(p); }, {240, 200}}}},
-          heroes, chicks, small};
+          heroes,
+          chicks,
+          small};
 }
 
 void DrawStrips(Page& page, const Troupe& troupe) {
   for (const Character& character : troupe.characters) {
     const Node model = character.build(nullptr);
     model->Hide();
-    for (const Clip& clip : model->Get<Animator>()->Clips()) DrawStrip(page, character, clip, troupe.framesPerClip);
+    for (const Clip& clip : model->Get<Animator>()->Clips())
+      DrawStrip(page, character, clip, troupe.framesPerClip);
     model->Destroy();
   }
 }

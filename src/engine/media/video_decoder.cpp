@@ -1,6 +1,7 @@
 #include "engine/media/video_decoder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -94,8 +95,8 @@ struct VideoDecoder::State {
   bool Convert() {
     const double zoom =
         std::min(1.0, static_cast<double>(longest_side) / std::max(shown->width, shown->height));
-    const int width = std::max(1, static_cast<int>(shown->width * zoom + 0.5));
-    const int height = std::max(1, static_cast<int>(shown->height * zoom + 0.5));
+    const int width = std::max(1, static_cast<int>(std::lround(shown->width * zoom)));
+    const int height = std::max(1, static_cast<int>(std::lround(shown->height * zoom)));
     scaler = av.sws_getCachedContext(
         scaler, shown->width, shown->height, static_cast<AVPixelFormat>(shown->format), width, height,
         AV_PIX_FMT_RGBA, SWS_BILINEAR | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);

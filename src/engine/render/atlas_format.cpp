@@ -25,7 +25,7 @@ std::string ReadFile(const std::string& path) {
 
 void WriteFile(const std::string& path, std::string_view bytes) {
   std::ofstream file(path, std::ios::binary);
-  if (!file.write(bytes.data(), std::ssize(bytes)).flush()) throw std::runtime_error("cannot write " + path);
+  if (!(file << bytes).flush()) throw std::runtime_error("cannot write " + path);
 }
 
 /// The one place that fixes the order of an entry's fields.

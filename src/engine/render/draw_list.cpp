@@ -7,7 +7,7 @@ namespace engine {
 Tint Tint::Of(Color color, Blend blend) {
   const float alpha = Clamp01(color.a);
   const auto byte = [&](float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + .5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * alpha * 255));
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::kAdditive ? 0 : 1)};
 }

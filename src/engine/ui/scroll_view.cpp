@@ -87,7 +87,9 @@ void ScrollView::Glide(float seconds) {
   offset_ -= std::abs(overshoot) < 0.5f ? overshoot : overshoot * (1 - std::exp(-kSpringBack * seconds));
 }
 
-float ScrollView::Along(Vec2 point) const { return Dot(Self()->ToWorld().InversePoint(point), Forward(axis_)); }
+float ScrollView::Along(Vec2 point) const {
+  return Dot(Self()->ToWorld().InversePoint(point), Forward(axis_));
+}
 
 float ScrollView::Overshoot(float offset) const { return offset - std::clamp(offset, 0.f, MostOffset()); }
 

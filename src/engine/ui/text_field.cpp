@@ -7,7 +7,9 @@ namespace {
 
 bool StartsCharacter(char byte) { return (byte & 0xC0) != 0x80; }
 bool IsControl(char byte) { return static_cast<unsigned char>(byte) < ' ' || byte == '\x7F'; }
-int CountCharacters(std::string_view text) { return static_cast<int>(std::ranges::count_if(text, StartsCharacter)); }
+int CountCharacters(std::string_view text) {
+  return static_cast<int>(std::ranges::count_if(text, StartsCharacter));
+}
 
 void DropLastCharacter(std::string& text) {
   while (!text.empty() && !StartsCharacter(text.back())) text.pop_back();

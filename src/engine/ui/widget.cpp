@@ -11,7 +11,8 @@ bool IsFlat(const Object& object) { return Cross(object.ToWorld().x, object.ToWo
 
 bool IsClippedAway(const Object& object, Vec2 point) {
   for (Node above = object.Parent(); above; above = above->Parent()) {
-    if (above->ClipsChildren() && !Rect::Around({}, above->Size()).Contains(above->ToWorld().InversePoint(point)))
+    if (above->ClipsChildren() &&
+        !Rect::Around({}, above->Size()).Contains(above->ToWorld().InversePoint(point)))
       return true;
   }
   return false;
@@ -34,7 +35,8 @@ void Widget::SetPressed(bool pressed) {
 
 bool Widget::Contains(Vec2 point) const {
   const Object& object = *Self();
-  return !IsFlat(object) && ContainsLocal(object.ToWorld().InversePoint(point)) && !IsClippedAway(object, point);
+  return !IsFlat(object) && ContainsLocal(object.ToWorld().InversePoint(point)) &&
+         !IsClippedAway(object, point);
 }
 
 bool Widget::ContainsLocal(Vec2 point) const {

@@ -2,8 +2,8 @@
 
 #include "game/common/tags.h"
 #include "game/field/ball.h"
-#include "game/field/special_kinds.h"
 #include "game/field/level_data.h"
+#include "game/field/special_kinds.h"
 #include "game/level/mainscript.h"
 #include "game/ui/booster_buttons.h"
 

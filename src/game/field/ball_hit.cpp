@@ -3,10 +3,10 @@
 #include "game/common/sounds.h"
 #include "game/common/tags.h"
 #include "game/field/ball.h"
-#include "game/field/special_kinds.h"
 #include "game/field/color_ball_script.h"
 #include "game/field/grid.h"
 #include "game/field/level_data.h"
+#include "game/field/special_kinds.h"
 #include "game/level/game_play.h"
 #include "game/level/mainscript.h"
 

@@ -7,9 +7,9 @@
 #include "game/common/sounds.h"
 #include "game/common/tags.h"
 #include "game/field/ball.h"
-#include "game/field/special_kinds.h"
 #include "game/field/creator_ball.h"
 #include "game/field/lock_level_rounded.h"
+#include "game/field/special_kinds.h"
 #include "game/level/mainscript.h"
 
 namespace glimtor {
@@ -28,7 +28,8 @@ void ball::OnCollisionEnter(Collider& collider) {
     other->Children().front()->Get<Animator>()->Play("ObstacleIdle");
     return PlaySound(sfx::comboJump);
   }
-  const bool holdsShot = struck ? struck->isHittable : other->Name() == "TopBorder" && !IsRoundMode(LevelData::mode);
+  const bool holdsShot =
+      struck ? struck->isHittable : other->Name() == "TopBorder" && !IsRoundMode(LevelData::mode);
   if (!holdsShot) return;
 
   collided = true;

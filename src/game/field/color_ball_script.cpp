@@ -29,21 +29,47 @@ struct Look {
 };
 
 constexpr Look kSprites[] = {
-    {blue, "balls/blue"}, {green, "balls/green"}, {red, "balls/red"}, {violet, "balls/violet"}, {yellow, "balls/yellow"},
-    {cloud, "balls/cloud"}, {light, "balls/light"}, {black_hole, "balls/black-hole"}, {ice, "balls/ice"},
-    {wood, "balls/wood"}, {wood2, "balls/wood-cracked"},
-    {keyred, "balls/key-red"}, {keyblue, "balls/key-blue"}, {keygreen, "balls/key-green"}, {keyviolet, "balls/key-violet"}, {keyyellow, "balls/key-yellow"},
-    {FixedBallblue, "balls/fixed-blue"}, {FixedBallgreen, "balls/fixed-green"}, {FixedBallviolet, "balls/fixed-violet"}, {FixedBallred, "balls/fixed-red"}, {FixedBallyellow, "balls/fixed-yellow"},
-    {ulline, "balls/line-up-left"}, {urline, "balls/line-up-right"}, {lline, "balls/line-left"}, {rline, "balls/line-right"}, {dlline, "balls/line-down-left"}, {drline, "balls/line-down-right"},
-    {extra2Ball, "balls/plus-2"}, {detract3Ball, "balls/minus-3"}, {detract2Ball, "balls/minus-2"}, {detract1Ball, "balls/minus-1"}, {Bomb, "balls/bomb"},
+    {blue, "balls/blue"},
+    {green, "balls/green"},
+    {red, "balls/red"},
+    {violet, "balls/violet"},
+    {yellow, "balls/yellow"},
+    {cloud, "balls/cloud"},
+    {light, "balls/light"},
+    {black_hole, "balls/black-hole"},
+    {ice, "balls/ice"},
+    {wood, "balls/wood"},
+    {wood2, "balls/wood-cracked"},
+    {keyred, "balls/key-red"},
+    {keyblue, "balls/key-blue"},
+    {keygreen, "balls/key-green"},
+    {keyviolet, "balls/key-violet"},
+    {keyyellow, "balls/key-yellow"},
+    {FixedBallblue, "balls/fixed-blue"},
+    {FixedBallgreen, "balls/fixed-green"},
+    {FixedBallviolet, "balls/fixed-violet"},
+    {FixedBallred, "balls/fixed-red"},
+    {FixedBallyellow, "balls/fixed-yellow"},
+    {ulline, "balls/line-up-left"},
+    {urline, "balls/line-up-right"},
+    {lline, "balls/line-left"},
+    {rline, "balls/line-right"},
+    {dlline, "balls/line-down-left"},
+    {drline, "balls/line-down-right"},
+    {extra2Ball, "balls/plus-2"},
+    {detract3Ball, "balls/minus-3"},
+    {detract2Ball, "balls/minus-2"},
+    {detract1Ball, "balls/minus-1"},
+    {Bomb, "balls/bomb"},
 };
 
 /// The kinds that show a template in place of a sprite.
 constexpr Look kTemplates[] = {
-    {animal, "Prefabs/LumoBabyBubble"}, {animalMed, "Prefabs/LumoBabyBubble"}, {animalLarge, "Prefabs/LumoBabyBubble"},
-    {ball_nimal, "Particles/BallsPlus"}, {GiantBallBlue, "Prefabs/BlueChick"}, {GiantBallRed, "Prefabs/RedChick"},
-    {GiantBallGreen, "Prefabs/GreenChick"}, {GiantBallYellow, "Prefabs/YellowChick"}, {GiantBallViolet, "Prefabs/PurpleChick"},
-    {ivy, "Prefabs/HoneyBall"},
+    {animal, "Prefabs/LumoBabyBubble"},       {animalMed, "Prefabs/LumoBabyBubble"},
+    {animalLarge, "Prefabs/LumoBabyBubble"},  {ball_nimal, "Particles/BallsPlus"},
+    {GiantBallBlue, "Prefabs/BlueChick"},     {GiantBallRed, "Prefabs/RedChick"},
+    {GiantBallGreen, "Prefabs/GreenChick"},   {GiantBallYellow, "Prefabs/YellowChick"},
+    {GiantBallViolet, "Prefabs/PurpleChick"}, {ivy, "Prefabs/HoneyBall"},
 };
 
 std::string_view LookOf(std::span<const Look> table, BallColor kind) {
@@ -52,8 +78,8 @@ std::string_view LookOf(std::span<const Look> table, BallColor kind) {
 }
 
 bool OwnsTag(BallColor kind) {
-  return IsPlainColor(kind) || IsDetractBall(kind) || kind == extra2Ball || kind == ball_nimal || kind == cloud ||
-         kind == black_hole;
+  return IsPlainColor(kind) || IsDetractBall(kind) || kind == extra2Ball || kind == ball_nimal ||
+         kind == cloud || kind == black_hole;
 }
 
 float TiltOf(BallColor obstacle) {

@@ -20,7 +20,8 @@ Vec2 LocalPlace(hex::Cell cell) { return field::kFirstCell + Vec2{hex::X(cell), 
 
 float DistanceToCatchBox(Vec2 local, hex::Cell cell) {
   const Vec2 gap = local - LocalPlace(cell);
-  return Length({std::max(std::abs(gap.x) - kCatchHalfSize.x, 0.f), std::max(std::abs(gap.y) - kCatchHalfSize.y, 0.f)});
+  return Length(
+      {std::max(std::abs(gap.x) - kCatchHalfSize.x, 0.f), std::max(std::abs(gap.y) - kCatchHalfSize.y, 0.f)});
 }
 
 }  // namespace

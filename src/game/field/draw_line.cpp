@@ -69,7 +69,8 @@ void DrawLine::FollowFinger() {
     draw = false;
     return;
   }
-  lastMousePos = std::exchange(isFirstTimeAiming, false) ? mousePos : Lerp(lastMousePos, mousePos, followSpeed);
+  lastMousePos =
+      std::exchange(isFirstTimeAiming, false) ? mousePos : Lerp(lastMousePos, mousePos, followSpeed);
   Cast();
   pointerArm->SetRotation(AngleOf(lastMousePos - waypoints[0]) - 90);
   GeneratePositionsPoints();

@@ -26,9 +26,12 @@ struct DotLook {
 
 /// The plain colours by their codes, with the colour ball first and the fire ball last.
 constexpr DotLook kDotLooks[] = {
-    {"field/aim-dot-rainbow", kWhite},           {"field/aim-dot-blue", Color::Hex(0x8AD4FF)},
-    {"field/aim-dot-green", Color::Hex(0xA8F080)}, {"field/aim-dot-red", Color::Hex(0xFF98A0)},
-    {"field/aim-dot-violet", Color::Hex(0xDCA8FF)}, {"field/aim-dot-yellow", Color::Hex(0xFFE880)},
+    {"field/aim-dot-rainbow", kWhite},
+    {"field/aim-dot-blue", Color::Hex(0x8AD4FF)},
+    {"field/aim-dot-green", Color::Hex(0xA8F080)},
+    {"field/aim-dot-red", Color::Hex(0xFF98A0)},
+    {"field/aim-dot-violet", Color::Hex(0xDCA8FF)},
+    {"field/aim-dot-yellow", Color::Hex(0xFFE880)},
     {"field/aim-dot-fire", Color::Hex(0xFFA840)},
 };
 
@@ -39,7 +42,8 @@ std::size_t LookOf(const ball& loaded) {
 }
 
 /// Each dot needs a next place to creep to, so the last of the `places` shows none. Returns that place.
-Vec2 LayStretch(std::span<const Ref<LinePoint>> dots, int places, Vec2 from, Vec2 to, std::string_view sprite) {
+Vec2 LayStretch(std::span<const Ref<LinePoint>> dots, int places, Vec2 from, Vec2 to,
+                std::string_view sprite) {
   const Vec2 step = Normalized(to - from) * DrawLine::kDotSpacing;
   const int fitting = static_cast<int>(std::ceil(Distance(from, to) / DrawLine::kDotSpacing));
   for (int i = 0; const Ref<LinePoint>& dot : dots) {
@@ -61,7 +65,9 @@ void DrawLine::GeneratePoints() {
   std::generate_n(std::back_inserter(pointers2), kSecondStretchDots, make);
 }
 
-int DrawLine::GetAimPoints() const { return BoostVariables::AimBoost ? kSecondStretchDots - 1 : kDotsAfterRebound; }
+int DrawLine::GetAimPoints() const {
+  return BoostVariables::AimBoost ? kSecondStretchDots - 1 : kDotsAfterRebound;
+}
 
 void DrawLine::GeneratePositionsPoints() {
   if (const Node loaded = mainscript::Instance->boxCatapult->busy) dotLook_ = LookOf(*loaded->Get<ball>());

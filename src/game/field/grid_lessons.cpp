@@ -34,7 +34,9 @@ bool IsTaughtHere(TutorialName lesson) {
   return GameTutorial::OfLevel()->FindTutorial(lesson).IsFor(Prefs().GetInt(key::kOpenLevel));
 }
 
-bool IsAimLessonDue() { return IsTaughtHere(TutorialName::ANIM_AIM_ARROW) && GamePlay::IsPlaying() && GameTutorial::step == 0; }
+bool IsAimLessonDue() {
+  return IsTaughtHere(TutorialName::ANIM_AIM_ARROW) && GamePlay::IsPlaying() && GameTutorial::step == 0;
+}
 
 }  // namespace
 

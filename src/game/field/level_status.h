@@ -5,6 +5,8 @@
 namespace glimtor {
 
 /// Playing, or waiting for a goal to be freed, which does not hold the player up.
-inline bool IsInPlay() { return GamePlay::IsPlaying() || GamePlay::GameStatus() == GameState::WaitForTarget2; }
+inline bool IsInPlay() {
+  return GamePlay::IsPlaying() || GamePlay::GameStatus() == GameState::WaitForTarget2;
+}
 
 }  // namespace glimtor

@@ -2,9 +2,9 @@
 
 #include "game/common/sounds.h"
 #include "game/common/tags.h"
-#include "game/field/special_kinds.h"
 #include "game/field/creator_ball.h"
 #include "game/field/level_status.h"
+#include "game/field/special_kinds.h"
 
 namespace glimtor {
 namespace {

@@ -21,7 +21,8 @@ Ref<BoostShopMap> Shop() { return InCanvas("BoostShopSingle")->Get<BoostShopMap>
 
 bool IsTooPoorFor(BoostType type) {
   if (!InGameScene() || !IsCounted(type)) return false;
-  return InitScript::Gems < (type == BoostType::ColorBallBoost ? kLeastCoinsForColorBall : kLeastCoinsForFireBall);
+  return InitScript::Gems <
+         (type == BoostType::ColorBallBoost ? kLeastCoinsForColorBall : kLeastCoinsForFireBall);
 }
 
 bool IsFreeLesson(BoostType type) {

@@ -29,10 +29,14 @@ std::string YouHave(int coins) {
 
 int Score() { return mainscript::score; }
 int Coins() { return *InitScript::Gems; }
-int GoalsReached() { return std::min(mainscript::Instance->TargetCounter, mainscript::Instance->GoalCount()); }
+int GoalsReached() {
+  return std::min(mainscript::Instance->TargetCounter, mainscript::Instance->GoalCount());
+}
 
 /// A level that counts no goals shows the balls that are left.
-int GoalValue() { return LevelData::mode == ModeGame::ClearAll ? mainscript::Instance->BallsLeft() : GoalsReached(); }
+int GoalValue() {
+  return LevelData::mode == ModeGame::ClearAll ? mainscript::Instance->BallsLeft() : GoalsReached();
+}
 std::string GoalText(int value) {
   if (LevelData::mode == ModeGame::ClearAll) return Plain(value);
   return fmt::format("{}/{}", value, mainscript::Instance->GoalCount());

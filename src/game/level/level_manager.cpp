@@ -7,7 +7,8 @@ namespace glimtor {
 
 void LevelManager::OnEnable() {
   constexpr double kFriendsDelay = 0.5;
-  if (services::Social().IsLoggedIn() && !InGameScene()) After(kFriendsDelay, &LevelManager::MapFriendChallange);
+  if (services::Social().IsLoggedIn() && !InGameScene())
+    After(kFriendsDelay, &LevelManager::MapFriendChallange);
 }
 
 void LevelManager::Start() {

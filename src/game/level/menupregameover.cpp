@@ -8,10 +8,10 @@
 #include "game/level/game_play.h"
 #include "game/online/fire_events.h"
 #include "game/progress/init_script.h"
+#include "game/store/rewarded_video.h"
 #include "game/store/subscription_info_holder.h"
 #include "game/ui/animation_manager.h"
 #include "game/ui/quit_popup.h"
-#include "game/store/rewarded_video.h"
 
 namespace glimtor {
 namespace {

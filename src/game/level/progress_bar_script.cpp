@@ -21,7 +21,9 @@ void ProgressBarScript::PlaceMarkers() {
   const Node fillArea = Self()->Child("Fill Area/Fill");
   for (int star = 1; star <= kMostStars; ++star) {
     const float share = static_cast<float>(star) / kMostStars - 0.5f;
-    Self()->Child(fmt::format("Star{}", star))->SetLocalPosition({share * fillArea->Size().x, fillArea->LocalPosition().y});
+    Self()
+        ->Child(fmt::format("Star{}", star))
+        ->SetLocalPosition({share * fillArea->Size().x, fillArea->LocalPosition().y});
   }
 }
 

@@ -50,7 +50,8 @@ Task SmoothMove3::StartMove() {
   const Vec2 from = Self()->Position();
   const Vec2 arrow = Require("CanvasMoves/arrow")->Position();
   const Vec2 to = arrow + kBesideTarget;
-  const Path path{{{0, from.x}, {kBend, arrow.x}, {kArrival, to.x}}, {{0, from.y}, {kBend, arrow.y}, {kArrival, to.y}}};
+  const Path path{{{0, from.x}, {kBend, arrow.x}, {kArrival, to.x}},
+                  {{0, from.y}, {kBend, arrow.y}, {kArrival, to.y}}};
   co_await Follow(Self(), path, kSpeed, true);
   co_await Seconds{0.1};
   LevelData::AddShots(1);

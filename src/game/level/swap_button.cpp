@@ -14,7 +14,8 @@ void Button::OnPressDown() {
   if (tutorial->MaskTutorial[0]->IsShown()) tutorial->CloseTutorial();
 
   const Node loaded = mainscript::Instance->boxCatapult->Busy();
-  if (!GamePlay::IsPlaying() || mainscript::Instance->newBall || !loaded || loaded->Tag() == tag::kBall) return;
+  if (!GamePlay::IsPlaying() || mainscript::Instance->newBall || !loaded || loaded->Tag() == tag::kBall)
+    return;
   mainscript::Instance->ChangeBoost();
   Self()->Hide();
   After(kSwapSeconds, &Button::changing);

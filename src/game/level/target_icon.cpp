@@ -8,8 +8,9 @@
 namespace glimtor {
 namespace {
 
-constexpr std::array targets{"goals/fish",     "goals/milk",      "goals/kitten",    "goals/cage", "goals/biscuits",
-                             "goals/cat-food", "goals/chameleon", "goals/clear-all", "goals/web",  "goals/key"};
+constexpr std::array targets{"goals/fish",     "goals/milk",     "goals/kitten",    "goals/cage",
+                             "goals/biscuits", "goals/cat-food", "goals/chameleon", "goals/clear-all",
+                             "goals/web",      "goals/key"};
 
 std::size_t ModeIndex() { return static_cast<std::size_t>(*LevelData::mode); }
 

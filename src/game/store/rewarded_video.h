@@ -3,7 +3,17 @@
 namespace glimtor {
 
 /// What a rewarded video pays. The values are the award codes under "RewardedVideoAwards".
-enum class Award { kNone, kExitCoin, kShopCoin, kDynamite, kWheelSpin, kPlayOnCoin, kLife, kDoubleGift, kDoubleCard };
+enum class Award {
+  kNone,
+  kExitCoin,
+  kShopCoin,
+  kDynamite,
+  kWheelSpin,
+  kPlayOnCoin,
+  kLife,
+  kDoubleGift,
+  kDoubleCard
+};
 
 bool IsVideoReady();
 

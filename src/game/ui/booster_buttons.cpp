@@ -19,7 +19,8 @@
 namespace glimtor {
 namespace {
 
-constexpr std::array kButtonTypes{BoostType::FiveBallsBoost, BoostType::ColorBallBoost, BoostType::FireBallBoost};
+constexpr std::array kButtonTypes{BoostType::FiveBallsBoost, BoostType::ColorBallBoost,
+                                  BoostType::FireBallBoost};
 constexpr float kGreyedOpacity = 0.5f;
 constexpr int kFreeShots = 3;
 constexpr int kLoadedBallOrder = 5;
@@ -28,8 +29,8 @@ constexpr int kLoadedBallOrder = 5;
 struct BallBooster {
   BoostType type;
   int lessonLevel;
-  int InitScript::*stock;
-  bool ball::*armed;
+  int InitScript::* stock;
+  bool ball::* armed;
   std::string_view effect;
 };
 constexpr BallBooster kColorBall{BoostType::ColorBallBoost, 5, &InitScript::ColorBallBoost, &ball::colorBall,
@@ -75,7 +76,8 @@ void Disarm(const BallBooster& booster, ball& loaded, std::string_view formerTag
 
 void PressBallBooster(PopupHub& hub, const BallBooster& booster) {
   const auto tutorial = GameTutorial::OfLevel();
-  if (Prefs().GetInt(key::kOpenLevel) == booster.lessonLevel && tutorial->Popup->IsShown()) tutorial->CloseTutorial();
+  if (Prefs().GetInt(key::kOpenLevel) == booster.lessonLevel && tutorial->Popup->IsShown())
+    tutorial->CloseTutorial();
 
   const Ref<ball> loaded = LoadedBall();
   if (!loaded || GamePlay::GameStatus() == GameState::GameTutorial) return;

@@ -27,7 +27,8 @@ int EscapeBlock::Order() const { return order::kServices; }
 void EscapeBlock::Update() { Input().ConsumeEscape(); }
 
 bool IsLoading() {
-  return IsSceneChanging() || std::ranges::any_of(std::array{"Loading", "LoadingAnim", "LoadingMapUp"}, IsShownInCanvas);
+  return IsSceneChanging() ||
+         std::ranges::any_of(std::array{"Loading", "LoadingAnim", "LoadingMapUp"}, IsShownInCanvas);
 }
 
 Node FrontPopup() {

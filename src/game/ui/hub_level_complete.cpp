@@ -83,7 +83,7 @@ void AnimationManager::LevelFinishedAnalytics() {
   }
   if (IsShownInCanvas("MenuComplete")) {
     FireEvents::AnalyticsLevelDesign(fmt::format("Level_Star{}", mainscript::Instance->stars),
-                                               mainscript::score);
+                                     mainscript::score);
   }
 }
 
@@ -119,8 +119,9 @@ void AnimationManager::TakeSS() {
   card->Child("Image/HighScore")->SetActive(isBest);
   for (int i = 1; i <= kMostStars; ++i) StarOf(card, i)->SetActive(i <= mainscript::Instance->stars);
   card->Child("Image/Scores")->Get<Text>()->SetText(score);
-  card->Child("Image/Level")->Get<Text>()->SetText(
-      fmt::format("{} {}", Phrase("LEVEL").Translated(), Prefs().GetInt(key::kOpenLevel)));
+  card->Child("Image/Level")
+      ->Get<Text>()
+      ->SetText(fmt::format("{} {}", Phrase("LEVEL").Translated(), Prefs().GetInt(key::kOpenLevel)));
 }
 
 }  // namespace glimtor

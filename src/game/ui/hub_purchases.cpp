@@ -54,11 +54,16 @@ void MarkBooster(Node popup, BoostType type) {
 /// The item that a booster for the next level is reported as; null when it is not reported.
 const char* BoosterSink(BoostType type) {
   switch (type) {
-    case BoostType::ColorBallBoost: return OnAnyMap() ? "Sink_Booster_Colorball1" : nullptr;
-    case BoostType::FireBallBoost: return OnAnyMap() ? "Sink_Booster_Fireball1" : nullptr;
-    case BoostType::AimBoost: return "Sink_Booster_Aim";
-    case BoostType::ExtraSwitchBallsBoost: return "Sink_Booster_Tripple";
-    default: return nullptr;
+    case BoostType::ColorBallBoost:
+      return OnAnyMap() ? "Sink_Booster_Colorball1" : nullptr;
+    case BoostType::FireBallBoost:
+      return OnAnyMap() ? "Sink_Booster_Fireball1" : nullptr;
+    case BoostType::AimBoost:
+      return "Sink_Booster_Aim";
+    case BoostType::ExtraSwitchBallsBoost:
+      return "Sink_Booster_Tripple";
+    default:
+      return nullptr;
   }
 }
 
@@ -66,7 +71,8 @@ const char* BoosterSink(BoostType type) {
 Node BoosterChoice() {
   if (OnAnyMap()) return InCanvas("MenuPlay");
   const Node retry = FindInCanvas("MenuGameoverSelectBooster");
-  return retry && (retry->IsActive() || WindowsManager::Instance->CheckGameobjectOnList(retry)) ? retry : nullptr;
+  return retry && (retry->IsActive() || WindowsManager::Instance->CheckGameobjectOnList(retry)) ? retry
+                                                                                                : nullptr;
 }
 
 }  // namespace

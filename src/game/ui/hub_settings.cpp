@@ -82,8 +82,8 @@ void AnimationManager::Exit() {
   DropCrownStreak();
   if (InGameScene()) BoostVariables::resetBoostsGame();
   const int coins = InitScript::Gems;
-  services::Analytics().EngineLevelEvent(services::LevelEvent::kQuit, "Level", Prefs().GetInt(key::kOpenLevel),
-                                         {{"TOTAL STARS", coins}});
+  services::Analytics().EngineLevelEvent(services::LevelEvent::kQuit, "Level",
+                                         Prefs().GetInt(key::kOpenLevel), {{"TOTAL STARS", coins}});
   GotoMap();
   if (InRewardGame()) ResetRewardGameProgress();
 }

@@ -19,7 +19,8 @@ Motion Leaping(const Skin& skin, std::string name, float end, float height) {
       .Show("armR", {{at(0.24f), skin.OpenArm()}, {at(0.88f), skin.Arm()}})
       .Drift("sparkL", at(0.3f), at(0.9f), {-38, 66})
       .Drift("sparkR", at(0.38f), end, {36, 80})
-      .Show("eyes", {{0, skin.Eyes("blink")}, {at(0.22f), skin.Eyes("starry")}, {at(0.78f), skin.Eyes("happy")}})
+      .Show("eyes",
+            {{0, skin.Eyes("blink")}, {at(0.22f), skin.Eyes("starry")}, {at(0.78f), skin.Eyes("happy")}})
       .Show("mouth", {{0, skin.Mouth("smile")}, {at(0.22f), skin.Mouth("laugh")}})
       .Raise(at(0.12f), "ComboSound")
       .Raise(at(0.5f), "ComboSound2");
@@ -32,8 +33,16 @@ Motion Wave(const Skin& skin, std::string name) {
       .Squash("torso", {{0, 1}, {0.15f, 0.95f}, {0.4f, 1.04f}, {1.6f, 1.02f}, {2, 1}})
       .Key("torso", kRotation, {{0.1f, 0}, {0.45f, 4}, {1.55f, 4}, {2, 0}})
       .Key("neck", kRotation, {{0.15f, 0}, {0.55f, 9}, {1.55f, 7}, {2, 0}})
-      .Key("armR", kRotation, {{0, 0}, {0.14f, -12}, {0.42f, 114}, {0.62f, 76}, {0.82f, 114}, {1.02f, 76},
-                               {1.22f, 114}, {1.5f, 92}, {1.9f, 0}})
+      .Key("armR", kRotation,
+           {{0, 0},
+            {0.14f, -12},
+            {0.42f, 114},
+            {0.62f, 76},
+            {0.82f, 114},
+            {1.02f, 76},
+            {1.22f, 114},
+            {1.5f, 92},
+            {1.9f, 0}})
       .Sway("tail", kRotation, 0, -16, 3)
       .Show("armR", {{0.26f, skin.OpenArm()}, {1.72f, skin.Arm()}})
       .Show("eyes", {{0.6f, skin.Eyes("wink")}, {1.35f, skin.Eyes("open")}})
@@ -71,7 +80,8 @@ Motion Cheer(const Skin& skin, std::string name) { return Leaping(skin, std::mov
 
 Motion Somersault(const Skin& skin, std::string name) {
   // The angle steps back to 0 after the turn, or fading out of the clip would unwind it.
-  return Leaping(skin, std::move(name), 0.95f, 70).Key("waist", kRotation, {{0.22f, 0}, {0.7f, -360}, {0.701f, 0, Ease::kStep}});
+  return Leaping(skin, std::move(name), 0.95f, 70)
+      .Key("waist", kRotation, {{0.22f, 0}, {0.7f, -360}, {0.701f, 0, Ease::kStep}});
 }
 
 }  // namespace glimtor::rig

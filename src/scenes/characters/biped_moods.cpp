@@ -23,7 +23,10 @@ Motion Pointing(const Skin& skin, Motion motion) {
 }
 
 Motion Drooping(Motion motion) {
-  return motion.Hold("neck", kY, -7).Hold("face", kY, -5).MirrorSway("ear", -40, -46).Sway("tail", kRotation, 17, 22);
+  return motion.Hold("neck", kY, -7)
+      .Hold("face", kY, -5)
+      .MirrorSway("ear", -40, -46)
+      .Sway("tail", kRotation, 17, 22);
 }
 
 }  // namespace
@@ -39,8 +42,16 @@ Motion Idle(const Skin& skin, std::string name) {
       .Key("earR", kRotation, {{7.6f, 0}, {7.7f, -17}, {7.95f, 0, Ease::kOutBack}})
       .Key("face", kX, {{4.1f, 0}, {4.4f, 5}, {5.8f, 5}, {6.1f, 0}})
       .Key("face", kY, {{4.1f, 0}, {4.4f, 5}, {5.8f, 5}, {6.1f, 0}})
-      .Show("eyes", {{1.4f, blink}, {1.52f, open}, {4.1f, blink}, {4.22f, skin.Eyes("up")}, {5.9f, blink},
-                     {6.02f, open}, {8.4f, blink}, {8.5f, open}, {8.66f, blink}, {8.76f, open}})
+      .Show("eyes", {{1.4f, blink},
+                     {1.52f, open},
+                     {4.1f, blink},
+                     {4.22f, skin.Eyes("up")},
+                     {5.9f, blink},
+                     {6.02f, open},
+                     {8.4f, blink},
+                     {8.5f, open},
+                     {8.66f, blink},
+                     {8.76f, open}})
       .Show("mouth", {{4.1f, skin.Mouth("smile")}, {6.9f, skin.Mouth("open")}});
 }
 

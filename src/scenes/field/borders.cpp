@@ -45,17 +45,20 @@ Node AddStrip(Node parent, std::string_view name, std::string_view sprite, float
 void AddSideWall(std::string_view name, float side) {
   const Node wall = CreateObject(name, {side * kHalfWidth, 0});
   wall->SetTag(tag::kBorder);
-  AddBox(wall, layer::kBorder, {kThickness, kWallTop - kWallFoot}, {side * kThickness / 2, (kWallTop + kWallFoot) / 2});
+  AddBox(wall, layer::kBorder, {kThickness, kWallTop - kWallFoot},
+         {side * kThickness / 2, (kWallTop + kWallFoot) / 2});
   wall->Add<GameBorder>();
 
   const Node look = wall->AddChild("Look");
   look->SetLocalScale({side, 1});
   look->SetSorting(kPostSorting);
   const float postHeight = SpriteSize("borders/post").y / kPixelsPerUnit;
-  for (float y = kWallFoot / 2; y < kWallTop; y += postHeight) AddSprite(look, "Post", "borders/post", {0, y});
+  for (float y = kWallFoot / 2; y < kWallTop; y += postHeight)
+    AddSprite(look, "Post", "borders/post", {0, y});
 
   const Vec2 shadeSize = Vec2{kAcross, kWallTop - kWallFoot} * kPixelsPerUnit;
-  const Node shade = AddPixelSpace(look, "Beyond")->AddChild("Shade", {shadeSize.x / 2, (kWallTop + kWallFoot) / 2 * kPixelsPerUnit});
+  const Node shade = AddPixelSpace(look, "Beyond")
+                         ->AddChild("Shade", {shadeSize.x / 2, (kWallTop + kWallFoot) / 2 * kPixelsPerUnit});
   shade->SetSize(shadeSize);
   shade->SetSorting(kShadeSorting);
   shade->Add<Image>("borders/shade");
@@ -65,7 +68,8 @@ void AddSideWall(std::string_view name, float side) {
 void AddCanopy(Node parent, float foot) {
   constexpr int kTiles = 7;
   const float tileHeight = SpriteSize("borders/canopy").y / kPixelsPerUnit;
-  for (int tile = 0; tile < kTiles; ++tile) AddStrip(parent, "Canopy", "borders/canopy", foot + static_cast<float>(tile) * tileHeight);
+  for (int tile = 0; tile < kTiles; ++tile)
+    AddStrip(parent, "Canopy", "borders/canopy", foot + static_cast<float>(tile) * tileHeight);
   AddStrip(parent, "Vine", "field/vine", foot + 0.1f);
 }
 
@@ -79,7 +83,8 @@ void AddLosingLine(Node parent) {
     band->Add<Image>(sprite)->fit = fit;
     return band;
   };
-  addBand("field/losing-glow", -SpriteSize("field/losing-glow").y / 2, Image::Fit::kStretch)->SetOpacity(0.6f);
+  addBand("field/losing-glow", -SpriteSize("field/losing-glow").y / 2, Image::Fit::kStretch)
+      ->SetOpacity(0.6f);
   addBand("field/losing-line", 0, Image::Fit::kTile);
 }
 

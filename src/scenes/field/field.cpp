@@ -20,13 +20,17 @@ constexpr float kFireRadius = 0.35f;
 constexpr float kTallScreenHalfHeight = 8;
 
 Clip Turning(std::string name, bool loops, Curve degrees) {
-  return {.name = std::move(name), .length = degrees.EndTime(), .loops = loops, .tracks = {{"", Channel::kRotation, degrees}}};
+  return {.name = std::move(name),
+          .length = degrees.EndTime(),
+          .loops = loops,
+          .tracks = {{"", Channel::kRotation, degrees}}};
 }
 
 const ClipSet& BallClips() {
   static const ClipSet clips{
       .clips = {Turning("mushroom_idle", true, {{0, 0}, {0.7f, 5}, {2.1f, -5}, {2.8f, 0}}),
-                Turning("IdleShake_anim", false, {{0, 0}, {0.08f, 14}, {0.2f, -12}, {0.32f, 8}, {0.44f, -4}, {0.55f, 0}}),
+                Turning("IdleShake_anim", false,
+                        {{0, 0}, {0.08f, 14}, {0.2f, -12}, {0.32f, 8}, {0.44f, -4}, {0.55f, 0}}),
                 Turning("rotate_black_hole", true, {{0, 0}, {2.5f, -360, Ease::kLinear}})}};
   return clips;
 }

@@ -17,7 +17,8 @@ LabelHandle Inscribe(Node picture, Caption caption, Hue hue, float font, Vec2 ma
 
 }  // namespace
 
-std::string InHue(std::string_view stem, Hue hue, std::initializer_list<Hue> drawn, std::string_view fallback) {
+std::string InHue(std::string_view stem, Hue hue, std::initializer_list<Hue> drawn,
+                  std::string_view fallback) {
   const bool isDrawn = std::ranges::any_of(drawn, [hue](Hue other) { return other == hue; });
   return isDrawn ? std::string(stem) + hue.name : std::string(fallback);
 }
@@ -119,7 +120,8 @@ LabelHandle Badge(Node parent, std::string_view name, Caption caption, BadgeOpti
 
 LabelHandle Burst(Node parent, std::string_view name, Caption caption, Box box) {
   const Node node = Picture(parent, name, "ui/burst", {box.at, SizeOr(box.size, {132, 136})});
-  const LabelHandle burst = Inscribe(node, std::move(caption), kRed, node->Size().y * 0.26f, node->Size() * 0.15f, 2);
+  const LabelHandle burst =
+      Inscribe(node, std::move(caption), kRed, node->Size().y * 0.26f, node->Size() * 0.15f, 2);
   burst.text->style.wraps = true;
   return burst;
 }

@@ -78,7 +78,8 @@ void AddTail(Node bubble, Edge side, float shift) {
 NodeHandle Hand(Node parent, std::string_view name, PointerOptions options) {
   constexpr float kTapSeconds = 0.9f;
   const NodeHandle hand = Group(parent, name, {.at = options.at}).Turned(options.turn);
-  Pulse(Picture(hand, "Ring", "ui/ring", {.size = {76, 76}, .color = kWhite.WithAlpha(0.8f)}), 0.2f, kTapSeconds);
+  Pulse(Picture(hand, "Ring", "ui/ring", {.size = {76, 76}, .color = kWhite.WithAlpha(0.8f)}), 0.2f,
+        kTapSeconds);
   Bob(Picture(hand, "Glove", "ui/hand", {.at = {5, -14}}).Turned(20), {0, 13}, kTapSeconds);
   return hand;
 }

@@ -33,7 +33,9 @@ class Motion : public Behaviour {
 /// Pulsing and popping in, which share the scale. A scale that somebody else sets becomes the new rest.
 class Swell final : public Motion {
  public:
-  static Swell& On(Node object) { return object->Find<Swell>() ? *object->Get<Swell>() : *object->Add<Swell>(); }
+  static Swell& On(Node object) {
+    return object->Find<Swell>() ? *object->Get<Swell>() : *object->Add<Swell>();
+  }
 
   float amount = 0;
   float seconds = 1;
@@ -61,7 +63,9 @@ class Float final : public Motion {
   Float(Vec2 reach, float seconds) : reach_(reach), seconds_(seconds) {}
 
  private:
-  void Pose(float age) override { Self()->SetDrawShift(Self()->ToWorld().Vector(reach_ * Wave(age, seconds_))); }
+  void Pose(float age) override {
+    Self()->SetDrawShift(Self()->ToWorld().Vector(reach_ * Wave(age, seconds_)));
+  }
   void OnDisable() override { Self()->SetDrawShift({}); }
 
   Vec2 reach_;

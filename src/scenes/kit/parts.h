@@ -10,7 +10,8 @@
 namespace glimtor::kit {
 
 /// The sprite `stem` in that hue if it is one of those `drawn`; otherwise `fallback`.
-std::string InHue(std::string_view stem, Hue hue, std::initializer_list<Hue> drawn, std::string_view fallback);
+std::string InHue(std::string_view stem, Hue hue, std::initializer_list<Hue> drawn,
+                  std::string_view fallback);
 
 inline bool operator==(Hue a, Hue b) { return a.outline == b.outline; }
 inline Vec2 SizeOr(Vec2 size, Vec2 fallback) { return size == Vec2{} ? fallback : size; }

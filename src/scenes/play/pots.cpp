@@ -55,7 +55,8 @@ void AddPots() {
 
   const Node shade = AddPixelSpace(row, "Black");
   shade->SetSorting({sorting::kScenery});
-  kit::Picture(shade, "Shade", "fx/glow", {{0, -520}, {1300, 220}, kit::kNight.WithAlpha(0.5f)}).image->fit = Image::Fit::kStretch;
+  kit::Picture(shade, "Shade", "fx/glow", {{0, -520}, {1300, 220}, kit::kNight.WithAlpha(0.5f)}).image->fit =
+      Image::Fit::kStretch;
 
   int place = -2;
   for (const Glaze& glaze : {kTeal, kViolet, kRose, kViolet, kTeal}) AddPot(row, place++, glaze);

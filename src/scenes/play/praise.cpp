@@ -17,7 +17,9 @@ const ClipSet& Flourish() {
   static const ClipSet set{
       .clips = {{.name = "flourish",
                  .length = 1.9f,
-                 .tracks = {{"", Channel::kScale, {{0, 0.2f}, {0.35f, 1, Ease::kOutBack}, {1.4f, 1}, {1.9f, 1.12f}}},
+                 .tracks = {{"",
+                             Channel::kScale,
+                             {{0, 0.2f}, {0.35f, 1, Ease::kOutBack}, {1.4f, 1}, {1.9f, 1.12f}}},
                             {"", Channel::kRotation, {{0, -12}, {0.6f, 0, Ease::kOutElastic}}},
                             {"", Channel::kY, {{1.2f, 0}, {1.9f, 36, Ease::kIn}}},
                             {"", Channel::kOpacity, {{0, 0}, {0.1f, 1}, {1.4f, 1}, {1.85f, 0}}}}}},
@@ -51,7 +53,8 @@ Node AddCombo(Node canvas) {
   combo->Add<AutoDisable>();
   const auto colors = combo->Add<changeColors>();
   colors->comboText = kit::Label(body, "Text", {}, {.size = {520, 90}, .font = 56});
-  for (const std::uint32_t rgb : {0xFFE45C, 0xFFB347, 0xFF9AB8, 0x9BE84E, 0x8FE6FF, 0xEAB0FF, 0xA8FFF0, 0xFFFFFF}) {
+  for (const std::uint32_t rgb :
+       {0xFFE45C, 0xFFB347, 0xFF9AB8, 0x9BE84E, 0x8FE6FF, 0xEAB0FF, 0xA8FFF0, 0xFFFFFF}) {
     colors->newColor.push_back(Color::Hex(rgb));
   }
   return combo;

@@ -35,7 +35,8 @@ class TouchScreen : public testing::Test {
   void Tap(Vec2 point) { Drag(point, point, 0); }
   void Drag(Vec2 from, Vec2 to, int frames = 10) {
     Touch(TouchPhase::kDown, from);
-    for (int i = 1; i <= frames; ++i) Touch(TouchPhase::kMove, Lerp(from, to, static_cast<float>(i) / frames));
+    for (int i = 1; i <= frames; ++i)
+      Touch(TouchPhase::kMove, Lerp(from, to, static_cast<float>(i) / frames));
     Touch(TouchPhase::kUp, to);
   }
 

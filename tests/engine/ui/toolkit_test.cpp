@@ -110,7 +110,8 @@ TEST_F(Toolkit, GameLearnsOfTouchesOnWidgetsButNotOfThoseOnAnExclusiveCanvas) {
   const Ref<Canvas> system = Canvas::Create("System");
   system->exclusive = true;
   AddButton(system->Self(), "system", {200, 0});
-  for (const auto [x, seen, over] : {std::tuple{0.f, true, true}, {200.f, false, true}, {-200.f, true, false}}) {
+  for (const auto [x, seen, over] :
+       {std::tuple{0.f, true, true}, {200.f, false, true}, {-200.f, true, false}}) {
     Touch(TouchPhase::kDown, {x, 0});
     EXPECT_EQ(Input().TouchBegan(), seen) << x;
     Touch(TouchPhase::kUp, {x, 0});

@@ -7,8 +7,8 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
 #include "engine/support/scratch_folder.h"
+#include "engine/ui/canvas.h"
 
 namespace glimtor {
 namespace {
@@ -31,19 +31,23 @@ class Characters : public testing::Test {
 };
 
 TEST_F(Characters, EveryClipFindsItsBonesAndSprites) {
-  std::vector<Node> cast{BuildLumo({}),    BuildPeekingLumo({}), BuildAlice({}),        BuildRooster({}),
-                         BuildKitten({}),  BuildBoxKitten({}),   BuildBubbleKitten({}), BuildChick({}),
-                         BuildChameleon({}), BuildButterfly({}), BuildBreakingHeart({})};
+  std::vector<Node> cast{BuildLumo({}),      BuildPeekingLumo({}), BuildAlice({}),        BuildRooster({}),
+                         BuildKitten({}),    BuildBoxKitten({}),   BuildBubbleKitten({}), BuildChick({}),
+                         BuildChameleon({}), BuildButterfly({}),   BuildBreakingHeart({})};
   for (int number = 1; number <= kHeroCount; ++number) cast.push_back(BuildHero({}, "Hero", number));
   for (int grade = 0; grade < 3; ++grade) cast.push_back(BuildBee({}, "Bee", grade));
-  for (int plumage = 0; plumage < 5; ++plumage) cast.push_back(BuildGiantChick({}, "Chick", Plumage{plumage}));
+  for (int plumage = 0; plumage < 5; ++plumage)
+    cast.push_back(BuildGiantChick({}, "Chick", Plumage{plumage}));
 
   for (const Node& figure : cast) {
     const Ref<Animator> animator = figure->Get<Animator>();
     for (const engine::Clip& clip : animator->Clips()) {
       animator->Play(clip.name);
       for (const engine::SpriteTrack& track : clip.sprites) {
-        for (const auto& key : track.keys) { animator->Play(clip.name, key.time); engine::PrepareToDraw(); }
+        for (const auto& key : track.keys) {
+          animator->Play(clip.name, key.time);
+          engine::PrepareToDraw();
+        }
       }
     }
   }

@@ -14,7 +14,8 @@ class PopupQueue : public TouchScreen {
 
   static std::string Queued() {
     std::string names;
-    for (const auto& entry : WindowsManager::Instance->WindowContainerList) names += entry.windowObject->Name();
+    for (const auto& entry : WindowsManager::Instance->WindowContainerList)
+      names += entry.windowObject->Name();
     return names;
   }
   std::string Shown() const {

@@ -37,7 +37,9 @@ void PressAtRandom(Player& player, std::uint64_t seed) {
 }
 
 /// More seeds come with --gtest_shuffle --gtest_repeat=N.
-std::uint64_t Seed(int round) { return testing::UnitTest::GetInstance()->random_seed() * GTEST_FLAG_GET(shuffle) * 10 + round; }
+std::uint64_t Seed(int round) {
+  return testing::UnitTest::GetInstance()->random_seed() * GTEST_FLAG_GET(shuffle) * 10 + round;
+}
 
 TEST(DeadEnds, NoneInARunningLevel) {
   for (int round = 0; round < 3; ++round) {

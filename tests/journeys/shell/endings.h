@@ -12,13 +12,18 @@ inline const std::vector<std::string> kLosingField{"3 1 1 1 1 1 1 1 1 1 1"};
 inline constexpr double kEndingSeconds = 30;
 
 inline LevelSetup OneShot(int number, std::function<void()> prepare = {}) {
-  return {.launcher = BallColor::red, .shots = 1, .stars = "1/2/3", .number = number, .prepare = std::move(prepare)};
+  return {.launcher = BallColor::red,
+          .shots = 1,
+          .stars = "1/2/3",
+          .number = number,
+          .prepare = std::move(prepare)};
 }
 
 /// Has won the level with three stars; its end screens are on their way.
 class Winner : public InLevel {
  public:
-  explicit Winner(int number, std::function<void()> prepare = {}) : InLevel(kWinningField, OneShot(number, prepare)) {
+  explicit Winner(int number, std::function<void()> prepare = {})
+      : InLevel(kWinningField, OneShot(number, prepare)) {
     ShootAtAngle(90);
   }
   void AwaitNextButton() { Until("MenuComplete/Image/Next", kEndingSeconds); }
@@ -27,7 +32,8 @@ class Winner : public InLevel {
 /// Has run out of shots, and looks at the extra-shots offer.
 class Loser : public InLevel {
  public:
-  explicit Loser(int number, std::function<void()> prepare = {}) : InLevel(kLosingField, OneShot(number, prepare)) {
+  explicit Loser(int number, std::function<void()> prepare = {})
+      : InLevel(kLosingField, OneShot(number, prepare)) {
     ShootAtAngle(90);
     Until("Canvas/MenuPreGameOver", kEndingSeconds);
   }

@@ -64,8 +64,10 @@ TEST(StartScreen, SpeaksThePhonesLanguageWithItsLogo) {
     const char* locale;
     const char* language;
     const char* logo;
-  } cases[] = {{"tr_TR", "Turkish", "IntroImage_Turkish"}, {"zh_CN", "Chinese", "IntroImage_Chinese"},
-               {"zh_TW", "English", "IntroImage_English"}, {"de_DE", "German", "IntroImage_English"},
+  } cases[] = {{"tr_TR", "Turkish", "IntroImage_Turkish"},
+               {"zh_CN", "Chinese", "IntroImage_Chinese"},
+               {"zh_TW", "English", "IntroImage_English"},
+               {"de_DE", "German", "IntroImage_English"},
                {"fi_FI", "English", "IntroImage_English"}};
   for (const auto& [locale, language, logo] : cases) {
     Player player({.locale = locale});

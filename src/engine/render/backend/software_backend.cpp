@@ -105,7 +105,7 @@ class Rasteriser {
   void FillSpan(int start, int x, int y, int count) {
     if (texture_) {
       // The nudge keeps a texel that lies exactly on a pixel from being blurred by rounding.
-      constexpr double kNudge = spans::kOneTexel / 512;
+      constexpr double kNudge = spans::kOneTexel / 512.;
       const auto fixed = [](double value) {
         return static_cast<std::int64_t>(value + (value < 0 ? -.5 : .5));
       };
