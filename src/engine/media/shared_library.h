@@ -24,8 +24,6 @@ class SharedLibrary {
 
 }  // namespace engine
 
-// NOLINTBEGIN(bugprone-macro-parentheses): the argument is a name.
 /// Declares a member with the name and the type of a function of `library`.
 #define ENGINE_IMPORT(library, function) \
   decltype(::function)* const function = library.Find<decltype(::function)>(#function)
-// NOLINTEND(bugprone-macro-parentheses)

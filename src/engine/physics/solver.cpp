@@ -36,7 +36,6 @@ struct Recipe {
 };
 
 const Recipe& RecipeOf(b2Fixture* fixture) {
-  // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps the pointer as an integer.
   return *reinterpret_cast<const Recipe*>(fixture->GetUserData().pointer);
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/render/text/lettering.h"
 
-typedef struct _PangoFont PangoFont;  // NOLINT(bugprone-reserved-identifier): Pango's own name.
+typedef struct _PangoFont PangoFont;
 
 namespace engine {
 
