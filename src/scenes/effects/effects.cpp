@@ -24,6 +24,15 @@ constexpr float kSweepSpeed = 2000;
 
 /// `size` 1 covers a ball's two rings of neighbours.
 void Blast(Node effect, float size) {
+  // In a long chain, more smoke and glare would only hide the field and slow the frame.
+  constexpr std::string_view kFullBlast = "FullBlast";
+  constexpr std::size_t kMostFullBlasts = 3;
+  if (AllWithTag(kFullBlast).size() >= kMostFullBlasts) {
+    return PlayOnce(
+        effect, sfx::dynamiteExplosion,
+        {Swell("fx/blast", 0.3f * size, 0.8f * size, 0.22f), Debris({"fx/ember"}, 3, 700 * size)});
+  }
+  effect->SetTag(kFullBlast);
   const int pieces = static_cast<int>(10 * size) + 3;
   PlayOnce(
       effect, sfx::dynamiteExplosion,
