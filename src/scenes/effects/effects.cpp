@@ -22,17 +22,23 @@ constexpr Color kVoid = Color::Hex(0xC98BFF);
 /// The sweeps cross the whole field in about a third of a second.
 constexpr float kSweepSpeed = 2000;
 
+/// Only a few blasts at a time get their whole look: in a long chain, more smoke and glare would hide the
+/// field and slow the frame.
+bool ClaimFullBlast(Node effect) {
+  constexpr std::string_view kFullBlast = "FullBlast";
+  constexpr std::size_t kMostFullBlasts = 2;
+  if (AllWithTag(kFullBlast).size() >= kMostFullBlasts) return false;
+  effect->SetTag(kFullBlast);
+  return true;
+}
+
 /// `size` 1 covers a ball's two rings of neighbours.
 void Blast(Node effect, float size) {
-  // In a long chain, more smoke and glare would only hide the field and slow the frame.
-  constexpr std::string_view kFullBlast = "FullBlast";
-  constexpr std::size_t kMostFullBlasts = 3;
-  if (AllWithTag(kFullBlast).size() >= kMostFullBlasts) {
+  if (!ClaimFullBlast(effect)) {
     return PlayOnce(
         effect, sfx::dynamiteExplosion,
         {Swell("fx/blast", 0.3f * size, 0.8f * size, 0.22f), Debris({"fx/ember"}, 3, 700 * size)});
   }
-  effect->SetTag(kFullBlast);
   const int pieces = static_cast<int>(10 * size) + 3;
   PlayOnce(
       effect, sfx::dynamiteExplosion,
@@ -44,6 +50,7 @@ void Blast(Node effect, float size) {
 }
 
 void RainbowBlast(Node effect) {
+  if (!ClaimFullBlast(effect)) return PlayOnce(effect, sfx::bubbleExplosion, {Twinkles(6, 600, Rainbow())});
   PlayOnce(
       effect, sfx::bubbleExplosion,
       {Flash("fx/glow", 2, 4, 0.35f), Swell("fx/rainbow-ring", 0.3f, 2.1f, 0.45f),
