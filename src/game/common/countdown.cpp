@@ -1,6 +1,7 @@
 #include "game/common/countdown.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/common/common.h"
 
@@ -14,8 +15,10 @@ constexpr double kLongest = 2e9;
 
 }  // namespace
 
+void Countdown::Hold(double seconds) { left_ = std::fmin(std::fmax(seconds, -kLongest), kLongest); }
+
 void Countdown::Start(double seconds) {
-  left_ = std::min(seconds, kLongest);
+  Hold(seconds);
   seen_ = WallClock();
   Store();
 }
@@ -31,7 +34,7 @@ void Countdown::Add(double seconds) {
 
 void Countdown::Load(double idleSeconds) {
   const double stored = Prefs().GetFloat(secondsKey_);
-  left_ = stored > 0 ? std::min(stored, kLongest) : idleSeconds;
+  Hold(stored > 0 ? stored : idleSeconds);
 
   const DateTime now = WallClock();
   const auto exit = DateTime::ParseIso(Prefs().GetString(exitDateKey_), now.UtcOffsetSeconds());

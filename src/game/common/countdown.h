@@ -41,7 +41,7 @@ class Countdown {
   /// or an exit date that cannot be read, counts as none.
   double Follow(const engine::DateTime& now);
   /// Sets the seconds without storing them.
-  void Hold(double seconds) { left_ = seconds; }
+  void Hold(double seconds);
 
  private:
   static constexpr double kEnd = 1;
