@@ -33,8 +33,8 @@ void BuildWhenShown(Node object, std::function<void()> build) {
   object->Add<DeferredBuilder>(std::move(build));
 }
 
-kit::PopupHandle ClosablePopup(Node canvas, std::string_view name, kit::PopupOptions options) {
-  const auto popup = kit::Popup(canvas, name, std::move(options));
+kit::PopupHandle ClosablePopup(Node canvas, std::string_view name, const kit::PopupOptions& options) {
+  const auto popup = kit::Popup(canvas, name, options);
   popup.CloseButton().OnPress(popup.Add<AnimationManager>(), &AnimationManager::CloseMenu);
   return popup;
 }

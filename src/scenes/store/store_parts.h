@@ -14,7 +14,7 @@ namespace glimtor::store {
 void BuildWhenShown(Node object, std::function<void()> build);
 
 /// A popup whose cross closes it through its own hub.
-kit::PopupHandle ClosablePopup(Node canvas, std::string_view name, kit::PopupOptions options);
+kit::PopupHandle ClosablePopup(Node canvas, std::string_view name, const kit::PopupOptions& options);
 
 /// A picture that floats in front of turning rays and twinkles, on a night-blue plate.
 Node AddShowcase(Node panel, std::string_view sprite, kit::Box box);
