@@ -8,7 +8,6 @@
 #include "game/rewards/star_box_manager.h"
 #include "game/ui/escape.h"
 #include "game/ui/sound_base.h"
-#include "game/ui/windows_manager.h"
 #include "services/services.h"
 
 namespace glimtor {
@@ -62,8 +61,6 @@ void menucomptuto::EnabledNext() {
   hand->SetActive(Prefs().GetInt(key::kOpenLevel) <= kLastLevelWithHand &&
                   Prefs().GetInt(key::kMenuCompleteHandTutorial) < kMostHandHints);
 }
-
-void menucomptuto::CloseAnim() { QueuePopup("MenuComplete", WaitTurn); }
 
 void menugameoverselectbooster::OnEnable() {
   for (const auto& [index, after] : {std::pair{1, kAimOfferedAfter}, std::pair{2, kThirdBallOfferedAfter}}) {

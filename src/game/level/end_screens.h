@@ -25,7 +25,6 @@ class menucomptuto final : public Behaviour {
   /// Banks the stars above the previous best, once however often the screen is shown.
   void FeedStarBank(int stars);
   void EnabledNext();
-  void CloseAnim();
 
   bool starBoxAdd = false;
   /// Next, and every other button that leaves the screen.

@@ -20,7 +20,6 @@ class LevelManager final : public Behaviour {
   static inline GameStateEvents OnLose;
   static inline GameStateEvents OnMapFriend;
 
-  void MenuPlayEvent() { OnMenuPlay.Raise(); }
   void MapFriendChallange() { OnMapFriend.Raise(); }
 
   bool FacebookEnable = false;

@@ -42,11 +42,13 @@ void ProgressBarScript::UpdateDisplay(float gain) {
   slider->SetValue(score >= star3 || span <= 0 ? 1 : slider->Value() + rest / (kMostStars * span));
 }
 
+// Tested against the score, so that a run of small gains which passes the first star lands the bar beyond
+// its marker as well.
 float ProgressBarScript::Corrected(float gain, float score) {
-  if (gain >= star1 && score < star2 && !passedFirst) {
+  if (score >= star1 && score < star2 && !passedFirst) {
     passedFirst = true;
     slider->SetValue(0.33f);
-    return gain - star1;
+    return score - star1;
   }
   if (score >= star2 && score < star3 && !passedSecond) {
     passedSecond = true;

@@ -54,6 +54,20 @@ TEST(Score, TheBarGivesEachStarAThird) {
   EXPECT_EQ(Prefs().GetInt(key::kLevelStars), 2);
 }
 
+TEST(Score, TheBarIsAtTheFirstMarkerWhenTheFirstStarLights) {
+  struct Case {
+    std::vector<int> gains;
+    float fill;
+  };
+  for (const Case& test : {Case{{300, 300}, 0.33f + 100.f / 6000}, Case{{200, 1000}, 0.33f + 700.f / 6000}}) {
+    InLevel player(kOneShotWall, {.stars = "500/2500/3000"});
+    for (const int gain : test.gains) mainscript::Instance->PopupScore(gain, {});
+    player.Frame();
+    EXPECT_EQ(mainscript::Instance->stars, 1);
+    EXPECT_NEAR(BarFill(), test.fill, 1e-4);
+  }
+}
+
 TEST(Score, EqualThresholdsFillTheBarAndGiveAllTheirStars) {
   InLevel player(kOneShotWall, {.stars = "500/500/500"});
   mainscript::Instance->PopupScore(500, {});
