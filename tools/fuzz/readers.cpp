@@ -34,8 +34,11 @@ void AskForEverything(const Settings& settings, const std::string& path, int dep
   Check(settings.Has(path) != settings.GetJson(path).empty());
   if (depth == 0) return;
   for (const Settings& element : settings.GetList(path)) AskForEverything(element, "", depth - 1);
-  for (const std::string& name : settings.Keys(path))
-    AskForEverything(settings, path + "." + name, depth - 1);
+  for (const std::string& name : settings.Keys(path)) {
+    std::string child = path;
+    child.append(".").append(name);
+    AskForEverything(settings, child, depth - 1);
+  }
 }
 
 }  // namespace

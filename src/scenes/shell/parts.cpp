@@ -33,8 +33,8 @@ void AddBannerLumo(const kit::BannerHandle& banner, std::string_view clip) {
   lumo->Add<Mood>(clip);
 }
 
-Node AddBreakingHeart(Node panel, std::string name, Vec2 at) {
-  const Node heart = BuildBreakingHeart(panel, std::move(name));
+Node AddBreakingHeart(Node panel, const std::string& name, Vec2 at) {
+  const Node heart = BuildBreakingHeart(panel, name);
   heart->SetLocalPosition(at);
   heart->Add<HearQuit>();
   return heart;

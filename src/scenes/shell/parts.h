@@ -12,7 +12,7 @@ namespace glimtor {
 /// The Lumo who peeks over the popup is "happy" or "sad" whenever it is shown.
 void SetLumoMood(const kit::PopupHandle& popup, std::string_view clip);
 void AddBannerLumo(const kit::BannerHandle& banner, std::string_view clip);
-Node AddBreakingHeart(Node panel, std::string name, Vec2 at);
+Node AddBreakingHeart(Node panel, const std::string& name, Vec2 at);
 /// "CrownQuit".
 kit::NodeHandle AddCrownWarning(Node panel, kit::Box box);
 /// "Lifes", "LifesUnlimited" and "Gems" along the top of the screen, for the popups of a level.
