@@ -50,7 +50,7 @@ void Level(std::string_view input) {
   const auto& level = std::get<LevelFile>(read);
   Check(!level.mapRows.empty() && level.rowLimit.value_or(0) <= kMaxMapRows);
   Check(!level.mode || IsKnown(*level.mode));
-  Check(!level.size || level.size->columns == hex::kColumns);
+  Check(!level.size || level.size->maxCols == hex::kColumns);
   Check(!level.limit || level.limit->amount >= 0);
   for (const BallColor color : level.colorSet) Check(IsPlainColor(color));
 }

@@ -93,7 +93,6 @@ class ball final : public Behaviour {
   // Special balls (ball_special.cpp, ball_touch.cpp, ball_lines.cpp, ball_honey.cpp).
 
   static void CheckAndSetSpecial(Node object);
-  void RevertObstacle();
   /// Does what this special ball does when an effect reaches it. No effect starts twice.
   void SetOff();
   void FindLight(Node activatedByBall, Node firstCollidedBall);

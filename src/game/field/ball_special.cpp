@@ -33,12 +33,6 @@ void ball::CheckAndSetSpecial(Node object) {
   if (isGoalItem || IsSpecialTag(record.Tag())) record.specialObject = true;
 }
 
-void ball::RevertObstacle() {
-  circle->SetEnabled(true);
-  box->SetEnabled(false);
-  isHittable = true;
-}
-
 void ball::SetOff() {
   if (Is(BallColor::light)) {
     Run(DestroyLine());

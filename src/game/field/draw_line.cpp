@@ -64,7 +64,8 @@ void DrawLine::TestAiming() {
 
 void DrawLine::FollowFinger() {
   const Vec2 mousePos = Input().WorldPosition();
-  if (mousePos.y >= kCancelBottom && mousePos.y <= kCancelTop && !Grid::waitForAnim) {
+  const bool restsOnLauncher = mousePos.y >= kCancelBottom && mousePos.y <= kCancelTop;
+  if (restsOnLauncher && !Grid::waitForAnim) {
     mainscript::StopControl = true;
     draw = false;
     return;
@@ -73,7 +74,8 @@ void DrawLine::FollowFinger() {
       std::exchange(isFirstTimeAiming, false) ? mousePos : Lerp(lastMousePos, mousePos, followSpeed);
   Cast();
   pointerArm->SetRotation(AngleOf(lastMousePos - waypoints[0]) - 90);
-  GeneratePositionsPoints();
+  // While the next ball is on its way in, the shot is not taken back, but the dots hide all the same.
+  restsOnLauncher ? HidePoints() : GeneratePositionsPoints();
 }
 
 void DrawLine::Cast() {

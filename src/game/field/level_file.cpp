@@ -28,10 +28,11 @@ int Number(std::string_view piece) {
   throw Unreadable{fmt::format("\"{}\" is not a number", engine::Trim(piece))};
 }
 
-/// The `N` numbers of a line that begins with `keyword`; nothing for any other line.
+/// The `N` numbers of a line that begins with `opening`, a keyword and a blank; nothing for any other line.
 template <std::size_t N>
-std::optional<std::array<int, N>> Values(const std::string& line, const std::string& keyword) {
-  if (!line.starts_with(keyword + ' ')) return std::nullopt;
+std::optional<std::array<int, N>> Values(const std::string& line, std::string_view opening) {
+  if (!line.starts_with(opening)) return std::nullopt;
+  const std::string keyword(engine::Trim(opening));
   const std::string rest = engine::ReplaceAll(line, keyword, "");
   const auto pieces = N == 1 ? std::vector{rest} : engine::Split(engine::Trim(rest), "/", EmptyParts::kDrop);
   if (pieces.size() < N) throw Unreadable{fmt::format("{} needs {} numbers joined by \"/\"", keyword, N)};
@@ -61,18 +62,18 @@ class Reader {
 
  private:
   bool ReadKeyword(const std::string& line) {
-    if (const auto mode = Values<1>(line, "MODE")) {
+    if (const auto mode = Values<1>(line, "MODE ")) {
       level_.mode = static_cast<ModeGame>(mode->front());
       if (!IsKnown(*level_.mode)) throw Unreadable{fmt::format("there is no mode {}", mode->front())};
-    } else if (const auto size = Values<2>(line, "SIZE")) {
+    } else if (const auto size = Values<2>(line, "SIZE ")) {
       level_.size = LevelFile::Size{size->front(), size->back()};
       if (size->front() != hex::kColumns)
         throw Unreadable{fmt::format("the field has {} columns, not {}", hex::kColumns, size->front())};
-    } else if (const auto limit = Values<2>(line, "LIMIT")) {
+    } else if (const auto limit = Values<2>(line, "LIMIT ")) {
       level_.limit = LevelFile::Limit{static_cast<LIMIT>(limit->front()), std::max(limit->back(), 0)};
-    } else if (const auto colors = Values<1>(line, "COLOR LIMIT")) {
+    } else if (const auto colors = Values<1>(line, "COLOR LIMIT ")) {
       level_.colors = colors->front();
-    } else if (const auto stars = Values<3>(line, "STARS")) {
+    } else if (const auto stars = Values<3>(line, "STARS ")) {
       level_.stars = stars;
     } else {
       return false;

@@ -18,11 +18,11 @@ inline constexpr int kMaxMapRows = 70;
 /// What the text of a level says. A keyword line that the text leaves out is an empty optional.
 struct LevelFile {
   struct Size {
-    int columns = 0;
-    int rows = 0;
+    int maxCols = 0;
+    int maxRows = 0;
   };
   struct Limit {
-    LIMIT type = LIMIT::MOVES;
+    LIMIT limitType = LIMIT::MOVES;
     int amount = 0;  ///< Never negative.
   };
   struct Row {

@@ -27,7 +27,7 @@ TEST(LevelFile, ReadsEveryLineWithEitherLineEnd) {
   const std::string text = kHead + "5 1\n" + kEmptyRow + kFullRow;
   for (const LevelFile& level : {Read(text), Read(engine::ReplaceAll(text, "\n", "\r\n"))}) {
     EXPECT_EQ(level.mode, ModeGame::Animals);
-    EXPECT_EQ(level.size->rows, 2);
+    EXPECT_EQ(level.size->maxRows, 2);
     EXPECT_EQ(level.limit->amount, 25);
     EXPECT_EQ(level.colors, 3);
     EXPECT_THAT(*level.stars, ElementsAre(100, 200, 300));

@@ -82,6 +82,17 @@ TEST(Shot, IsTakenBackOverTheLauncher) {
   player.ShootAtAngle(90);
 }
 
+TEST(Shot, DotsHideOverTheLauncherAlsoWhileTheBallsAreSwapped) {
+  InLevel player({"3"});
+  player.Press("Main Camera/Change");
+  ASSERT_TRUE(Grid::waitForAnim);
+  Aim(player, {1, 2});
+  EXPECT_GT(ShownDots(), 5);
+  player.Touch(TouchPhase::kMove, PixelOf({1, -4.4f}));
+  ASSERT_TRUE(Grid::waitForAnim);
+  EXPECT_EQ(ShownDots(), 0);
+}
+
 TEST(Shot, ReboundsFromAMushroom) {
   InLevel player({"3 0 0 0 0 53"});
   player.ShootAtAngle(91);

@@ -65,7 +65,8 @@ class Checker {
     Require(level_.limit.has_value(), "LIMIT");
     Require(level_.colors.has_value(), "COLOR LIMIT");
     Require(level_.stars.has_value(), "STARS");
-    if (level_.limit && level_.limit->type != LIMIT::MOVES) Report("LIMIT", "the kind of limit must be 0");
+    if (level_.limit && level_.limit->limitType != LIMIT::MOVES)
+      Report("LIMIT", "the kind of limit must be 0");
     if (level_.limit && level_.limit->amount < 1) Report("LIMIT", "there are no shots");
     if (level_.colors && (*level_.colors < 1 || *level_.colors > std::ssize(kPlainColors)))
       Report("COLOR LIMIT", "the number of colours must be 1 to 5");
