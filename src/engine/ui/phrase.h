@@ -13,7 +13,7 @@ class Phrase {
  public:
   explicit consteval Phrase(const char* key) : key_(key) {}
 
-  const char* Key() const { return key_; }
+  constexpr const char* Key() const { return key_; }
   std::string Translated() const;
 
   /// Translated, with "{0}", "{1}", ... filled in.

@@ -65,7 +65,7 @@ void AskForLivesDialog::OnSendClicked() {
   SendLifeRequest({.message = std::string(MessageTypes::REQUEST_LIFE_MESSAGE),
                    .action = RequestAction::kAskFor,
                    .recipients = list->Selection(),
-                   .title = "Ask friends"},
+                   .title = Phrase("Ask friends").Key()},
                   {this, &AskForLivesDialog::OnAsked});
 }
 
@@ -150,7 +150,7 @@ void MessagesDialog::OnSendButtonClicked() {
   SendLifeRequest({.message = std::string(MessageTypes::GIVE_LIFE_MESSAGE),
                    .action = RequestAction::kSend,
                    .recipients = request.list->Selection(),
-                   .title = "Wanna send free lives?"},
+                   .title = Phrase("Wanna send free lives?").Key()},
                   {this, &MessagesDialog::OnLivesSent});
 }
 

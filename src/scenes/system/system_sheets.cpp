@@ -61,6 +61,8 @@ Ref<Sheet> BuildLogin(Node system) {
 Ref<Sheet> BuildRequest(Node system) {
   const Ref<Sheet> sheet = Sheet::Build(system, "Request", {}, 700);
   const Node root = sheet->Self();
+  // The title is the request's own, a whole question.
+  root->Child("Title/Text")->Get<Text>()->style.wraps = true;
   kit::Inset(root, "Inset", {.at = {0, 160}, .size = {520, 160}});
   kit::Picture(root, "Icon", "icons/mail", {.at = {-185, 160}, .size = {104, 104}});
   kit::Label(root, "Message", {}, {.at = {60, 160}, .size = {360, 130}, .style = kit::kBody});
@@ -144,8 +146,9 @@ void SystemSheets::AskName(Callback<void(std::optional<std::string>)> answered) 
 }
 
 void SystemSheets::ConfirmRequest(const RequestSheet& sheet, Callback<void(bool)> confirmed) {
-  request_->SetLabel("Title/Text", sheet.title);
-  request_->SetLabel("Message", sheet.message);
+  // The request travels in English; the sheet shows the player what it says.
+  request_->SetLabel("Title/Text", Phrases().Translate(sheet.title));
+  request_->SetLabel("Message", Phrases().Translate(sheet.message));
   request_->SetLabel("Names", Phrase("To: {0}").With(ListNames(sheet.names)));
   request_->Open(std::move(confirmed));
 }

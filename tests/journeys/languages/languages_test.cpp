@@ -85,6 +85,9 @@ TEST_P(InLanguage, PassingNoticesFit) {
           Phrase("Last 1 hour to play with unlimited lives"), Phrase("Last 24 hours to play Reward Game")});
   ReadIn(Require("System/Ad/Hint"),
          {Phrase("Close to get your reward"), Phrase("Watch to the end for your reward")});
+  ReadIn(Require("System/Request/Title"), {Phrase("Ask friends"), Phrase("Wanna send free lives?")});
+  ReadIn(Require("System/Request/Message"),
+         {Phrase("I'm out of lives, please send me one!"), Phrase("Have this free life!")});
 }
 
 TEST_P(InLanguage, TheMapAndItsWindowsFit) {

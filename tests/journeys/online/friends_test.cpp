@@ -130,6 +130,29 @@ TEST_F(Friends, LifeIsAskedForSentAndAccepted) {
   ada.Press("FriendElement(Clone)/Toggle");
 }
 
+TEST_F(Friends, RequestSheetSpeaksThePlayersLanguageWhileTheRequestStaysInEnglish) {
+  Join("Ada", 12);
+  Join("Bo", 12);
+  {
+    DriverOptions phone = Phone("Ada");
+    phone.locale = "de_DE";
+    Player ada(phone);
+    ComeBack(ada);
+    Prefs().SetInt(key::kLifes, 1);
+    OpenAskDialog(ada);
+    ada.Press("AskForLives/Image/All");
+    ada.Press("AskForLives/Image/Send");
+    EXPECT_EQ(ada.Reads("System/Request/Title/Text"), "Freunde fragen");
+    EXPECT_EQ(ada.Reads("System/Request/Message"), "Ich habe keine Leben mehr, schick mir bitte eins!");
+    EXPECT_TRUE(Require("System/Request/Message")->Get<Text>()->Fits());
+    ada.Press("System/Request/Confirm");
+    ada.Until("NoMessagesBox");
+  }
+  Player bo(Phone("Bo"));
+  ComeBack(bo);
+  EXPECT_EQ(bo.Reads("FacebookMessages/Badge/Text"), "1");
+}
+
 TEST_F(Friends, SentLifeOutlastsEveryOutageAndCountsOnce) {
   Join("Ada", 12);
   Join("Bo", 12);
