@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/storage/app_files.h"
 #include "engine/ui/image.h"
+#include "engine/ui/phrase.h"
 #include "game/common/keys.h"
 #include "game/online/share_texts.h"
 #include "game/ui/windows_manager.h"
@@ -87,7 +88,7 @@ void Vorrel::ShareScreenshot() {
 
 void Vorrel::ShareNativeImage(const std::string& text) const {
   if (createdTexture.empty() || !Files().Write(ScreenshotName, createdTexture)) return;
-  services::Device().ShareImage(*Files().FullPath(ScreenshotName), text, "Share");
+  services::Device().ShareImage(*Files().FullPath(ScreenshotName), text, Phrase("Share").Key());
 }
 
 }  // namespace glimtor

@@ -1,5 +1,6 @@
 // The rating popups, links to outside pages and the friends' windows.
 
+#include "engine/ui/phrase.h"
 #include "game/common/keys.h"
 #include "game/level/mainscript.h"
 #include "game/ui/animation_manager.h"
@@ -73,7 +74,7 @@ void AnimationManager::TermsOfUseLink() {
 }
 
 void AnimationManager::FBInvite() {
-  constexpr char kInvitation[] = "Let's Play Kelvarin";
+  constexpr const char* kInvitation = Phrase("Let's Play Kelvarin").Key();
   PlaySound(sfx::button);
   services::Social().SendRequest({.message = kInvitation, .title = kInvitation}, {});
 }

@@ -146,7 +146,7 @@ void SystemSheets::AskName(Callback<void(std::optional<std::string>)> answered) 
 }
 
 void SystemSheets::ConfirmRequest(const RequestSheet& sheet, Callback<void(bool)> confirmed) {
-  // The request travels in English; the sheet shows the player what it says.
+  // Requests and shares travel in English; the sheets show the player what they say.
   request_->SetLabel("Title/Text", Phrases().Translate(sheet.title));
   request_->SetLabel("Message", Phrases().Translate(sheet.message));
   request_->SetLabel("Names", Phrase("To: {0}").With(ListNames(sheet.names)));
@@ -154,7 +154,7 @@ void SystemSheets::ConfirmRequest(const RequestSheet& sheet, Callback<void(bool)
 }
 
 void SystemSheets::ShowShare(const ShareSheet& sheet, Callback<void()> closed) {
-  share_->SetLabel("Title/Text", sheet.title);
+  share_->SetLabel("Title/Text", Phrases().Translate(sheet.title));
   share_->SetLabel("Message", sheet.text);
   share_->SetLabel("Place", sheet.place);
   share_->Open([closed = std::move(closed)](bool) { closed(); });

@@ -86,8 +86,9 @@ TEST_P(InLanguage, PassingNoticesFit) {
   ReadIn(Require("System/Ad/Hint"),
          {Phrase("Close to get your reward"), Phrase("Watch to the end for your reward")});
   ReadIn(Require("System/Request/Title"), {Phrase("Ask friends"), Phrase("Wanna send free lives?")});
-  ReadIn(Require("System/Request/Message"),
-         {Phrase("I'm out of lives, please send me one!"), Phrase("Have this free life!")});
+  ReadIn(Require("System/Request/Message"), {Phrase("I'm out of lives, please send me one!"),
+                                             Phrase("Have this free life!"), Phrase("Let's Play Kelvarin")});
+  ReadIn(Require("System/Share/Title"), {Phrase("Share")});
 }
 
 TEST_P(InLanguage, TheMapAndItsWindowsFit) {
