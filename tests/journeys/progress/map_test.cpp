@@ -153,6 +153,19 @@ TEST(MapArrival, EveryFifthRunStartsACrownStreak) {
   }
 }
 
+TEST(MapArrival, TheSaleButtonShowsWhileACampaignRunsAndOpensIt) {
+  for (const auto [won, shown] :
+       {std::pair{11, false}, {12, true}, {1409, false}, {1415, true}, {1421, false}}) {
+    SCOPED_TRACE(won);
+    OnMap player(won);
+    player.Settle();
+    ASSERT_EQ(player.Sees("CampaignButton"), shown);
+    if (!shown) continue;
+    player.Press("CampaignButton");
+    EXPECT_THAT(ShownPopups(), ElementsAre(won == 12 ? "Campaign_1" : "Campaign_2"));
+  }
+}
+
 TEST(MapArrival, OneOfferARunAndThenTheNextLevelToWin) {
   for (const auto [buyer, offer] : {std::pair{0, "StarterPack"}, {1, "BestDeal"}}) {
     OnMap player(16, [buyer] {
