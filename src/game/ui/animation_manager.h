@@ -91,7 +91,6 @@ class AnimationManager final : public PopupHub {
   void Start() override;
 
   void PlayMain();
-  void PlayRewarded();
   void LogInAndPlay();
   void GotoMapFromMenuAsync();
   void LeaveForMap(bool preloaded);

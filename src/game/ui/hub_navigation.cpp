@@ -33,12 +33,6 @@ void AnimationManager::PlayMain() {
   if (Prefs().GetInt(key::kGdpr) != key::kYes) Prefs().SetInt(key::kGdpr, 1);
 }
 
-void AnimationManager::PlayRewarded() {
-  PlaySound(sfx::button);
-  Prefs().SetInt(key::kRewardLevels, key::kYes);
-  LoadSceneInBackground(scene::kRewardMap);
-}
-
 void AnimationManager::LogInAndPlay() {
   After(kLoginPatience, &AnimationManager::GotoMap);
   InCanvas("Loading")->Show();
