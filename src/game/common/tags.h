@@ -6,11 +6,10 @@
 
 namespace glimtor::tag {
 
-inline constexpr std::string_view kUI = "UI";                        // An open popup.
-inline constexpr std::string_view kTutorialUI = "TutorialUI";        // A running tutorial.
-inline constexpr std::string_view kMessagePeople = "messagePeople";  // A row of the friends' messages.
-inline constexpr std::string_view kMesh = "Mesh";                    // A cell of the field.
-inline constexpr std::string_view kChest = "Chest";                  // A chest on the map.
+inline constexpr std::string_view kUI = "UI";                  // An open popup.
+inline constexpr std::string_view kTutorialUI = "TutorialUI";  // A running tutorial.
+inline constexpr std::string_view kMesh = "Mesh";              // A cell of the field.
+inline constexpr std::string_view kChest = "Chest";            // A chest on the map.
 inline constexpr std::string_view kBorder = "Border";
 inline constexpr std::string_view kBall = "Ball";  // A falling ball, or a booster in the launcher.
 inline constexpr std::string_view kWinBall = "WinBall";

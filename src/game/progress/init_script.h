@@ -56,7 +56,6 @@ class InitScript final : public Behaviour {
   void AddGems(int count) { Gems += count; }
   /// The caller tests the balance.
   void SpendGems(int count) { Gems -= count; }
-  void SetGems(int count) { Gems = count; }
   void ResetGems() { Gems = 0; }
 
   // Boosters (init_script_boosts.cpp).

@@ -6,6 +6,7 @@
 #include "game/progress/init_script.h"
 #include "game/progress/level_unlock_manager.h"
 #include "game/rewards/daily_reward_manager.h"
+#include "game/store/campaigns.h"
 #include "game/ui/windows_manager.h"
 #include "services/services.h"
 
@@ -30,6 +31,7 @@ constexpr StoredInt kCrownStep{key::kCrownNumber};
 void mapCanvasManager::Start() {
   CanvasRewardGame = InCanvas("RewardGame");
   level = HighestLevelWon();
+  CampaignButtonOpen();
   OpenRewardGameAtMilestone();
   if (level >= kCrossPromoLevel && services::Device().IsOnline()) Run(WaitForCrossPromo());
   InCanvas("LuckyWheelMapButton")->SetActive(level >= kWheelLevel);
@@ -51,6 +53,10 @@ void mapCanvasManager::Update() {
   CanvasRewardGame->SetActive(isOffered);
   if (!isOffered || !std::exchange(oneTime, false)) return;
   if (const int number = RewardGameOpenedAt(level)) kRewardGame = number;
+}
+
+void mapCanvasManager::CampaignButtonOpen() {
+  InCanvas("CampaignButton")->SetActive(CampaignAt(level).has_value());
 }
 
 void mapCanvasManager::restTimer() { InitScript::RestLifeTimer4.Start(kRewardGameSeconds); }

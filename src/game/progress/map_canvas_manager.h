@@ -11,6 +11,8 @@ class mapCanvasManager final : public Behaviour {
 
   /// Queues the daily card when one is due.
   void CheckDailyReward();
+  /// Shows the sale button while a campaign runs at the highest level won.
+  void CampaignButtonOpen();
   /// Gives the reward game its full window.
   void restTimer();
 

@@ -18,8 +18,6 @@ class AnimationManager final : public PopupHub {
   void GotoMap();
   void GotoMenu();
   void GotoRewardGame();
-  void CrossClose() { GotoMap(); }
-  void gotoTargetScene();
 
   // Play buttons (hub_play.cpp).
   void Play();
@@ -56,7 +54,6 @@ class AnimationManager final : public PopupHub {
   void BuyLifeShop();
   void BuyLifeShop_button();
   void BuyBoost(BoostType type, int price, int count);
-  void GemsShopOPenRewarded();
   void StarterBestOpen();
   void TiredOpen();
   void HeartAnim2Life();
@@ -73,15 +70,11 @@ class AnimationManager final : public PopupHub {
   void Social_media(Node button);
   void Story();
   void Privacy();
-  void PrivacyPolicyLink();
   void Terms();
-  void TermsOfUseLink();
-  void RazevoDuridurGemsShop();
   void Kelvarin();
   void Zorplet();
   void Ostravel();
   void FBInvite();
-  void OpenFacebookMessages();
   void OpenFacebookPopUp();
   void ShowAskForLives();
 
@@ -98,7 +91,6 @@ class AnimationManager final : public PopupHub {
   void Start() override;
 
   void PlayMain();
-  void PlayRewarded();
   void LogInAndPlay();
   void GotoMapFromMenuAsync();
   void LeaveForMap(bool preloaded);

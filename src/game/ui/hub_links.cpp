@@ -58,28 +58,15 @@ void AnimationManager::Social_media(Node button) {
 void AnimationManager::Story() { Device().OpenPage("video_channel"); }
 void AnimationManager::Privacy() { Device().OpenPage("privacy"); }
 void AnimationManager::Terms() { Device().OpenPage("terms"); }
-void AnimationManager::RazevoDuridurGemsShop() { Device().OpenPage("store"); }
 void AnimationManager::Kelvarin() { Device().OpenPage("kelvarin_store"); }
 void AnimationManager::Zorplet() { Device().OpenPage("zorplet_store"); }
 void AnimationManager::Ostravel() { Device().OpenPage("ostravel_store"); }
-
-void AnimationManager::PrivacyPolicyLink() {
-  LogError("Got in PrivacyPolicyLink");
-  Privacy();
-}
-
-void AnimationManager::TermsOfUseLink() {
-  LogError("Got in TermsOfUseLink");
-  Terms();
-}
 
 void AnimationManager::FBInvite() {
   constexpr const char* kInvitation = Phrase("Let's Play Kelvarin").Key();
   PlaySound(sfx::button);
   services::Social().SendRequest({.message = kInvitation, .title = kInvitation}, {});
 }
-
-void AnimationManager::OpenFacebookMessages() { InCanvas("Messages")->Show(); }
 
 void AnimationManager::OpenFacebookPopUp() { QueuePopup("ConnectNowPopup", DontWait); }
 

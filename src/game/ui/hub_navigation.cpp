@@ -1,6 +1,5 @@
 // The start screen's play button, and the ways from one scene to another.
 
-#include "engine/render/camera.h"
 #include "game/common/keys.h"
 #include "game/common/saved_game.h"
 #include "game/online/account_manager.h"
@@ -32,12 +31,6 @@ void AnimationManager::PlayMain() {
     GotoMapFromMenuAsync();
   }
   if (Prefs().GetInt(key::kGdpr) != key::kYes) Prefs().SetInt(key::kGdpr, 1);
-}
-
-void AnimationManager::PlayRewarded() {
-  PlaySound(sfx::button);
-  Prefs().SetInt(key::kRewardLevels, key::kYes);
-  LoadSceneInBackground(scene::kRewardMap);
 }
 
 void AnimationManager::LogInAndPlay() {
@@ -95,11 +88,6 @@ Task AnimationManager::GotoRewardGameCor() {
   }
   UnqueuePopup("RewardPopup");
   LoadSceneInBackground(scene::kRewardMap);
-}
-
-void AnimationManager::gotoTargetScene() {
-  Prefs().SetInt(key::kOpenMenuPlay, 1);
-  Camera::Main()->Self()->SetPosition({Prefs().GetFloat(key::kLastPosMapCam), 0});
 }
 
 }  // namespace glimtor

@@ -75,7 +75,6 @@ Task AnimationManager::FollowChosenLevel() {
 void AnimationManager::Play() {
   if (IsLoading()) return;
   if (IsNamed("PlayMain")) return PlayMain();
-  if (IsNamed("PlayRewarded")) return PlayRewarded();
   if (IsNamed("MenuPlay")) return PlayChosenLevel();
   if (IsNamed("MenuPreGameOver")) return Self()->Get<menupregameover>()->BuyPlayOn();
   if (IsNamed("MenuComplete") || IsNamed("MenuGameOver")) return OfferReplay();

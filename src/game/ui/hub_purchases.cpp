@@ -143,11 +143,6 @@ void AnimationManager::BuyBoost(BoostType type, int price, int count) {
   CloseMenu();
 }
 
-void AnimationManager::GemsShopOPenRewarded() {
-  ClosePopup("GemsShop");
-  QueuePopup("LiveReward", DontWait);
-}
-
 void AnimationManager::StarterBestOpen() {
   QueuePopup(Prefs().GetInt(key::kBuyer) != 0 ? "BestDeal" : "StarterPack", DontWait);
 }

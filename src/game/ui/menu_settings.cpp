@@ -3,7 +3,6 @@
 #include "engine/ui/text.h"
 #include "game/common/keys.h"
 #include "game/common/sounds.h"
-#include "game/common/tags.h"
 #include "game/common/version.h"
 #include "game/ui/windows_manager.h"
 #include "services/services.h"
@@ -32,16 +31,9 @@ void MenuSettings::ShowAccountButton(bool loggedIn) {
   LoginButton->SetActive(!loggedIn);
 }
 
-void MenuSettings::FacebookMessages() { InCanvas("MenuSettings")->Show(); }
-
 void MenuSettings::LogOut() { ShowAccountButton(false); }
 
 void MenuSettings::Connect() { PlaySound(sfx::button); }
-
-void MenuSettings::SettingsContent() {
-  if (!services::Social().IsLoggedIn()) return;
-  for (const Node row : AllWithTag(tag::kMessagePeople)) row->Destroy();
-}
 
 void AudioSettingsUI::Refresh() {
   soundOffMark->SetActive(Prefs().GetInt(key::kSound) == 0);

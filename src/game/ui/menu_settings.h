@@ -14,10 +14,8 @@ class MenuSettings final : public Behaviour {
   /// Opens the window, unless another popup is open.
   static void Settings();
 
-  void FacebookMessages();
   void LogOut();
   void Connect();
-  void SettingsContent();
 
   /// A level's window has neither.
   Node LoginButton;

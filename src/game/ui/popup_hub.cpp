@@ -99,13 +99,6 @@ void PopupHub::LifeStarAnim() {
   ClosePopup("MenuPreGameOver");
 }
 
-void PopupHub::lose_button() {
-  LevelData::SetLimitAmount(0);
-  GamePlay::SetGameStatus(GameState::GameOver);
-}
-
-void PopupHub::win_button() { GamePlay::SetGameStatus(GameState::Win); }
-
 void PopupHub::ReturnToOpener() {
   if (IsNamed("MenuShare") || IsNamed("RemoveAdsShop")) {
     if (InGameScene() && GamePlay::Instance->winStarted) QueuePopup("MenuComplete", WaitTurn);

@@ -28,8 +28,6 @@ class PopupHub : public Behaviour {
   void BuyGems();
   void RewardedVideo();
   void LifeStarAnim();
-  void lose_button();
-  void win_button();
 
   // The booster buttons of a level (booster_buttons.cpp).
   void FiveBallsBoost();

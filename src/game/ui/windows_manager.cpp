@@ -46,10 +46,6 @@ bool WindowsManager::CheckGameobjectOnList(Node window) const {
   return std::ranges::count(WindowContainerList, window, &WindowContainer::windowObject) > 0;
 }
 
-bool WindowsManager::CheckIfCanStayOpen(Node window) const {
-  return !WindowContainerList.empty() && WindowContainerList.front().windowObject == window;
-}
-
 void WindowsManager::CloseAndClearWindowContainerList() {
   for (const WindowContainer& entry : std::exchange(WindowContainerList, {})) entry.windowObject->Hide();
 }

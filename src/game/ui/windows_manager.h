@@ -30,9 +30,7 @@ class WindowsManager final : public Behaviour {
   void CloseOtherWindows();
 
   bool CheckGameobjectOnList(Node window) const;
-  bool CheckIfCanStayOpen(Node window) const;
 
-  void ClearWindowContainerList() { WindowContainerList.clear(); }
   void CloseAndClearWindowContainerList();
 
   std::vector<WindowContainer> WindowContainerList;

@@ -1,6 +1,5 @@
 #include "scenes/store/store_scenes.h"
 
-#include "game/common/saved_game.h"
 #include "game/store/ad_mediation_start.h"
 #include "game/store/campaigns.h"
 #include "game/store/gdpr.h"
@@ -87,7 +86,7 @@ void AddSubscriptionButton(Node canvas) {
 void AddSaleButtons(Node canvas) {
   const auto campaign =
       kit::SideButton(canvas, "CampaignButton", {.icon = "icons/sale", .label = Phrase("SALE")});
-  campaign.OnPress(&OpenRunningCampaign)->SetActive(CampaignAt(HighestLevelWon()).has_value());
+  campaign.OnPress(&OpenRunningCampaign);
   kit::Sway(campaign.icon->Self(), 8);
   PutInColumn(campaign, Side::kRight, kCampaignRank);
 

@@ -153,6 +153,49 @@ TEST(MapArrival, EveryFifthRunStartsACrownStreak) {
   }
 }
 
+TEST(MapArrival, TheSaleButtonShowsWhileACampaignRunsAndOpensIt) {
+  for (const auto [won, shown] :
+       {std::pair{11, false}, {12, true}, {1409, false}, {1415, true}, {1421, false}}) {
+    SCOPED_TRACE(won);
+    OnMap player(won);
+    player.Settle();
+    ASSERT_EQ(player.Sees("CampaignButton"), shown);
+    if (!shown) continue;
+    player.Press("CampaignButton");
+    EXPECT_THAT(ShownPopups(), ElementsAre(won == 12 ? "Campaign_1" : "Campaign_2"));
+  }
+}
+
+TEST(MapButtons, CrownAndRewardPopupsHideTheirTimersUntilClosed) {
+  OnMap player(40, [] {
+    Prefs().SetInt(key::kFirstPlay, 6);
+    Prefs().SetInt(key::kSession, 9);
+  });
+  player.Settle();
+  const struct {
+    const char *button, *popup, *timer, *next;
+  } kCases[] = {{"CrownGameButton", "CrownPopup", "CrownGameButton/Timer", "MenuPlay"},
+                {"RewardGame", "RewardPopup", "RewardGame/time/Timer", nullptr}};
+  for (const auto& [button, popup, timer, next] : kCases) {
+    SCOPED_TRACE(popup);
+    ASSERT_TRUE(player.Sees(timer));
+    player.Press(button);
+    ASSERT_THAT(ShownPopups(), ElementsAre(popup));
+    EXPECT_FALSE(player.Sees(timer));
+    player.Press(fmt::format("{}/Image/Close", popup));
+    player.Wait(0.3);
+    EXPECT_TRUE(player.Sees(timer));
+    if (!next) {
+      EXPECT_THAT(ShownPopups(), IsEmpty());
+      continue;
+    }
+    // After the crown's popup comes the level that would raise the streak.
+    EXPECT_THAT(ShownPopups(), ElementsAre(next));
+    EXPECT_EQ(ChosenLevel(), 41);
+    player.Press("MenuPlay/Image/Close");
+  }
+}
+
 TEST(MapArrival, OneOfferARunAndThenTheNextLevelToWin) {
   for (const auto [buyer, offer] : {std::pair{0, "StarterPack"}, {1, "BestDeal"}}) {
     OnMap player(16, [buyer] {
