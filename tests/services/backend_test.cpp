@@ -1,6 +1,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "services/phone.h"
 
 namespace services::local {
@@ -19,22 +21,24 @@ class LocalBackendTest : public ServicesTest {
   }
 
   static Status Save(Phone& on, UserData data) {
-    return Await<Status>([&](auto done) { on->backend.UpdateUserData(data, done); });
+    return Await<Status>([&](auto done) { on->backend.UpdateUserData(data, std::move(done)); });
   }
 
   static Result<UserData> Load(Phone& on) {
-    return Await<Result<UserData>>([&](auto answer) { on->backend.GetUserData(answer); });
+    return Await<Result<UserData>>([&](auto answer) { on->backend.GetUserData(std::move(answer)); });
   }
 
   static Result<int> Add(Phone& on, int amount) {
-    return Await<Result<int>>([&](auto answer) { on->backend.AddCurrency("FGC", amount, answer); });
+    return Await<Result<int>>(
+        [&](auto answer) { on->backend.AddCurrency("FGC", amount, std::move(answer)); });
   }
 
   /// The rows around the player, as "position:name:value".
   std::vector<std::string> Around(const std::string& statistic) {
     std::vector<std::string> rows;
-    auto board = Await<Result<Leaderboard>>(
-        [&](auto answer) { phone->backend.GetFriendLeaderboardAroundPlayer(statistic, 3, answer); });
+    auto board = Await<Result<Leaderboard>>([&](auto answer) {
+      phone->backend.GetFriendLeaderboardAroundPlayer(statistic, 3, std::move(answer));
+    });
     for (const LeaderboardEntry& row : *board) {
       rows.push_back(std::to_string(row.position) + ":" + row.display_name + ":" + std::to_string(row.value));
     }
@@ -54,15 +58,15 @@ TEST_F(LocalBackendTest, AnAccountFollowsItsPlayerToAnotherPhoneAndNobodyElse) {
   EXPECT_TRUE(Join(other, "Bo")->newly_created);
   EXPECT_THAT(*Load(other), IsEmpty());
 
-  auto friends =
-      Await<Result<std::vector<BackendFriend>>>([&](auto answer) { other->backend.GetFriends(answer); });
+  auto friends = Await<Result<std::vector<BackendFriend>>>(
+      [&](auto answer) { other->backend.GetFriends(std::move(answer)); });
   EXPECT_THAT(*friends,
               ElementsAre(FieldsAre(first->player_id, FieldsAre(phone->social.Token().user_id, "Ada"))));
 }
 
 TEST_F(LocalBackendTest, OnlyALiveTokenReachesAnAccount) {
   auto log_in = [&](const std::string& token) {
-    return Await<Result<BackendLogin>>([&](auto answer) { phone->backend.LogIn(token, answer); });
+    return Await<Result<BackendLogin>>([&](auto answer) { phone->backend.LogIn(token, std::move(answer)); });
   };
   phone.LogIn("Ada");
   EXPECT_FALSE(Load(phone));
@@ -89,8 +93,8 @@ TEST_F(LocalBackendTest, RefusesMoreThanTenKeysAndStoresNoneOfThem) {
 TEST_F(LocalBackendTest, StatisticsKeepTheirHighestValue) {
   Join(phone, "Ada");
   for (int value : {5, 9, 7}) phone->backend.UpdateStatistic("Level", value);
-  auto read =
-      Await<Result<Statistics>>([&](auto answer) { phone->backend.GetStatistics({"Level", "x"}, answer); });
+  auto read = Await<Result<Statistics>>(
+      [&](auto answer) { phone->backend.GetStatistics({"Level", "x"}, std::move(answer)); });
   EXPECT_THAT(*read, ElementsAre(Pair("Level", 9)));
 }
 
@@ -104,7 +108,7 @@ TEST_F(LocalBackendTest, ALeaderboardAlwaysHoldsThePlayer) {
   EXPECT_THAT(Around("Level_2"), ElementsAre("0:Ada:0"));
   EXPECT_THAT(Around("Level_1"), ElementsAre("2:P20:20", "3:P10:10", "4:Ada:0"));
   auto whole = Await<Result<Leaderboard>>(
-      [&](auto answer) { phone->backend.GetFriendLeaderboard("Level_1", answer); });
+      [&](auto answer) { phone->backend.GetFriendLeaderboard("Level_1", std::move(answer)); });
   EXPECT_EQ(whole->size(), 4u);
 
   phone->backend.UpdateStatistic("Level_1", 25);
@@ -116,7 +120,8 @@ TEST_F(LocalBackendTest, ALeaderboardAlwaysHoldsThePlayer) {
 TEST_F(LocalBackendTest, ABalanceNeitherSinksBelowZeroNorOverflows) {
   Join(phone, "Ada");
   auto subtract = [&](int amount) {
-    return Await<Result<int>>([&](auto answer) { phone->backend.SubtractCurrency("FGC", amount, answer); });
+    return Await<Result<int>>(
+        [&](auto answer) { phone->backend.SubtractCurrency("FGC", amount, std::move(answer)); });
   };
   EXPECT_EQ(*Add(phone, 20), 20);
   EXPECT_FALSE(subtract(21));
@@ -127,7 +132,7 @@ TEST_F(LocalBackendTest, ABalanceNeitherSinksBelowZeroNorOverflows) {
 
 TEST_F(LocalBackendTest, AFailedCallChangesNothing) {
   Join(phone, "Ada");
-  auto four_calls = [&](std::vector<std::string> condition) {
+  auto four_calls = [&](const std::vector<std::string>& condition) {
     phone.local.Configure(condition);
     std::string outcomes;
     for (int call = 0; call < 4; ++call) outcomes += Add(phone, 1) ? '+' : '-';

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
@@ -64,7 +65,7 @@ SocialLogin Phone::LogIn(const std::optional<std::string>& name) {
 
 Result<BackendLogin> Phone::LogInToBackend() {
   return Await<Result<BackendLogin>>(
-      [this](auto answer) { bundle->backend.LogIn(bundle->social.Token().text, answer); });
+      [this](auto answer) { bundle->backend.LogIn(bundle->social.Token().text, std::move(answer)); });
 }
 
 ServicesTest::ServicesTest() : root(BeginTest()) {}

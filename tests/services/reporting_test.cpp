@@ -83,7 +83,8 @@ TEST_F(ReportingTest, TheConfigurationCountsOnceFetchedAndActivated) {
 }
 
 TEST_F(ReportingTest, AServerEventGoesOutOnlyWhereAnEndpointIsSet) {
-  EXPECT_TRUE(Await<Status>([&](auto done) { phone->attribution.PostServerEvent({{"s2s", "1"}}, done); }));
+  EXPECT_TRUE(
+      Await<Status>([&](auto done) { phone->attribution.PostServerEvent({{"s2s", "1"}}, std::move(done)); }));
 
   Phone set(root / "set", "en_US", R"({"attribution": {"endpoint": "http://127.0.0.1:1"}})");
   std::optional<Status> refused;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "services/phone.h"
 
 namespace services::local {
@@ -19,11 +21,12 @@ class LocalSocialTest : public ServicesTest {
   }
 
   static std::vector<PendingRequest> Inbox(Phone& of) {
-    return *Await<Result<std::vector<PendingRequest>>>([&](auto answer) { of->social.GetRequests(answer); });
+    return *Await<Result<std::vector<PendingRequest>>>(
+        [&](auto answer) { of->social.GetRequests(std::move(answer)); });
   }
 
   static Status Delete(Phone& of, const std::string& id) {
-    return Await<Status>([&](auto done) { of->social.DeleteRequest(id, done); });
+    return Await<Status>([&](auto done) { of->social.DeleteRequest(id, std::move(done)); });
   }
 
   static std::string Id(Phone& of) { return of->social.Token().user_id; }
@@ -100,10 +103,10 @@ TEST_F(LocalSocialTest, EverybodyHasAPictureOfTheirOwn) {
   phone.LogIn("Ada");
   second.LogIn("Bo");
   auto picture = [&](const std::string& id) {
-    return Await<Result<std::string>>([&](auto answer) { phone->social.GetPicture(id, answer); });
+    return Await<Result<std::string>>([&](auto answer) { phone->social.GetPicture(id, std::move(answer)); });
   };
   auto friends = Await<Result<std::vector<FriendPicture>>>(
-      [&](auto answer) { phone->social.GetFriendPictures(answer); });
+      [&](auto answer) { phone->social.GetFriendPictures(std::move(answer)); });
   ASSERT_EQ(friends->size(), 1u);
   EXPECT_EQ(friends->front().id, Id(second));
   EXPECT_TRUE(friends->front().png.starts_with("\x89PNG"));

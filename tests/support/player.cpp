@@ -16,7 +16,7 @@ DriverOptions InFolder(DriverOptions options, const std::string& folder) {
 
 }  // namespace
 
-Player::Player(DriverOptions options)
+Player::Player(const DriverOptions& options)
     : Driver(InFolder(options, ScratchFolder::Path())),
       overlay_(InFolder(options, ScratchFolder::Path()).overlay) {}
 

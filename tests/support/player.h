@@ -27,7 +27,7 @@ namespace glimtor {
 class Player : private ScratchFolder, public Driver {
  public:
   /// Without `options.data` the phone is new, and is thrown away afterwards.
-  explicit Player(DriverOptions options = {});
+  explicit Player(const DriverOptions& options = {});
   ~Player();
 
   /// Before `Start`: a save with five lives, five coins and three stars on levels 1 to `count`, whose

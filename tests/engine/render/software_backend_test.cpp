@@ -72,7 +72,7 @@ TEST(SoftwareBackend, ATextureAtItsOwnSizeIsCopiedExactly) {
   const Bitmap noise = Noise(23, 9);
   DrawList list;
   list.Begin(23, 9, kBlack);
-  list.SetPaint(Texture::Of([&] { return noise; }));
+  list.SetPaint(Texture::Of([&] { return Bitmap(noise); }));
   list.AddBox({}, {{0, 0}, {23, 9}}, kWholeTexture, {});
   SoftwareBackend backend;
   EXPECT_EQ(backend.Draw(list), noise);

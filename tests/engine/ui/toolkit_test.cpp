@@ -15,7 +15,7 @@ class Toolkit : public TouchScreen {
     return box;
   }
 
-  Node AddButton(Node parent, std::string name, Vec2 at = {}) {
+  Node AddButton(Node parent, const std::string& name, Vec2 at = {}) {
     const Node node = Box(parent, name, at);
     node->Add<Button>()->onClick.Add([this, name] { clicks.push_back(name); });
     return node;

@@ -15,7 +15,7 @@ struct Playing : InLevel {
       : InLevel({"1 2 3 4"}, {.prepare = std::move(prepare)}) {}
 };
 
-std::function<void()> LeftWith(int lives, float seconds, std::string exitDate = "") {
+std::function<void()> LeftWith(int lives, float seconds, const std::string& exitDate = "") {
   return [=] {
     Prefs().SetInt(key::kLifes, lives);
     Prefs().SetFloat("RestLifeTimer", seconds);

@@ -2,6 +2,8 @@
 
 // Levels that one shot wins or loses.
 
+#include <utility>
+
 #include "game/level/game_play.h"
 #include "support/in_level.h"
 
@@ -23,7 +25,7 @@ inline LevelSetup OneShot(int number, std::function<void()> prepare = {}) {
 class Winner : public InLevel {
  public:
   explicit Winner(int number, std::function<void()> prepare = {})
-      : InLevel(kWinningField, OneShot(number, prepare)) {
+      : InLevel(kWinningField, OneShot(number, std::move(prepare))) {
     ShootAtAngle(90);
   }
   void AwaitNextButton() { Until("MenuComplete/Image/Next", kEndingSeconds); }
@@ -33,14 +35,14 @@ class Winner : public InLevel {
 class Loser : public InLevel {
  public:
   explicit Loser(int number, std::function<void()> prepare = {})
-      : InLevel(kLosingField, OneShot(number, prepare)) {
+      : InLevel(kLosingField, OneShot(number, std::move(prepare))) {
     ShootAtAngle(90);
     Until("Canvas/MenuPreGameOver", kEndingSeconds);
   }
 };
 
 /// A `prepare` that stores these numbers.
-inline std::function<void()> Saved(std::vector<std::pair<std::string_view, int>> values) {
+inline std::function<void()> Saved(const std::vector<std::pair<std::string_view, int>>& values) {
   return [values] {
     for (const auto& [name, value] : values) Prefs().SetInt(name, value);
   };

@@ -91,7 +91,7 @@ TEST_F(SystemSheetsTest, AnAdvertisementStopsTheGameAndTellsHowFarItPlayed) {
 
 TEST_F(SystemSheetsTest, TheLoginNeedsANameAndWorksWhileTheGameIsPaused) {
   std::vector<std::optional<std::string>> names;
-  auto ask = [&] { sheets.AskName([&](std::optional<std::string> name) { names.push_back(name); }); };
+  auto ask = [&] { sheets.AskName([&](const std::optional<std::string>& name) { names.push_back(name); }); };
   Clock().SetTimeScale(0);
   ask();
   Input().FeedText("Ada");
