@@ -96,6 +96,20 @@ TEST(Cheats, OpenEachGiftAndEachOffer) {
   }
 }
 
+TEST(Cheats, ScheduleTheLifeNoticeAndCallOffTheRewardGameOne) {
+  Tester tester(40);
+  tester.UnlockAndGoTo(scene::kMap);
+  tester.Wait(1);
+  ASSERT_EQ(Prefs().GetInt(key::kRewardNot), key::kYes);
+  tester.TakeEvents();
+  tester.OpenTab("MapGeneric");
+  tester.Press("PushAdd");
+  tester.Press("rewardGameNot_cancel");
+  EXPECT_THAT(tester.TakeEventNames(),
+              testing::IsSupersetOf({"notifications/schedule", "notifications/cancel"}));
+  EXPECT_EQ(Prefs().GetInt(key::kRewardNot), 0);
+}
+
 TEST(Cheats, EndALevelEitherWay) {
   for (const auto& [cheat, screen] :
        {std::pair{"GameWin", "MenuComplete"}, {"GameOver", "MenuPreGameOver"}}) {
