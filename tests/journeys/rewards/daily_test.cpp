@@ -105,6 +105,27 @@ TEST(DailyCard, TheFirstIsFourCoinsAndTheNextComesAfterMidnight) {
   ReachTheCards(player);
 }
 
+TEST(DailyCard, ATurnedCardIsKeptWhenTheCardsAreLeftUnclaimed) {
+  for (const bool kill : {false, true}) {
+    SCOPED_TRACE(kill ? "killed" : "back key");
+    Player player;
+    player.HasWonLevels(12);
+    Prefs().SetInt(key::kDailyRewardFirstUse, 0);
+    Prefs().SetString(key::kLastRewardTime, "");
+    player.Start("map");
+    player.Press("DailyReward/Image/Card3");
+    if (kill) {
+      player.Kill();
+      player.Start("map");
+    } else {
+      player.Escape();
+    }
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("DailyReward"));
+    EXPECT_EQ(player.Coins(), 5 + 4);
+  }
+}
+
 TEST(DailyCard, AVideoDoublesItEvenIfTheGameIsKilledBeforeItArrives) {
   Player player;
   player.HasWonLevels(12);
