@@ -83,8 +83,7 @@ void AddStageKeys(Keypad& pad) {
           kit::kViolet);
   pad.Key("StageNotice", "Stage notice", OnStageGate(&LevelUnlockManager::notification), kit::kViolet);
   pad.Key("PushAdd", "Life notice", AutoNotification::PushAdd, kit::kViolet);
-  pad.Key("rewardGameNot_cancel", "Reward notice off", NotificationSystem::rewardGameNot_cancel,
-          kit::kViolet);
+  pad.Key("rewardGameNot_cancel", "RG notice off", NotificationSystem::rewardGameNot_cancel, kit::kViolet);
 }
 
 void AddRunKeys(Keypad& pad) {
