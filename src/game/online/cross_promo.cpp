@@ -14,8 +14,6 @@ void CrossPromo::OpenCross(std::string game) {
   ShowPage(activeCross);
 }
 
-void CrossPromo::ContentClose() { ShowPage({}); }
-
 void CrossPromo::ShowPage(std::string_view game) {
   for (std::size_t i = 0; i < kGames.size(); ++i) gameCross[i]->SetActive(game == kGames[i]);
   gameText->SetActive(std::ranges::count(kGames, game) > 0);

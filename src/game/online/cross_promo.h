@@ -13,7 +13,6 @@ class CrossPromo final : public Behaviour {
   static constexpr std::array kGames{"Wendrac", "Zorplet", "Kelvarin"};
 
   void OpenCross(std::string game);
-  void ContentClose();
   /// Opens the tracker link of the page that is shown.
   void GoToLink();
 

@@ -102,6 +102,8 @@ void DailyRewardManager::chooseReward(Ref<DailyRewardButton> card) {
   Prefs().SetInt(key::kDailyRewardFirstUse, 1);
   Prefs().SetString(key::kLastRewardTime, StoredTime(WallClock()));
   chosenReward = card->assignedReward;
+  // The day's card is spent now, so the card is the player's whatever happens before the claim.
+  Owe(GoodsOf(chosenReward));
   hint->Hide();
   card->TurnOver(true);
   Run(Reveal(card));
@@ -117,7 +119,15 @@ Task DailyRewardManager::Reveal(Ref<DailyRewardButton> chosen) {
   rewardedVideo->SetActive(IsVideoReady());
 }
 
+void DailyRewardManager::Update() {
+  // The back key has closed the cards before the claim.
+  if (isClicked && !claimed_ && !WindowsManager::Instance->CheckGameobjectOnList(InCanvas("DailyReward"))) {
+    claimReward();
+  }
+}
+
 void DailyRewardManager::claimReward() {
+  claimed_ = true;
   claimButton->Hide();
   rewardedVideo->Hide();
   Run(Pay({chosenReward.type, chosenReward.value * doubleReward}));
@@ -128,7 +138,6 @@ void DailyRewardManager::claimReward() {
 
 Task DailyRewardManager::Pay(Reward reward) {
   const Goods goods = GoodsOf(reward);
-  Owe(goods);
   ShowArriving(goods);
   co_await Seconds{kCreditDelay};
   PlaySound(sfx::play);
@@ -143,6 +152,7 @@ void DailyRewardManager::WatchDoubleVideo() { ShowRewardedVideo(Award::kDoubleCa
 
 void DailyRewardManager::DoubleReward() {
   doubleReward = 2;
+  Owe(GoodsOf(chosenReward));
   claimReward();
 }
 

@@ -61,12 +61,14 @@ class DailyRewardManager final : public Behaviour {
  private:
   void Wake() override { instance = this; }
   void Start() override;
+  void Update() override;
 
   Task Reveal(Ref<DailyRewardButton> chosen);
   Task Pay(Reward reward);
   void openMenuPlayInvoke();
 
   bool isClicked = false;
+  bool claimed_ = false;
   int doubleReward = 1;
 };
 

@@ -66,8 +66,6 @@ void Purchaser::BuyConsumable(const std::string& productId) {
   PurchaseStatus::Show(BuyProductID(productId) ? PurchaseStatus::kUnderWay : PurchaseStatus::kFailed);
 }
 
-void Purchaser::BuyNonConsumable() { BuyConsumable(kProductIDNonConsumable); }
-
 void Purchaser::BuySubscription(const std::string& productId) {
   Log("Got in to BuySubscription");
   if (!BuyProductID(productId)) PurchaseStatus::Show(PurchaseStatus::kFailed);

@@ -23,7 +23,6 @@ class Purchaser final : public Behaviour {
 
   // The buy buttons.
   static void BuyConsumable(const std::string& productId);
-  static void BuyNonConsumable();
   static void BuySubscription(const std::string& productId);
   static void RestorePurchases();
 

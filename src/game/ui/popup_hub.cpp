@@ -1,7 +1,6 @@
 #include "game/ui/popup_hub.h"
 
 #include "game/common/keys.h"
-#include "game/field/level_data.h"
 #include "game/level/game_play.h"
 #include "game/level/menupregameover.h"
 #include "game/progress/init_script.h"

@@ -8,6 +8,7 @@
 #include "game/rewards/star_box_manager.h"
 #include "game/store/packs.h"
 #include "game/testpanel/cheats.h"
+#include "game/testpanel/test_session.h"
 #include "scenes/kit/kit.h"
 
 namespace glimtor {
@@ -27,6 +28,10 @@ class Keypad {
     kit::Button(section_, name,
                 {.at = NextPlace(), .size = KeySize(), .style = hue, .label = std::move(label), .font = 20})
         .OnPress(std::move(action));
+  }
+
+  Ref<Text> Readout(std::string_view name) {
+    return kit::Label(section_, name, {}, {.at = NextPlace(), .size = KeySize(), .style = kit::kBody});
   }
 
   Ref<TextField> Number(std::string_view name, std::string hint) {
@@ -78,6 +83,15 @@ void AddStageKeys(Keypad& pad) {
           kit::kViolet);
   pad.Key("StageNotice", "Stage notice", OnStageGate(&LevelUnlockManager::notification), kit::kViolet);
   pad.Key("PushAdd", "Life notice", AutoNotification::PushAdd, kit::kViolet);
+  pad.Key("rewardGameNot_cancel", "RG notice off", NotificationSystem::rewardGameNot_cancel, kit::kViolet);
+}
+
+void AddRunKeys(Keypad& pad) {
+  const Ref<Text> runs = pad.Readout("SessionText");
+  const Ref<TestSession> counter = runs->Self()->Add<TestSession>();
+  counter->SessionText = runs;
+  pad.Key("TestSessions", "+1 run", {counter, &TestSession::TestSessions}, kit::kViolet);
+  pad.Key("S_f_rla", "Back to run 1", {counter, &TestSession::S_f_rla}, kit::kViolet);
 }
 
 void AddGiftKeys(Keypad& pad, Ref<TestManager> manager) {
@@ -107,6 +121,7 @@ void FillMapSection(Ref<TestManager> manager, Node section) {
   AddStopKey(pad, manager);
   pad.Key("InAppClear", "Spend tier 0", {manager, &TestManager::InAppClear}, kit::kRed);
   pad.Key("PlayerPrefsClear", "Erase the save", {manager, &TestManager::PlayerPrefsClear}, kit::kRed);
+  AddRunKeys(pad);
 }
 
 void FillGameSection(Ref<TestManager> manager, Node section) {

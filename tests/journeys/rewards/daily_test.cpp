@@ -82,12 +82,17 @@ void ReachTheCards(Player& player) {
   player.Until("DailyReward");
 }
 
-TEST(DailyCard, TheFirstIsFourCoinsAndTheNextComesAfterMidnight) {
-  Player player;
+/// A player who has never drawn a card arrives on the map.
+void ArriveNew(Player& player) {
   player.HasWonLevels(12);
   Prefs().SetInt(key::kDailyRewardFirstUse, 0);
   Prefs().SetString(key::kLastRewardTime, "");
   player.Start("map");
+}
+
+TEST(DailyCard, TheFirstIsFourCoinsAndTheNextComesAfterMidnight) {
+  Player player;
+  ArriveNew(player);
   player.Press("DailyReward/Image/Card2");
   player.Press("DailyReward/Image/Card5");
   player.Press("DailyReward/Image/Claim");
@@ -103,6 +108,24 @@ TEST(DailyCard, TheFirstIsFourCoinsAndTheNextComesAfterMidnight) {
   player.Away(kDay / 2);
   player.Relaunch("map");
   ReachTheCards(player);
+}
+
+TEST(DailyCard, ATurnedCardIsKeptWhenTheCardsAreLeftUnclaimed) {
+  for (const bool kill : {false, true}) {
+    SCOPED_TRACE(kill ? "killed" : "back key");
+    Player player;
+    ArriveNew(player);
+    player.Press("DailyReward/Image/Card3");
+    if (kill) {
+      player.Kill();
+      player.Start("map");
+    } else {
+      player.Escape();
+    }
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("DailyReward"));
+    EXPECT_EQ(player.Coins(), 5 + 4);
+  }
 }
 
 TEST(DailyCard, AVideoDoublesItEvenIfTheGameIsKilledBeforeItArrives) {

@@ -1,4 +1,5 @@
 #include "engine/storage/phrase_book.h"
+#include "engine/ui/controls.h"
 #include "game/level/game_play.h"
 #include "game/progress/init_script.h"
 #include "game/progress/level_unlock_manager.h"
@@ -96,6 +97,32 @@ TEST(Cheats, OpenEachGiftAndEachOffer) {
   }
 }
 
+TEST(Cheats, ScheduleTheLifeNoticeAndCallOffTheRewardGameOne) {
+  Tester tester(40);
+  tester.UnlockAndGoTo(scene::kMap);
+  tester.Wait(1);
+  ASSERT_EQ(Prefs().GetInt(key::kRewardNot), key::kYes);
+  tester.TakeEvents();
+  tester.OpenTab("MapGeneric");
+  tester.Press("PushAdd");
+  tester.Press("rewardGameNot_cancel");
+  EXPECT_THAT(tester.TakeEventNames(),
+              testing::IsSupersetOf({"notifications/schedule", "notifications/cancel"}));
+  EXPECT_EQ(Prefs().GetInt(key::kRewardNot), 0);
+}
+
+TEST(Cheats, MoveTheCountOfRunsOnWhichTheOffersWait) {
+  Tester tester;
+  tester.UnlockAndGoTo(scene::kMap);
+  tester.OpenTab("MapGeneric");
+  const int runs = Prefs().GetInt(key::kSession);
+  tester.Press("TestSessions");
+  tester.Frame();
+  EXPECT_EQ(tester.Reads("SessionText"), fmt::format("Runs: {}", runs + 1));
+  tester.Press("S_f_rla");
+  EXPECT_EQ(Prefs().GetInt(key::kSession), 1);
+}
+
 TEST(Cheats, EndALevelEitherWay) {
   for (const auto& [cheat, screen] :
        {std::pair{"GameWin", "MenuComplete"}, {"GameOver", "MenuPreGameOver"}}) {
@@ -117,6 +144,7 @@ TEST(Cheats, NoneFaultsInASceneThatItIsNotFor) {
       tester.GoTo(scene);
       for (const Node key :
            Require(fmt::format("TestManager/Panel/Image/Sections/{}Section", tab))->Children()) {
+        if (!key->Find<Button>()) continue;
         if (!tester.Sees("TestManager/Panel")) tester.PressDebug("Show Quorbix Test");
         tester.Press(std::string(tab) + "Generic");
         tester.Press(key->Path());
