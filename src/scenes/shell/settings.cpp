@@ -98,7 +98,7 @@ void AddMapSettings(Node canvas) {
   kit::Button(content, "Quit",
               {.at = {130, -190}, .size = {244, 88}, .style = kit::kOrange, .label = Phrase("QUIT")})
       .OnPress(hub, &PopupHub::Quit);
-  AddSupportTexts(content, settings, -400);
+  AddSupportTexts(popup.panel, settings, -400);
   popup.CloseButton().OnPress(OnRewardMap() ? Action(hub, &PopupHub::CloseMenu) : [window = popup.root] {
     window->Get<AnimationManager>()->ShowSettings2(window);
   });

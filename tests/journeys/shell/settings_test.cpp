@@ -58,6 +58,19 @@ TEST(Settings, SwitchesSilenceTheirChannelsAndOutliveAKill) {
   EXPECT_FLOAT_EQ(VolumeOf("Music(Clone)"), 0.7f);
 }
 
+TEST(Settings, OnTheMapTellTheVersionAndQuitToTheStartScreen) {
+  Player player;
+  player.HasWonLevels(12);
+  player.Start("map");
+  player.Wait(1);
+  while (!ShownPopups().empty()) player.Escape();
+  player.Press(kGear);
+  EXPECT_EQ(player.Reads("Canvas/MenuSettings/Image/Support/UserId"), "User Id :  ");
+  EXPECT_THAT(player.Reads("Canvas/MenuSettings/Image/Support/Version"), testing::MatchesRegex("V [0-9.]+"));
+  player.Press("MenuSettings/Image/SettingsContent/Quit");
+  player.AwaitScene("menu");
+}
+
 TEST(Quitting, AsksFirstAndThenCostsTheCrownStreak) {
   InLevel player(kLosingField, {.prepare = Saved({{key::kCrownNumber, 2}})});
   player.Escape();
