@@ -79,6 +79,19 @@ TEST(Winning, RewardGameWinLeavesTheMainProgressAlone) {
   EXPECT_EQ(Prefs().GetInt(key::kLastOpenedLevelRewarded), 2);
 }
 
+TEST(Winning, FirstThreeLevelsOfferNoReplay) {
+  for (const int level : {2, 3, 4}) {
+    Winner player(level, Saved({{key::kChangeBall, 3}}));
+    player.AwaitNextButton();
+    if (level <= 3) {
+      EXPECT_ANY_THROW(player.Tap("MenuComplete/Image/TryAgain")) << level;
+    } else {
+      player.Tap("MenuComplete/Image/TryAgain");
+      player.Until("Canvas/MenuGameoverSelectBooster");
+    }
+  }
+}
+
 TEST(Rating, FirstRequestHasNoCloseButtonAndFiveStarsEndAllRequests) {
   Winner player(10);
   player.Until("Canvas/RateComplete", kEndingSeconds);
