@@ -60,6 +60,21 @@ TEST(Wiring, EscapeClosesTheWindowsOfTheMap) {
   }
 }
 
+TEST(Wiring, ClosingTheCoinShopOffersTheSubscriptionOncePerRun) {
+  Player player;
+  player.HasWonLevels(59);
+  Prefs().SetInt(key::kSession, 8);
+  player.Start(scene::kMap);
+  player.Wait(1);
+  for (const bool offered : {true, false}) {
+    while (!ShownPopups().empty()) player.Escape();
+    player.Press("Canvas/Gems/AddGems");
+    player.Press("GemsShop/Image/Close");
+    player.Wait(0.5);
+    EXPECT_EQ(IsShownInCanvas("Subscription"), offered);
+  }
+}
+
 TEST(Wiring, ALessonIsListedAsTheTutorialWindow) {
   Player player;
   player.HasWonLevels(2);
