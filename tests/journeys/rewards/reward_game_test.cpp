@@ -203,6 +203,20 @@ TEST(RewardGame, LeavingItsMapKeepsTheProgressButQuittingTheAppDoesNot) {
   EXPECT_EQ(Cycle(), 1);
 }
 
+TEST(RewardGame, QuittingOneOfItsLevelsStartsItOverFromTheFirst) {
+  Entrant player(1, 2);
+  player.Start(scene::kRewardMap);
+  player.PlayOfferedLevel();
+  player.Press("Canvas/Settings");
+  player.Press("MenuSettings/Image/Quit");
+  player.Until("Canvas/RewardQuit");
+  EXPECT_FALSE(player.Sees("Canvas/Quit"));
+  player.Press("RewardQuit/Image/Exit");
+  player.AwaitScene(scene::kRewardMap);
+  EXPECT_FALSE(HasProgress());
+  EXPECT_TRUE(InRewardGame());
+}
+
 TEST(RewardGame, ALostLevelCostsNoLifeAndLeadsBackToTheFirst) {
   Entrant player(1, 2);
   player.Overlay("RewardLevels_1/3",
