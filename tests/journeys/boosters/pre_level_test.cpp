@@ -31,6 +31,33 @@ TEST(PreLevelPopup, NamesTheLevelAndLocksWhatIsNotEarnedYet) {
   EXPECT_FALSE(player.Sees("Boosters/ExtraSwitchBallsBoost"));
 }
 
+TEST(PreLevelPopup, PlayTakesALifeUnlessUnlimitedAndNotesTheMapForTheHighestLevel) {
+  const struct {
+    bool unlimited, replaysHighest;
+    int lives;
+    bool notesMap;
+  } cases[] = {
+      {false, false, 4, true}, {false, true, 4, true}, {true, false, 5, false}, {true, true, 5, true}};
+  for (const auto& [unlimited, replaysHighest, lives, notesMap] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", unlimited, replaysHighest));
+    Player player;
+    if (unlimited) {
+      Prefs().SetInt(key::kLifesUnlimited, 1);
+      Prefs().SetInt(key::kUnlimitedLifeTime, 6);
+    }
+    ArriveOnMap(player, 12, 0);
+    if (replaysHighest) {
+      player.Escape();
+      player.Press("LevelsMap/Levels/Level12");
+      player.Until("MenuPlay");
+    }
+    player.Press("MenuPlay/Image/Next");
+    player.AwaitScene(scene::kGame);
+    EXPECT_EQ(player.Lives(), lives);
+    EXPECT_EQ(Prefs().HasKey(key::kLastPosMapCam), notesMap);
+  }
+}
+
 TEST(PreLevelPopup, RefundsWhatIsTakenBackOrLeftUnplayed) {
   Player player;
   ArriveOnMap(player, 40, 45);
