@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/storage/settings.h"
 #include "game/common/sounds.h"
 #include "services/services.h"
 
@@ -21,9 +20,7 @@ void CrossPromo::ShowPage(std::string_view game) {
 
 void CrossPromo::GoToLink() {
   if (!gameText->IsActive()) return;
-  services::Device().OpenLink(
-      fmt::format("{}/{}?campaign={}_Cross_Promo", Config().GetString("attribution.tracker"),
-                  Config().GetString("attribution.trackers." + activeCross), activeCross));
+  services::Device().OpenLink(services::Attribution().TrackerLink(activeCross, activeCross + "_Cross_Promo"));
 }
 
 void LateOpenCross::OnEnable() {
