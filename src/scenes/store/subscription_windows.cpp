@@ -34,14 +34,16 @@ Action Clicking(SoundClip clip, void (*action)()) {
 
 /// In two columns, from `top` down.
 void AddPerks(Node panel, float top) {
-  constexpr Vec2 kTile{262, 96};
+  constexpr Vec2 kTile{262, 104};
+  constexpr float kGap = 6;
   int index = 0;
   for (const auto& [icon, text] : kPerks) {
-    const Vec2 place{(index % 2 - 0.5f) * (kTile.x + 6), top - index / 2 * (kTile.y + 4)};
+    const Vec2 place{(index % 2 - 0.5f) * (kTile.x + kGap), top - index / 2 * (kTile.y + kGap)};
     const Node tile = kit::Row(panel, "Perk", {.at = place, .size = kTile}).PoppingIn(0.15f + 0.05f * index);
-    kit::Picture(tile, "Icon", icon, {.at = {-88, 2}, .size = {66, 66}});
+    kit::Picture(tile, "Icon", icon, {.at = {-90, 2}, .size = {62, 62}});
+    // Room for three lines with a margin, as the longer translations need.
     kit::Label(tile, "Text", text,
-               {.at = {36, 2}, .size = {170, 76}, .style = kit::kBody, .font = 21, .align = Align::kLeft});
+               {.at = {34, 2}, .size = {178, 88}, .style = kit::kBody, .font = 21, .align = Align::kLeft});
     ++index;
   }
 }
@@ -66,11 +68,11 @@ void AddOfferPanel(Node canvas) {
   AddJoinButton(popup.panel, "FreeButton", Phrase("JOIN"));
   AddJoinButton(popup.panel, "BuyButton", Phrase("JOIN AGAIN"));
   BuildWhenShown(popup, [panel = popup.panel] {
-    AddShowcase(panel, "offers/subscription", {{0, 262}, {530, 280}});
-    AddPerks(panel, 62);
+    AddShowcase(panel, "offers/subscription", {{0, 270}, {530, 264}});
+    AddPerks(panel, 80);
     AddWeeklyPrice(panel, -228);
     kit::Label(panel, "Note", Phrase("It renews every week until you cancel it in the store."),
-               {.at = {0, -408}, .size = {500, 56}, .style = kit::kBody, .font = 20});
+               {.at = {0, -408}, .size = {420, 56}, .style = kit::kBody, .font = 20});
     AddLegalLinks(panel, -466, &Holder::PrivacyPolicyLink, &Holder::TermsOfUseLink);
   });
 }
@@ -83,7 +85,7 @@ void AddWelcome(Node canvas) {
   BuildWhenShown(popup, [panel = popup.panel, close] {
     AddShowcase(panel, "offers/subscription", {{0, 150}, {524, 310}});
     kit::Label(panel, "Note", Phrase("You are a VIP now. This gift is yours!"),
-               {.at = {0, -58}, .size = {500, 80}, .style = kit::kBody});
+               {.at = {0, -58}, .size = {400, 80}, .style = kit::kBody});
     kit::Inset(panel, "Tray", {{0, -184}, {524, 156}});
     AddPrizes(panel, kSubscriptionGift, {0, -176}, 104);
     kit::Button(kit::Group(panel, "FreeButton", {.at = {0, -346}}), "Button", {.label = Phrase("GREAT!")})
