@@ -47,7 +47,7 @@ void AddLadder(Node ladder, Node mapTimer) {
         kit::Picture(ladder, fmt::format("Point{}", i), kSteps[i].crown, {.at = {x, 0}, .size = {78, 78}});
     if (kSteps[i].prize.empty()) continue;
     const Node slot =
-        kit::Picture(points[i], "Prize", "ui/slot-violet", {.at = {0, -98}, .size = {104, 108}});
+        kit::Picture(points[i], "Prize", "ui/slot-violet", {.at = {0, -94}, .size = {104, 108}});
     kit::Picture(slot, "Icon", kSteps[i].prize, {.at = {0, 4}, .size = {82, 82}});
   }
   const Node marker = kit::Group(ladder, "Marker");
@@ -68,8 +68,8 @@ void AddCrownStreak(Node canvas) {
              {.at = {0, 228}, .size = {500, 100}, .style = kit::kBody});
   AddLadder(kit::Group(popup.panel, "Ladder", {.at = {0, 24}}), mapTimer);
   kit::Label(popup.panel, "Warning", Phrase("Lose or leave a level, and you start again."),
-             {.at = {0, -168}, .size = {500, 56}, .style = kit::kBody, .font = 22});
-  kit::Counter(popup.panel, "Time", {.at = {0, -232}, .width = 270, .icon = "icons/clock"})
+             {.at = {0, -162}, .size = {500, 60}, .style = kit::kBody, .font = 22});
+  kit::Counter(popup.panel, "Time", {.at = {0, -240}, .width = 270, .icon = "icons/clock"})
       .text->Self()
       ->Add<CrownTimer>();
   kit::Button(popup.panel, "Play", {.at = {0, -336}, .label = Phrase("PLAY")})
