@@ -70,5 +70,42 @@ TEST_F(Kit, BannerAndCurtainTakeThemselvesAway) {
   EXPECT_TRUE(!banner->IsShown() && finished);
 }
 
+TEST_F(Kit, DimmingLiftsOverAMomentWhenTheLastDimmerGoesAndNeverDoubles) {
+  const auto popup = kit::Popup(canvas, "Popup");
+  const Node close = popup.CloseButton().Hides(popup);
+  const Node mask = kit::Dimmer(canvas, "Mask").Hidden();
+  const Node behind = kit::Button(canvas, "Behind", {.at = {0, -580}});
+  // How much of the scene the shown dimmers hide, one over the other.
+  const auto darkness = [&] {
+    float through = 1;
+    for (const Node dimmer : {popup.root, mask, canvas->Child("Afterglow")}) {
+      if (dimmer->IsShown()) through *= 1 - dimmer->Get<Image>()->color.a;
+    }
+    return 1 - through;
+  };
+  popup->Show();
+  Frames(30);
+  const float dimmed = darkness();
+  ASSERT_GT(dimmed, 0.5f);
+
+  Tap(close->LocalPosition());
+  const float lifting = darkness();
+  EXPECT_GT(lifting, 0.5f);
+  EXPECT_LE(lifting, dimmed);
+  EXPECT_THAT(TouchRouter::Pressables(), ElementsAre(behind));
+  Frames(3);
+  EXPECT_LT(darkness(), lifting);
+  EXPECT_GT(darkness(), 0);
+  Frames(12);
+  EXPECT_EQ(darkness(), 0);
+
+  popup->Show();
+  Frames(30);
+  popup->Hide();
+  mask->Show();
+  Frames(1);
+  EXPECT_FLOAT_EQ(darkness(), dimmed);
+}
+
 }  // namespace
 }  // namespace glimtor

@@ -15,7 +15,28 @@ LabelHandle Inscribe(Node picture, Caption caption, Hue hue, float font, Vec2 ma
   return {{picture}, Label(picture, "Text", std::move(caption), options).text};
 }
 
+/// Marks a dimmer, so that the kit knows whether the screen is dimmed.
+class Dimming final : public Behaviour {
+ public:
+  static inline std::vector<Ref<Dimming>> shown;
+
+ private:
+  void OnEnable() override { shown.push_back(this); }
+  void OnDisable() override {
+    std::erase_if(shown, [this](Ref<Dimming> dimming) { return !dimming || dimming.Peek() == this; });
+  }
+};
+
 }  // namespace
+
+std::optional<Color> ShownDimming() {
+  std::optional<Color> strongest;
+  for (const Ref<Dimming> dimming : Dimming::shown) {
+    const Color color = dimming ? dimming->Self()->Get<Image>()->color : Color{};
+    if (color.a > 0 && color.a < 1 && (!strongest || color.a > strongest->a)) strongest = color;
+  }
+  return strongest;
+}
 
 std::string InHue(std::string_view stem, Hue hue, std::initializer_list<Hue> drawn,
                   std::string_view fallback) {
@@ -55,6 +76,7 @@ PictureHandle Dimmer(Node parent, std::string_view name, Color color) {
   const PictureHandle dimmer = Backdrop(parent, name, "ui/white");
   dimmer.image->fit = Image::Fit::kStretch;
   dimmer.image->color = color;
+  dimmer->Add<Dimming>();
   return dimmer.Blocking();
 }
 

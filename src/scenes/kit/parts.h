@@ -3,6 +3,7 @@
 // What the kit's own files share.
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "scenes/kit/basics.h"
@@ -15,6 +16,9 @@ std::string InHue(std::string_view stem, Hue hue, std::initializer_list<Hue> dra
 
 inline bool operator==(Hue a, Hue b) { return a.outline == b.outline; }
 inline Vec2 SizeOr(Vec2 size, Vec2 fallback) { return size == Vec2{} ? fallback : size; }
+
+/// The darkest translucent dimmer on the screen, if one is shown.
+std::optional<Color> ShownDimming();
 
 /// Puts the object on that sorting layer, unless it lies on a higher one already.
 void RaiseToLayer(Node object, int layer);

@@ -15,12 +15,49 @@ namespace {
 constexpr float kOpeningSeconds = 0.32f;
 constexpr float kFadeSeconds = 0.1f;
 constexpr float kFirstScale = 0.7f;
+constexpr float kClosingSeconds = 0.2f;
 
 constexpr float kRibbonDrop = 78;
 constexpr float kRibbonOverhang = 50;
 constexpr float kPeekRoom = 60;
 
 std::vector<Ref<PopupWindow>> shown;
+
+/// When the last dimmer goes, such as a closing popup's, the dimming lifts over a moment rather than at once.
+/// The veil takes no touches.
+class Afterglow final : public Behaviour {
+ public:
+  explicit Afterglow(Node veil) : veil_(veil) {}
+
+ private:
+  void LateUpdate() override {
+    if (const std::optional<Color> dimming = ShownDimming()) {
+      color_ = *dimming;
+      age_ = 0;
+      return veil_->Hide();
+    }
+    if (age_ >= kClosingSeconds) return;
+    veil_->Show();
+    veil_->Get<Image>()->color = color_.WithAlpha(color_.a * (1 - Eased(Ease::kOut, age_ / kClosingSeconds)));
+    age_ += Clock().UnscaledDelta();
+    if (age_ >= kClosingSeconds) veil_->Hide();
+  }
+
+  Node veil_;
+  Color color_;
+  float age_ = kClosingSeconds;
+};
+
+/// One for each scene root that has popups.
+void KeepAfterglow(Node parent) {
+  Node root = parent;
+  while (root->Parent()) root = root->Parent();
+  if (root->Find<Afterglow>()) return;
+  const PictureHandle veil = Backdrop(root, "Afterglow", "ui/white").Hidden();
+  veil.image->fit = Image::Fit::kStretch;
+  RaiseToLayer(veil, sorting::kPopup);
+  root->Add<Afterglow>(veil);
+}
 
 void Decorate(Node panel, bool peek) {
   const Vec2 half = panel->Size() / 2;
@@ -90,6 +127,7 @@ PopupHandle PopupHandle::OnOpened(Action action) const {
 }
 
 PopupHandle Popup(Node parent, std::string_view name, const PopupOptions& options) {
+  KeepAfterglow(parent);
   const Node root = Dimmer(parent, name).Hidden();
   RaiseToLayer(root, sorting::kPopup);
   if (options.tagged) root->SetTag("UI");
