@@ -33,7 +33,10 @@ std::optional<Color> ShownDimming() {
   std::optional<Color> strongest;
   for (const Ref<Dimming> dimming : Dimming::shown) {
     const Color color = dimming ? dimming->Self()->Get<Image>()->color : Color{};
-    if (color.a > 0 && color.a < 1 && (!strongest || color.a > strongest->a)) strongest = color;
+    // An opaque one is a curtain, which goes its own way.
+    if (color.a <= 0 || color.a >= 1) continue;
+    const Color seen = color.WithAlpha(color.a * dimming->Self()->Opacity());
+    if (!strongest || seen.a > strongest->a) strongest = seen;
   }
   return strongest;
 }

@@ -17,7 +17,7 @@ std::string InHue(std::string_view stem, Hue hue, std::initializer_list<Hue> dra
 inline bool operator==(Hue a, Hue b) { return a.outline == b.outline; }
 inline Vec2 SizeOr(Vec2 size, Vec2 fallback) { return size == Vec2{} ? fallback : size; }
 
-/// The darkest translucent dimmer on the screen, if one is shown.
+/// The darkest translucent dimmer on the screen as it is drawn now, if one is shown.
 std::optional<Color> ShownDimming();
 
 /// Puts the object on that sorting layer, unless it lies on a higher one already.

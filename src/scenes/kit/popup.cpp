@@ -31,16 +31,18 @@ class Afterglow final : public Behaviour {
 
  private:
   void LateUpdate() override {
-    if (const std::optional<Color> dimming = ShownDimming()) {
+    const float lifting =
+        age_ < kClosingSeconds ? color_.a * (1 - Eased(Ease::kOut, age_ / kClosingSeconds)) : 0;
+    // What dims the screen now takes over from the veil once it is as dark.
+    if (const std::optional<Color> dimming = ShownDimming(); dimming && dimming->a >= lifting) {
       color_ = *dimming;
       age_ = 0;
       return veil_->Hide();
     }
-    if (age_ >= kClosingSeconds) return;
+    if (lifting <= 0) return veil_->Hide();
     veil_->Show();
-    veil_->Get<Image>()->color = color_.WithAlpha(color_.a * (1 - Eased(Ease::kOut, age_ / kClosingSeconds)));
+    veil_->Get<Image>()->color = color_.WithAlpha(lifting);
     age_ += Clock().UnscaledDelta();
-    if (age_ >= kClosingSeconds) veil_->Hide();
   }
 
   Node veil_;
