@@ -9,6 +9,9 @@ namespace glimtor {
 /// code, fire balls and colour balls.
 class InOutManager final : public Behaviour {
  public:
+  /// How long a prize is shown in the middle of the screen, unless the caller says otherwise.
+  static constexpr float kPresentSeconds = 1;
+
   static inline Ref<InOutManager> instance;
 
   void startAnimation(int str, int lfe, int fball, int cball);
@@ -53,7 +56,7 @@ class InOutManager final : public Behaviour {
   void giveRewardedStar();
   Task ShowRewardGift(int star, int life, int fireball, int colorball);
   /// In the middle of the screen; then it flies to `counter`, if there is one.
-  Task Present(Node icon, Node counter, float seconds = 1);
+  Task Present(Node icon, Node counter, float seconds = kPresentSeconds);
   Task ShowWheelPrize(std::string rewardType, int count);
   Task starBoxFly(Node item, int starcount);
 };

@@ -1,3 +1,4 @@
+#include "engine/core/clock.h"
 #include "game/common/keys.h"
 #include "game/common/layers.h"
 #include "game/flyin/in_out_manager.h"
@@ -13,6 +14,26 @@ namespace {
 
 constexpr float kShowpieceSize = 190;
 constexpr float kCounterDrop = -50;
+constexpr float kFadeOutSeconds = 0.2f;
+
+/// A prize that is shown for a while and then put away, rather than flown to a counter, fades out by then.
+class FadesAway final : public Behaviour {
+ public:
+  explicit FadesAway(float seconds) : seconds_(seconds) {}
+
+ private:
+  void OnEnable() override {
+    shownAt_ = Clock().Now();
+    Self()->SetOpacity(1);
+  }
+  void LateUpdate() override {
+    const auto left = seconds_ - static_cast<float>(Clock().Now() - shownAt_);
+    Self()->SetOpacity(Clamp01(left / kFadeOutSeconds));
+  }
+
+  float seconds_;
+  double shownAt_ = 0;
+};
 
 class StockLabel final : public NumberLabel {
  public:
@@ -55,6 +76,8 @@ void AddShowingFlyIn(Node root) {
   AddAmount(flyIn.lifeAnim, "Count (1)", kShowpieceSize);
   flyIn.fireballAnim = AddShowpiece(root, "FireballPrize", icon::kFireBall);
   flyIn.colorballAnim = AddShowpiece(root, "ColorballPrize", icon::kColorBall);
+  for (const Node booster : {flyIn.fireballAnim, flyIn.colorballAnim})
+    booster->Add<FadesAway>(InOutManager::kPresentSeconds);
 
   if (InGameScene()) {
     flyIn.plusFive = AddShowpiece(root, "PlusFiveLabel", "icons/plus-five");
