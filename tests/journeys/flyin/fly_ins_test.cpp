@@ -110,6 +110,22 @@ TEST_F(FlyIns, ShowingPaysNothingButTheRewardedCoin) {
   EXPECT_EQ(Holdings(), Goods{.coins = 1});
 }
 
+TEST_F(FlyIns, ABoosterPrizeFadesOutBeforeItGoesAndIsWholeAgainNextTime) {
+  const Node prize = Require("Canvas")->Child("FlyIn")->Child("FireballPrize");
+  for (int showing = 0; showing < 2; ++showing) {
+    Showing().startAnimation(0, 0, 2, 0);
+    player.Wait(0.5);
+    EXPECT_EQ(prize->Opacity(), 1) << showing;
+    player.Wait(0.4);
+    EXPECT_TRUE(prize->IsShown());
+    EXPECT_GT(prize->Opacity(), 0);
+    EXPECT_LT(prize->Opacity(), 1);
+    player.Await("the prize to go", [&] { return !prize->IsShown(); });
+    EXPECT_LT(prize->Opacity(), 0.2f);
+    player.Await("the mask to go", [&] { return !player.Sees("FlyIn/Mask"); });
+  }
+}
+
 TEST_F(FlyIns, NothingStaysOnScreenWhenTheCallerCloses) {
   const Node row = Require("Canvas")->AddChild("Row");
   const Ref<Behaviour> caller = row->Add<Behaviour>();
