@@ -7,6 +7,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/mixer.h"
 #include "engine/core/clock.h"
+#include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/core/mailbox.h"
 #include "engine/core/per_launch.h"
@@ -15,6 +16,7 @@
 #include "engine/media/web.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "engine/render/painter.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
 #include "engine/storage/app_files.h"
@@ -73,6 +75,8 @@ struct Engine::Parts {
 
   double physicsDebt = 0;
   bool paused = false;
+  /// The preloaded scene whose art is being read ahead.
+  std::string artAheadFor;
 };
 
 const Settings& Config() { return running->settings; }
@@ -93,6 +97,7 @@ Engine::Engine(const LaunchOptions& options, Catalogue catalogue)
 }
 
 Engine::~Engine() {
+  ForgetArtReadAhead();
   parts_.reset();
   running = nullptr;
 }
@@ -126,6 +131,7 @@ void Engine::Frame(float seconds, const std::function<void()>& draw) {
   if (draw) {
     PrepareToDraw();
     draw();
+    ReadArtOfHeldScene();  // Only where frames are drawn does art get used.
   }
   tasks.Resume(TaskPhase::kEndOfFrame);
   FinishFrame();
@@ -149,10 +155,26 @@ void Engine::StepPhysics() {
 void Engine::FinishFrame() {
   parts_->world.DestroyDoomed();
   parts_->world.Tasks().Sweep();
-  parts_->world.Scenes().ChangeIfDue();
+  SceneLoader& scenes = parts_->world.Scenes();
+  const std::string before = scenes.Active();
+  scenes.ChangeIfDue();
+  if (scenes.Active() != before) {
+    // The art read ahead for a preloaded scene is kept while that scene runs, and let go by any other.
+    if (scenes.Active() != std::exchange(parts_->artAheadFor, {})) ForgetArtReadAhead();
+  }
   Canvas::FollowCamera();
   Audio().EndFrame();
   Prefs().Commit();
+}
+
+void Engine::ReadArtOfHeldScene() {
+  const std::string& held = parts_->world.Scenes().Held();
+  if (held.empty() || held == parts_->artAheadFor) return;
+  parts_->artAheadFor = held;
+  const auto& art = parts_->world.Contents().art;
+  if (const auto found = art.find(held); found != art.end()) {
+    Guarded([&] { ReadArtAhead(found->second(), DensityOf(ScreenSize())); });
+  }
 }
 
 void Engine::Pause() {

@@ -49,6 +49,7 @@ class Engine {
   void TakeInput();
   void StepPhysics();
   void FinishFrame();
+  void ReadArtOfHeldScene();
 
   std::unique_ptr<Parts> parts_;
 };

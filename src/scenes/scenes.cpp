@@ -4,6 +4,7 @@
 #include "scenes/effects/effects.h"
 #include "scenes/field/field.h"
 #include "scenes/flyin/flyin.h"
+#include "scenes/map/map_world.h"
 #include "scenes/online/online.h"
 #include "scenes/play/play.h"
 #include "scenes/pops/pops.h"
@@ -19,6 +20,7 @@ Catalogue MakeCatalogue() {
                       {std::string(scene::kMap2), BuildMainMapScene},
                       {std::string(scene::kRewardMap), BuildRewardMapScene},
                       {std::string(scene::kGame), BuildLevelScene}};
+  catalogue.art = {{std::string(scene::kMap), MainMapArt}};
   AddShellTemplates(catalogue);
   AddFieldTemplates(catalogue);
   AddBoosterTemplates(catalogue);

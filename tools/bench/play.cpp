@@ -129,6 +129,8 @@ Figures SceneChanges() {
   Figures figures;
   for (const auto to : {scene::kMap, scene::kGame, scene::kMap2, scene::kRewardMap, scene::kMenu}) {
     player.Wait(0.5);
+    // The start screen can be left only once its button shows, and reads the map's art ahead meanwhile.
+    if (SceneName() == scene::kMenu) player.Until("PlayMain");
     const std::string name = fmt::format("scene.{}>{}", SceneName(), to);
     const auto frames = player.Time([&] { player.ChangeScene(to); });
     figures[name] = std::reduce(frames.begin(), frames.end());

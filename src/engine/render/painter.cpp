@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/render/camera.h"
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,15 @@ float ScaleOf(const Affine& toScreen, Vec2 stretch = {1, 1}) {
 
 }  // namespace
 
+float DensityOf(Vec2 screen) { return std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y); }
+
+int LevelFor(float texelsPerPixel, float scale, int levels) {
+  int level = 0;
+  while (level + 1 < levels && texelsPerPixel > kMostTexelsPerPixel * scale * static_cast<float>(1 << level))
+    ++level;
+  return level;
+}
+
 bool Painter::Shows(const Affine& toScreen, const Rect& box) const {
   return list_.Shows(std::array{toScreen.Point(box.min), toScreen.Point({box.max.x, box.min.y}),
                                 toScreen.Point(box.max), toScreen.Point({box.min.x, box.max.y})});
@@ -37,11 +48,7 @@ void Painter::Use(const Sprite& sprite, float scale, bool opaque) {
   const SpriteData& data = sprite.Data();
   // Art is never taken finer than the screen needs at rest, or one swelling sprite would load a big page.
   if (!data.name.empty()) scale = std::min(scale, density_);
-  int level = 0;
-  while (level + 1 < data.texture->Levels() &&
-         data.texelsPerPixel > kMostTexelsPerPixel * scale * (1 << level))
-    ++level;
-  list_.SetPaint(data.texture, level, opaque);
+  list_.SetPaint(data.texture, LevelFor(data.texelsPerPixel, scale, data.texture->Levels()), opaque);
 }
 
 void Painter::Draw(const Sprite& sprite, const Affine& toScreen, Tint tint) {

@@ -7,6 +7,12 @@
 
 namespace engine {
 
+/// Screen pixels to an unscaled art pixel, on a screen of that size.
+float DensityOf(Vec2 screen);
+/// The level of a texture with `levels` that is fine enough where `texelsPerPixel` are shown at `scale`
+/// screen pixels to the art pixel.
+int LevelFor(float texelsPerPixel, float scale, int levels);
+
 /// Puts sprites into a draw list, leaving out what cannot be seen. Each `toScreen` maps art pixels, y
 /// downward, to the screen; a sprite that is none stands for plain colour.
 class Painter {

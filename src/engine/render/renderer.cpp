@@ -59,8 +59,7 @@ Affine Renderer::ToScreen(const Object& object, Vec2 shift) const {
 
 void Renderer::DrawItems() {
   std::ranges::stable_sort(items_, {}, [](const Item& item) { return item.state.sorting; });
-  const Vec2 screen = ScreenSize();
-  Painter painter(list_, std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y));
+  Painter painter(list_, DensityOf(ScreenSize()));
   const Rect* clip = nullptr;
   for (const auto& [visual, state] : items_) {
     if (!clip || *clip != state.clip) list_.SetClip(*(clip = &state.clip));

@@ -1,13 +1,19 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <future>
+#include <limits>
 #include <map>
+#include <optional>
 #include <set>
+#include <thread>
 
 #include "engine/core/fault.h"
 #include "engine/render/atlas_format.h"
 #include "engine/render/image_file.h"
+#include "engine/render/painter.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -15,6 +21,71 @@ namespace {
 
 /// Larger pictures are scaled down when they are read: no screen needs more, and some cannot take it.
 constexpr int kLargestImageSide = 2048;
+
+/// Pages of sheets, read in order on a thread of their own. That thread only reads the list and keeps the
+/// promises; everything else is done by the thread that made it.
+class PagesAhead {
+ public:
+  struct Page {
+    std::string stem;
+    int page = 0;
+    int level = 0;
+    atlas::Page size;
+    std::promise<Bitmap> promise;
+    std::future<Bitmap> pixels = promise.get_future();
+  };
+
+  explicit PagesAhead(std::vector<Page> pages) : pages_(std::move(pages)), reader_([this] { ReadAll(); }) {}
+  PagesAhead(const PagesAhead&) = delete;
+  PagesAhead& operator=(const PagesAhead&) = delete;
+  ~PagesAhead() {
+    stop_ = true;
+    reader_.join();
+  }
+
+  /// Waits for the page if it is still being read, and hands it over once.
+  std::optional<Bitmap> Take(const std::string& stem, int page, int level) {
+    for (Page& ahead : pages_) {
+      if (ahead.stem == stem && ahead.page == page && ahead.level == level && ahead.pixels.valid()) {
+        return ahead.pixels.get();
+      }
+    }
+    return std::nullopt;
+  }
+
+  int Untaken() const {
+    return static_cast<int>(
+        std::ranges::count_if(pages_, [](const Page& page) { return page.pixels.valid(); }));
+  }
+
+  void Await() const {
+    for (const Page& page : pages_) {
+      if (page.pixels.valid()) page.pixels.wait();
+    }
+  }
+
+  bool Has(const std::string& stem, int page, int level) const {
+    return std::ranges::any_of(pages_, [&](const Page& ahead) {
+      return ahead.stem == stem && ahead.page == page && ahead.level == level && ahead.pixels.valid();
+    });
+  }
+
+ private:
+  void ReadAll() {
+    for (Page& page : pages_) {
+      if (stop_) return;
+      try {
+        page.promise.set_value(atlas::ReadPage(page.stem, page.page, page.level, page.size));
+      } catch (...) {
+        page.promise.set_exception(std::current_exception());
+      }
+    }
+  }
+
+  std::vector<Page> pages_;
+  std::atomic<bool> stop_ = false;
+  std::thread reader_;
+};
 
 /// The sprites of the sheets that have been named so far. Art never changes, so it outlives a launch.
 class Library {
@@ -34,43 +105,92 @@ class Library {
     return found == sprites_.end() ? nullptr : found->second;
   }
 
+  void ReadAhead(const std::vector<std::string>& sheets, float density) {
+    std::vector<PagesAhead::Page> pages;
+    for (const std::string& sheet : sheets) {
+      ReadSheet(sheet);
+      const auto found = sheets_.find(sheet);
+      if (found == sheets_.end()) continue;
+      const std::string stem = folder_ + '/' + sheet;
+      for (int page = 0; page < std::ssize(found->second); ++page) {
+        const auto [size, texelsPerPixel] = found->second[page];
+        const int level = LevelFor(texelsPerPixel, density, atlas::kLevels);
+        if (!IsAhead(stem, page, level))
+          pages.push_back({.stem = stem, .page = page, .level = level, .size = size});
+      }
+    }
+    if (!pages.empty()) ahead_.push_back(std::make_unique<PagesAhead>(std::move(pages)));
+  }
+
+  int UntakenAhead() const {
+    int count = 0;
+    for (const auto& pages : ahead_) count += pages->Untaken();
+    return count;
+  }
+  void AwaitAhead() const {
+    for (const auto& pages : ahead_) pages->Await();
+  }
+  void ForgetAhead() { ahead_.clear(); }
+
  private:
+  /// A page's size, and the finest detail that one of its sprites has.
+  using PageInfo = std::pair<atlas::Page, float>;
+
   void ReadSheet(const std::string& sheet) {
     const std::string stem = folder_ + '/' + sheet;
-    if (!sheets_.insert(sheet).second || !std::filesystem::exists(stem + ".index")) return;
+    if (!named_.insert(sheet).second || !std::filesystem::exists(stem + ".index")) return;
     const atlas::Index index = atlas::ReadIndex(stem);
+    std::vector<PageInfo>& pages = sheets_[sheet];
     std::vector<std::shared_ptr<Texture>> textures;
     for (int page = 0; page < std::ssize(index.pages); ++page) {
-      const auto read = [=, size = index.pages[page]](int level) {
+      pages.emplace_back(index.pages[page], std::numeric_limits<float>::max());
+      const auto read = [=, this, size = index.pages[page]](int level) {
+        if (std::optional<Bitmap> ahead = TakeAhead(stem, page, level)) return std::move(*ahead);
         return ReadPage(stem, page, level, size);
       };
       textures.push_back(std::make_shared<Texture>(atlas::kLevels, read));
     }
     for (const atlas::Entry& entry : index.sprites) {
-      Add(sheet + '/' + entry.name, entry, index.pages[entry.page], textures[entry.page]);
+      const std::shared_ptr<const SpriteData>& sprite =
+          Add(sheet + '/' + entry.name, entry, index.pages[entry.page], textures[entry.page]);
+      float& finest = pages[entry.page].second;
+      finest = std::min(finest, sprite->texelsPerPixel);
     }
   }
 
-  void Add(const std::string& name, const atlas::Entry& entry, atlas::Page page,
-           std::shared_ptr<Texture> texture) {
+  const std::shared_ptr<const SpriteData>& Add(const std::string& name, const atlas::Entry& entry,
+                                               atlas::Page page, std::shared_ptr<Texture> texture) {
     const Vec2 texel{1.f / page.width, 1.f / page.height};
-    sprites_[name] = std::make_shared<SpriteData>(
-        SpriteData{.name = name,
-                   .texture = std::move(texture),
-                   .uv = {entry.texels.min * texel, entry.texels.max * texel},
-                   .texelsPerPixel =
-                       std::min(entry.texels.Size().x / entry.size.x, entry.texels.Size().y / entry.size.y),
-                   .size = entry.size,
-                   .pivot = entry.pivot,
-                   .sliceLeftTop = entry.sliceLeftTop,
-                   .sliceRightBottom = entry.sliceRightBottom,
-                   .ink = entry.ink,
-                   .opaque = entry.opaque});
+    return sprites_[name] = std::make_shared<SpriteData>(SpriteData{
+               .name = name,
+               .texture = std::move(texture),
+               .uv = {entry.texels.min * texel, entry.texels.max * texel},
+               .texelsPerPixel =
+                   std::min(entry.texels.Size().x / entry.size.x, entry.texels.Size().y / entry.size.y),
+               .size = entry.size,
+               .pivot = entry.pivot,
+               .sliceLeftTop = entry.sliceLeftTop,
+               .sliceRightBottom = entry.sliceRightBottom,
+               .ink = entry.ink,
+               .opaque = entry.opaque});
+  }
+
+  std::optional<Bitmap> TakeAhead(const std::string& stem, int page, int level) {
+    for (auto& pages : ahead_) {
+      if (auto bitmap = pages->Take(stem, page, level)) return bitmap;
+    }
+    return std::nullopt;
+  }
+
+  bool IsAhead(const std::string& stem, int page, int level) const {
+    return std::ranges::any_of(ahead_, [&](const auto& pages) { return pages->Has(stem, page, level); });
   }
 
   std::string folder_;
-  std::set<std::string> sheets_;
+  std::set<std::string> named_;
+  std::map<std::string, std::vector<PageInfo>> sheets_;
   std::map<std::string, std::shared_ptr<const SpriteData>, std::less<>> sprites_;
+  std::vector<std::unique_ptr<PagesAhead>> ahead_;
 };
 
 Library& TheLibrary() {
@@ -90,6 +210,13 @@ std::shared_ptr<const SpriteData> Loose(Bitmap bitmap, int levels) {
 }  // namespace
 
 void SetArtFolder(std::string folder) { TheLibrary().SetFolder(std::move(folder)); }
+
+void ReadArtAhead(const std::vector<std::string>& sheets, float density) {
+  TheLibrary().ReadAhead(sheets, density);
+}
+int PagesReadAhead() { return TheLibrary().UntakenAhead(); }
+void AwaitArtReadAhead() { TheLibrary().AwaitAhead(); }
+void ForgetArtReadAhead() { TheLibrary().ForgetAhead(); }
 
 Sprite::Sprite(std::string_view name) {
   if (name.empty()) return;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -57,5 +58,16 @@ class Sprite {
 
 /// Says where the sheets' indexes and pages lie.
 void SetArtFolder(std::string folder);
+
+/// Starts reading the pages of these sheets on a thread of its own, each at the level that shows it at rest
+/// at `density` screen pixels to the art pixel, so that their first drawing finds them ready. A drawing that
+/// comes sooner waits for its page, and gets the same pixels either way. Unknown sheets are passed over.
+void ReadArtAhead(const std::vector<std::string>& sheets, float density);
+/// The pages that are read or being read ahead, and not drawn yet.
+int PagesReadAhead();
+/// Returns once all that is being read ahead is in memory.
+void AwaitArtReadAhead();
+/// Lets go of all that was read ahead, and stops the reading.
+void ForgetArtReadAhead();
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/string_map.h"
 #include "engine/scene/component.h"
@@ -11,6 +13,8 @@ namespace engine {
 struct Catalogue {
   /// Makes the scene's roots with `CreateObject`.
   StringMap<std::function<void()>> scenes;
+  /// The art sheets that a scene shows at their full size, which are read ahead while it is preloaded.
+  StringMap<std::function<std::vector<std::string>()>> art;
   /// By path, such as "Prefabs/Cage". Fills in the object that it is handed.
   StringMap<std::function<void(Node)>> templates;
 };

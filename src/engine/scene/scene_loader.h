@@ -19,6 +19,8 @@ class SceneLoader {
 
   void Request(std::string_view name, int framesToWait);
   void Hold(std::string_view name) { held_ = name; }
+  /// The preloaded scene, or "".
+  const std::string& Held() const { return held_; }
   bool ReleaseHeld();
 
   /// The engine's call at the end of each frame.

@@ -144,6 +144,13 @@ void AddMainMapWorld() {
   }
 }
 
+std::vector<std::string> MainMapArt() {
+  const int next = std::clamp(HighestLevelWon() + 1, 1, kMainLevelCount);
+  const Landscape& look =
+      kMainLandscapes[layout::BendOfLevel(next) / layout::kBendsPerLandscape % kMainLandscapes.size()];
+  return {"map", "ui", look.sheet};
+}
+
 void AddRewardMapWorld() {
   constexpr float kRoomAfterPrize = 3;
   AddMapScenery({.landscapes = {kRewardLandscapes[std::max(RewardGameNumber(), 0) % 2]}});

@@ -112,6 +112,28 @@ TEST_F(Drawing, NeedsNoPixelsOfWhatIsOutOfViewAndRefusesUnknownNames) {
   EXPECT_EQ(image->Sprite(), "t/red");
 }
 
+TEST_F(Drawing, DrawsArtReadAheadWithoutReadingItsPagesAgain) {
+  ReadArtAhead({"t", "nowhere"}, 1);
+  AwaitArtReadAhead();
+  for (const char* level : {"0", "1", "2"})
+    ASSERT_TRUE(std::filesystem::remove(folder_ + "/t.0." + level + ".page"));
+  Add(root_, "t/red");
+  EXPECT_EQ(At(0, 0), kRed);
+}
+
+TEST_F(Drawing, ArtThatWasLetGoOrCouldNotBeReadAheadFailsAsUnreadArtDoes) {
+  Add(root_, "t/red");
+  for (const bool letGo : {true, false}) {
+    ReadArtAhead({"t"}, 1);
+    AwaitArtReadAhead();
+    if (letGo) ForgetArtReadAhead();
+    std::filesystem::remove(folder_ + "/t.0.0.page");
+    Renderer fresh;
+    EXPECT_THROW(fresh.Picture(), std::runtime_error) << letGo;
+  }
+  ForgetArtReadAhead();
+}
+
 TEST_F(Drawing, ATrailStaysBehindItsEmitterAndDiesOutAfterStop) {
   const Node comet = root_->AddChild("Comet");
   const auto sparks = comet->Add<ParticleSystem>(

@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include "engine/engine.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "game/ui/music_play.h"
 #include "support/player.h"
 
@@ -44,6 +47,29 @@ TEST(StartScreen, SecondVisitReportsNoLaunchAndKeepsTheMusicPlaying) {
   player.Wait(0.5);
   EXPECT_EQ(std::ranges::count(player.TakeEvents(), "App_Launch", &services::local::Event::name), 1);
   EXPECT_TRUE(music && music == MusicPlay::playerInstance);
+}
+
+TEST(StartScreen, WhereFramesAreDrawnTheMapsArtIsReadAheadAndAllOfItDrawn) {
+  for (const int won : {5, 1999}) {
+    SCOPED_TRACE(won);
+    Player player;
+    player.HasWonLevels(won);
+    Renderer renderer;
+    player.SetFrameRunner([&](Engine& engine) { engine.Frame(kFrameSeconds, [&] { renderer.Picture(); }); });
+    player.Start();
+    player.Wait(1);
+    AwaitArtReadAhead();
+    EXPECT_GT(PagesReadAhead(), 0);
+    player.Press("PlayMain");
+    player.AwaitScene("map");
+    player.Wait(0.1);
+    EXPECT_EQ(PagesReadAhead(), 0) << "a page was read that the map does not draw";
+  }
+  Player undrawn;
+  undrawn.HasWonLevels(5);
+  undrawn.Start();
+  undrawn.Wait(1);
+  EXPECT_EQ(PagesReadAhead(), 0);
 }
 
 TEST(StartScreen, EscapeOpensAndClosesTheExitPopupWhoseButtonQuits) {
