@@ -45,13 +45,11 @@ class PagesAhead {
 
   /// Waits for the page if it is still being read, and hands it over once.
   std::optional<Bitmap> Take(const std::string& stem, int page, int level) {
-    for (Page& ahead : pages_) {
-      if (ahead.stem == stem && ahead.page == page && ahead.level == level && ahead.pixels.valid()) {
-        return ahead.pixels.get();
-      }
-    }
-    return std::nullopt;
+    Page* ahead = Find(stem, page, level);
+    return ahead ? std::optional(ahead->pixels.get()) : std::nullopt;
   }
+
+  bool Has(const std::string& stem, int page, int level) { return Find(stem, page, level) != nullptr; }
 
   int Untaken() const {
     return static_cast<int>(
@@ -64,12 +62,6 @@ class PagesAhead {
     }
   }
 
-  bool Has(const std::string& stem, int page, int level) const {
-    return std::ranges::any_of(pages_, [&](const Page& ahead) {
-      return ahead.stem == stem && ahead.page == page && ahead.level == level && ahead.pixels.valid();
-    });
-  }
-
  private:
   void ReadAll() {
     for (Page& page : pages_) {
@@ -80,6 +72,14 @@ class PagesAhead {
         page.promise.set_exception(std::current_exception());
       }
     }
+  }
+
+  /// Only among those not taken yet.
+  Page* Find(const std::string& stem, int page, int level) {
+    const auto found = std::ranges::find_if(pages_, [&](const Page& ahead) {
+      return ahead.stem == stem && ahead.page == page && ahead.level == level && ahead.pixels.valid();
+    });
+    return found == pages_.end() ? nullptr : &*found;
   }
 
   std::vector<Page> pages_;
@@ -182,7 +182,7 @@ class Library {
     return std::nullopt;
   }
 
-  bool IsAhead(const std::string& stem, int page, int level) const {
+  bool IsAhead(const std::string& stem, int page, int level) {
     return std::ranges::any_of(ahead_, [&](const auto& pages) { return pages->Has(stem, page, level); });
   }
 
