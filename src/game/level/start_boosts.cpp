@@ -47,6 +47,13 @@ bool HasLessonColor(const ball& candidate) {
   });
 }
 
+/// The crown's presents wait until the level's lesson has been read, so that their show never covers it.
+Task AfterPopups() {
+  do {
+    co_await NextFrame{};
+  } while (IsAnyPopupOpen());
+}
+
 Node ShowOnScreen(std::string_view picture) {
   mainscript::Instance->SetIsReadyToThrow(false);
   return Instantiate(picture, {.parent = Require("Canvas")});
@@ -133,12 +140,16 @@ Task RewardedBoost::PlaceBomb() {
   co_await PreTutorial::OfLevel()->StartLevel();
 }
 
-void CrownBoostDynamite::randomInterval() {
-  Run(Place({tag::kBomb2, "Prefabs/DynamiteBoostTutorial", "Prefabs/Bomb2"},
-            {.below = 5, .sparesLessonColor = true}));
+void CrownBoostDynamite::randomInterval() { Run(PlaceDynamite()); }
+
+Task CrownBoostDynamite::PlaceDynamite() {
+  co_await AfterPopups();
+  co_await Place({tag::kBomb2, "Prefabs/DynamiteBoostTutorial", "Prefabs/Bomb2"},
+                 {.below = 5, .sparesLessonColor = true});
 }
 
 Task CrownBoostExtraBall::PlaceExtraBall() {
+  co_await AfterPopups();
   co_await Place({NameOf(BallColor::ball_nimal), "Prefabs/ExtraBallBoostTutorial", "Particles/BallsPlus"},
                  {.below = 4, .sparesLessonColor = true});
   Log("destroy bombomm");
@@ -147,6 +158,7 @@ Task CrownBoostExtraBall::PlaceExtraBall() {
 void CrownBoostAim::randomInterval() { Run(Present()); }
 
 Task CrownBoostAim::Present() {
+  co_await AfterPopups();
   const Node picture = ShowOnScreen("Prefabs/AimBoostTutorial");
   buyboost::buyaim();
   co_await Seconds{kAimShowSeconds};

@@ -45,6 +45,9 @@ class RewardedBoost final : public BallBoost {
 class CrownBoostDynamite final : public BallBoost {
  public:
   void randomInterval();
+
+ private:
+  Task PlaceDynamite();
 };
 
 class CrownBoostExtraBall final : public BallBoost {

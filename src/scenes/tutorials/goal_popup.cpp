@@ -18,8 +18,13 @@ constexpr std::array kOffers{Offer{"icons/booster-dynamite", Phrase("Watch a vid
                              Offer{"icons/booster-bomb", Phrase("Watch a video and get a free bomb!")},
                              Offer{"balls/bomb-big", Phrase("Watch a video to blast bubbles away!")}};
 
+/// Every card ends just above the PLAY button below it, whatever its height.
+constexpr float kCardsBottom = -360;
+
 Node AddCard(Node popup, std::string_view name, Phrase title, float height, kit::Hue hue) {
-  const Node card = kit::Panel(popup, name, {.size = {600, height}}).Hidden().PoppingIn();
+  const Node card = kit::Panel(popup, name, {.at = {0, kCardsBottom + height / 2}, .size = {600, height}})
+                        .Hidden()
+                        .PoppingIn();
   BuildPeekingLumo(card)->SetLocalPosition({0, height / 2 - 2});
   kit::Ribbon(card, "Ribbon", title, {.at = {0, height / 2 - 78}, .width = 700, .style = hue});
   return card;
