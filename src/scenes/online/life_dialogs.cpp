@@ -101,7 +101,7 @@ void AddInboxButton(Node canvas, Ref<MessagesDialog> inbox) {
 }
 
 void AddLifeShopButtons(Node panel, Action logIn) {
-  const kit::ButtonOptions options{.at = {0, -440},
+  const kit::ButtonOptions options{.at = {0, -452},
                                    .size = {400, 88},
                                    .style = kit::kBlue,
                                    .label = Phrase("ASK FRIENDS"),

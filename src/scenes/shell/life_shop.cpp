@@ -118,7 +118,10 @@ void AddStatus(Node panel, Ref<LiveRewarded> layout) {
 }
 
 void AddShop(Node canvas) {
-  const auto popup = kit::Popup(canvas, "LiveShop", {.title = Phrase("MORE LIVES"), .size = {600, 1000}});
+  // Taller than most and set lower, so that the friends' button below the offers has room to sit inside
+  // the frame while the top stays clear of the stocks.
+  const auto popup = kit::Popup(canvas, "LiveShop", {.title = Phrase("MORE LIVES"), .size = {600, 1080}});
+  popup.panel->SetLocalPosition({0, -40});
   const auto hub = popup.Add<AnimationManager>();
   const auto layout = popup.Add<LiveRewarded>();
   AddStocks(popup);
