@@ -12,9 +12,9 @@ constexpr Color kRayColor = Color::Hex(0xFFC93C);
 constexpr Vec2 kTallPanel{600, 740};
 constexpr Vec2 kShortPanel{600, 620};
 
-/// Hangs under the panel.
+/// Hangs from the panel's bottom edge, so that it is never taken for part of what lies behind.
 void AddBalance(Node panel) {
-  const Vec2 below{0, -panel->Size().y / 2 - 56};
+  const Vec2 below{0, -panel->Size().y / 2 - 22};
   kit::Counter(panel, "Balance", {.at = below, .textName = "Gems"}).text->Self()->Add<Counter>();
 }
 
