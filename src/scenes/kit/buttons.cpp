@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/painter.h"
+#include "game/common/sounds.h"
 #include "game/ui/small_behaviours.h"
 #include "scenes/kit/button_skin.h"
 #include "scenes/kit/parts.h"
@@ -77,6 +78,10 @@ Ref<UIHelper> SwitchOf(const ButtonHandle& button) {
 ButtonHandle ButtonHandle::OnPress(Action action) const {
   button->onClick.Add(std::move(action));
   return *this;
+}
+
+ButtonHandle ButtonHandle::Clicks() const {
+  return OnPress([] { PlaySound(sfx::button); });
 }
 
 ButtonHandle ButtonHandle::Shows(Node object) const {

@@ -20,6 +20,8 @@ struct ButtonHandle : Handle<ButtonHandle> {
     return OnPress(
         Action(owner, [owner, method, ... args = std::move(args)] { std::invoke(method, *owner, args...); }));
   }
+  /// A press plays the click, for the buttons whose handlers make no sound of their own.
+  ButtonHandle Clicks() const;
   /// A press shows, or hides, that object.
   ButtonHandle Shows(Node object) const;
   ButtonHandle Hides(Node object) const;

@@ -82,7 +82,7 @@ Node AddReleasePopup(Node canvas, Ref<LevelUnlockManager> manager) {
   kit::Label(popup.panel, "Message", Phrase("It's time to play new levels!"),
              {.at = {0, -95}, .size = {480, 90}, .style = kit::kBody, .font = 32});
   kit::Button(popup.panel, "Next", {.at = {0, -215}, .label = Phrase("PLAY")})
-      .OnPress([] { PlaySound(sfx::button); })
+      .Clicks()
       .OnPress(manager, &LevelUnlockManager::AcceptNewLevels);
   return popup;
 }

@@ -73,8 +73,7 @@ Node AddFailure(Node canvas) {
 void AddConnectWindows(Node canvas) {
   const auto button =
       kit::SideButton(canvas, "FacebookLogin", {.icon = "icons/friends", .label = Phrase("FRIENDS")});
-  button.OnPress([] { PlaySound(sfx::button); })
-      .OnPress(AnimationManager::OfCanvas(), &AnimationManager::OpenFacebookPopUp);
+  button.Clicks().OnPress(AnimationManager::OfCanvas(), &AnimationManager::OpenFacebookPopUp);
   AddGiftMarker(button, {42, 40}, 52);
   kit::Badge(button, "Reminder", std::string("!"), {.at = {42, 42}, .size = 38}).Add<FBConnectSecond>();
   PutInColumn(button, Side::kLeft, kConnectButtonRank);

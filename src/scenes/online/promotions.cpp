@@ -40,7 +40,8 @@ Ref<VideoPlayer> AddVideo(Node parent, kit::Box box, int longestSide) {
 }
 
 kit::ButtonHandle AddStoreButton(Node parent, float y) {
-  return kit::Button(parent, "Market", {.at = {0, y}, .size = {380, 104}, .label = Phrase("PLAY NOW")});
+  return kit::Button(parent, "Market", {.at = {0, y}, .size = {380, 104}, .label = Phrase("PLAY NOW")})
+      .Clicks();
 }
 
 kit::PopupOptions WindowOptions(std::string_view panelName) {
@@ -103,7 +104,7 @@ template <class Page>
 void AddPageLink(Node poster, std::string_view name, std::string_view icon, float y) {
   const auto button =
       kit::RoundButton(poster, name, {.at = {205, y}, .size = 68, .style = kit::kPink, .icon = icon});
-  button.OnPress(button.Add<Page>(), &Page::OnClick);
+  button.Clicks().OnPress(button.Add<Page>(), &Page::OnClick);
 }
 
 void AddGamesPanel(Node canvas) {
@@ -132,7 +133,8 @@ kit::ButtonHandle AddMoreGamesButton(Node popup, std::string_view name) {
                       .size = {380, 88},
                       .style = kit::kOrange,
                       .label = Phrase("MORE GAMES"),
-                      .icon = "icons/more-games"});
+                      .icon = "icons/more-games"})
+      .Clicks();
 }
 
 /// The two notices at the end of the levels offer something else to play meanwhile.
@@ -168,7 +170,8 @@ kit::ButtonHandle AddOffer(Node strip, Caption title) {
   kit::Label(strip, "Name", std::move(title),
              {.at = {130, 42}, .size = {280, 52}, .style = kit::kGold, .font = 42});
   return kit::Button(strip, "Market",
-                     {.at = {130, -28}, .size = {270, 76}, .style = kit::kPink, .label = Phrase("PLAY NOW")});
+                     {.at = {130, -28}, .size = {270, 76}, .style = kit::kPink, .label = Phrase("PLAY NOW")})
+      .Clicks();
 }
 
 Node AddPosterStrip(Node settings) {

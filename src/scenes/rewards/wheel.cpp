@@ -123,6 +123,7 @@ void AddBigGiftBar(Node panel, Ref<Wheel> wheel) {
   }
   kit::PictureButton(bar, "BigGift", "rewards/chest-royal", {.at = {228, 10}, .size = {124, 122}})
       .Swaying()
+      .Clicks()
       .OnPress(wheel, &Wheel::BigAwardOpenInfo);
   wheel->BigAwardInfo = kit::Tooltip(panel, "BigAwardInfo", Phrase("Every fifth spin wins a big gift!"),
                                      {.at = {90, 280}, .size = {420, 130}, .tail = kTop, .tailShift = 114})

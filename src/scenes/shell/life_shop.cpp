@@ -128,8 +128,9 @@ void AddShop(Node canvas) {
   AddStatus(popup.panel, layout);
   AddOffers(popup.panel, hub, layout);
   if (OnAnyMap()) AddFreeCoinsButton(popup).OnPress(hub, &AnimationManager::RewardedVideo);
-  layout->videoObject =
-      AddVideoOffer(popup.panel, "Video", "icons/heart", -153).OnPress(layout, &LiveRewarded::ShowRewarded);
+  layout->videoObject = AddVideoOffer(popup.panel, "Video", "icons/heart", -153)
+                            .Clicks()
+                            .OnPress(layout, &LiveRewarded::ShowRewarded);
   layout->tip =
       AddSentence(popup.panel, "Tip", Phrase("Lives come back by themselves, one every 15 minutes."), -323);
   popup.CloseButton().OnPress(hub, &AnimationManager::CloseMenu);

@@ -70,15 +70,18 @@ void AddPageButtons(Node content, float y) {
   for (const auto& [name, icon] : kPages) {
     const auto button =
         kit::RoundButton(content, name, {.at = {x, y}, .size = 80, .style = kit::kPink, .icon = icon});
-    button.OnPress(links, &AnimationManager::Social_media, button.node);
+    button.Clicks().OnPress(links, &AnimationManager::Social_media, button.node);
     x += 108;
   }
   kit::RoundButton(content, "Story",
                    {.at = {x, y}, .size = 80, .style = kit::kPink, .icon = "icons/glyph-video"})
+      .Clicks()
       .OnPress(links, &AnimationManager::Story);
   kit::Link(content, "Privacy", Phrase("Privacy policy"), {.at = {-125, y - 200}})
+      .Clicks()
       .OnPress(links, &AnimationManager::Privacy);
   kit::Link(content, "Terms", Phrase("Terms of use"), {.at = {125, y - 200}})
+      .Clicks()
       .OnPress(links, &AnimationManager::Terms);
 }
 

@@ -105,8 +105,10 @@ void AddSale(Node panel, const Sale& sale, const SaleLayout& layout) {
 
 void AddLegalLinks(Node panel, float y, Action privacy, Action terms) {
   constexpr Vec2 kSize{220, 44};
-  kit::Link(panel, "Privacy", Phrase("Privacy policy"), {{-118, y}, kSize}).OnPress(std::move(privacy));
-  kit::Link(panel, "Terms", Phrase("Terms of use"), {{118, y}, kSize}).OnPress(std::move(terms));
+  kit::Link(panel, "Privacy", Phrase("Privacy policy"), {{-118, y}, kSize})
+      .Clicks()
+      .OnPress(std::move(privacy));
+  kit::Link(panel, "Terms", Phrase("Terms of use"), {{118, y}, kSize}).Clicks().OnPress(std::move(terms));
 }
 
 }  // namespace glimtor::store

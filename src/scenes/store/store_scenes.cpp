@@ -67,7 +67,7 @@ void AddConsent(Node canvas) {
              {.at = {0, 66}, .size = {500, 300}, .style = kit::kBody, .font = 30});
   store::AddLegalLinks(popup.panel, -130, &GDPR::Privacy, &GDPR::Terms);
   kit::Button(popup.panel, "Accept", {.at = {0, -254}, .size = {380, 112}, .label = Phrase("ACCEPT")})
-      .OnPress([] { PlaySound(sfx::button); })
+      .Clicks()
       .OnPress(consent, &GDPR::AcceptConditions);
 }
 

@@ -1,5 +1,7 @@
 #include "endings.h"
+#include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "game/ui/sound_base.h"
 
 namespace glimtor {
@@ -58,17 +60,35 @@ TEST(Settings, SwitchesSilenceTheirChannelsAndOutliveAKill) {
   EXPECT_FLOAT_EQ(VolumeOf("Music(Clone)"), 0.7f);
 }
 
-TEST(Settings, OnTheMapTellTheVersionAndQuitToTheStartScreen) {
-  Player player;
+/// With the popups of the arrival closed.
+void ArriveOnTheMap(Player& player) {
   player.HasWonLevels(12);
   player.Start("map");
   player.Wait(1);
   while (!ShownPopups().empty()) player.Escape();
+}
+
+TEST(Settings, OnTheMapTellTheVersionAndQuitToTheStartScreen) {
+  Player player;
+  ArriveOnTheMap(player);
   player.Press(kGear);
   EXPECT_EQ(player.Reads("Canvas/MenuSettings/Image/Support/UserId"), "User Id :  ");
   EXPECT_THAT(player.Reads("Canvas/MenuSettings/Image/Support/Version"), testing::MatchesRegex("V [0-9.]+"));
   player.Press("MenuSettings/Image/SettingsContent/Quit");
   player.AwaitScene("menu");
+}
+
+TEST(Settings, LinksThatLeaveTheGameClickToo) {
+  Player player;
+  ArriveOnTheMap(player);
+  auto& audio = static_cast<SilentAudio&>(Audio().Backend());
+  player.Press(kGear);
+  for (const char* link : {"Facebook", "Instagram", "Twitter", "Story", "Privacy", "Terms"}) {
+    SCOPED_TRACE(link);
+    audio.ForgetPlayed();
+    player.Press(fmt::format("SettingsContent/{}", link));
+    EXPECT_THAT(audio.Played(), ElementsAre(testing::Field(&SilentAudio::Shot::clip, "button")));
+  }
 }
 
 TEST(Quitting, AsksFirstAndThenCostsTheCrownStreak) {
