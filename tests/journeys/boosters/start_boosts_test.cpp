@@ -39,6 +39,20 @@ TEST(CrownBoost, NeverReplacesTheChameleon) {
   }
 }
 
+TEST(CrownBoost, WaitsUntilTheLevelsLessonIsRead) {
+  Player player;
+  player.HasWonLevels(6);
+  Prefs().SetInt(key::kCrownNumber, 3);
+  player.Start(scene::kGame);
+  player.Press("PreTutorial/Close");
+  player.Until("Lesson/Image/Close");
+  player.Wait(4);
+  EXPECT_EQ(CountInField("ball_nimal"), 0);
+  player.Press("Lesson/Image/Close");
+  player.Ready();
+  EXPECT_EQ(CountInField("ball_nimal"), 1);
+}
+
 TEST(RewardedBomb, ComesForAWholeVideoAndIsFollowedByTheCrownsBooster) {
   Player player;
   player.HasWonLevels(59);
