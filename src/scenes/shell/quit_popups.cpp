@@ -8,8 +8,8 @@
 namespace glimtor {
 namespace {
 
-constexpr Vec2 kHeartPlace{0, 85};
-constexpr float kNoteY = -55;
+constexpr Vec2 kHeartPlace{0, 102};
+constexpr float kNoteY = -32;
 
 kit::PopupHandle AddQuestion(Node canvas, std::string_view name) {
   const auto popup = kit::Popup(canvas, name, {.title = Phrase("QUIT?"), .size = {600, 720}, .peek = true});
@@ -37,7 +37,7 @@ void AddQuit(Node canvas) {
           .PoppingIn(0.6f)};
   cost->text = {AddSentence(panel, "Note", Phrase("You will lose a life."), kNoteY),
                 AddSentence(panel, "NoteUnlimited", Phrase("You will lose this level's progress."), kNoteY)};
-  cost->CrownQuit = AddCrownWarning(panel, {{0, -126}, {500, 64}});
+  cost->CrownQuit = AddCrownWarning(panel, {{0, -110}, {500, 64}});
 }
 
 void AddRewardQuit(Node canvas) {
