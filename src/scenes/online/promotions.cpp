@@ -19,7 +19,7 @@ constexpr int kSmallVideoSide = 128;
 constexpr int kPromotionRank = 5;
 /// Under the tallest popup, and outside a shared picture.
 constexpr float kButtonRow = -562;
-constexpr kit::Box kPauseStrip{{0, -542}, {600, 170}};
+constexpr kit::Box kPauseStrip{{0, -552}, {600, 160}};
 constexpr Vec2 kStripPicture{-160, 0};
 
 struct Poster {
