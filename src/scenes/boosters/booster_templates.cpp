@@ -30,7 +30,8 @@ constexpr std::pair<std::string_view, std::string_view> kBombs[]{{"Prefabs/Bomb"
 /// "Image" is what goes on to fly; at 0.7 of its scale it is about as large as a ball.
 void BuildIntroduction(Node root, const Introduction& booster) {
   constexpr float kShownScale = 2.3f;
-  root->SetSorting({sorting::kPopup, 1});
+  // Under every popup and lesson: one opened while it is on show dims it with the rest of the level.
+  root->SetSorting({sorting::kPopup, -2});
   kit::Picture(root, "Glow", "ui/glow", {.size = {620, 620}, .color = kit::kNight.WithAlpha(0.8f)})
       .PoppingIn();
   kit::Rays(root, "Rays", {.size = {480, 480}, .color = kit::kHoney}).PoppingIn();

@@ -1,3 +1,4 @@
+#include "engine/ui/touch_router.h"
 #include "game/field/level_data.h"
 #include "game/level/boost_variables.h"
 #include "game/store/subscription_info_holder.h"
@@ -51,6 +52,21 @@ TEST(CrownBoost, WaitsUntilTheLevelsLessonIsRead) {
   player.Press("Lesson/Image/Close");
   player.Ready();
   EXPECT_EQ(CountInField("ball_nimal"), 1);
+}
+
+TEST(CrownBoost, GoesUnderAPopupOpenedDuringItsShow) {
+  Player player;
+  player.HasWonLevels(6);
+  Prefs().SetInt(key::kCrownNumber, 3);
+  player.Start(scene::kGame);
+  player.Press("PreTutorial/Close");
+  player.Press("Lesson/Image/Close");
+  Node show;
+  player.Await("the show",
+               [&] { return static_cast<bool>(show = FindInCanvas("ExtraBallBoostTutorial(Clone)")); });
+  player.Escape();
+  player.Until("Quit/Image/Continue");
+  EXPECT_TRUE(IsInFront(InCanvas("Quit"), show));
 }
 
 TEST(RewardedBomb, ComesForAWholeVideoAndIsFollowedByTheCrownsBooster) {
