@@ -115,5 +115,28 @@ TEST(Rating, EveryOtherWayOutLeadsToTheCompleteScreen) {
   }
 }
 
+TEST(Winning, ReportsTheStarsAndTheRewardGameThatANewLevelOpens) {
+  const struct {
+    int level;
+    std::optional<int> game;
+  } cases[] = {{40, 1}, {1150, 8}, {1450, 9}, {60, std::nullopt}};
+  for (const auto& [level, game] : cases) {
+    Winner player(level);
+    player.AwaitNextButton();
+    const auto events = player.TakeEvents();
+    const auto opened = std::ranges::find(events, "rewardBtn_open", &services::local::Event::name);
+    if (game) {
+      ASSERT_NE(opened, events.end()) << level;
+      EXPECT_EQ(opened->ParametersJson(),
+                fmt::format(R"({{"reward_game_int":{0},"reward_game":{0}}})", *game));
+    } else {
+      EXPECT_EQ(opened, events.end()) << level;
+    }
+    EXPECT_TRUE(std::ranges::any_of(events, [](const services::local::Event& event) {
+      return event.ParametersJson().find(R"("ParameterLevelAction":"Level_Star3")") != std::string::npos;
+    })) << level;
+  }
+}
+
 }  // namespace
 }  // namespace glimtor
