@@ -66,6 +66,29 @@ TEST(LifeShop, SixHoursAreAddedToARunningPeriod) {
   EXPECT_EQ(player.Coins(), 0);
 }
 
+TEST(LifeShop, ReportsEachPurchaseWithItsPrice) {
+  const struct {
+    const char* button;
+    int lives, price;
+    const char* item;
+  } cases[] = {{"BuyLife", 1, 12, "Sink_Lives2"},
+               {"BuyLife1", 0, 20, "Sink_Lives5"},
+               {"BuyLife2", 1, 60, "Sink_Lives_Infinite6hr"}};
+  for (const auto& [button, lives, price, item] : cases) {
+    Shopper player(lives, price);
+    player.TakeEvents();
+    player.Buy(button);
+    std::vector<std::string> reports;
+    for (const auto& event : player.TakeEvents()) {
+      if (event.ParametersJson().find("Sink_") != std::string::npos)
+        reports.push_back(event.ParametersJson());
+    }
+    EXPECT_THAT(reports, testing::ElementsAre(testing::AllOf(testing::HasSubstr(fmt::format("\"{}\"", item)),
+                                                             testing::HasSubstr(fmt::format(":{}", price)))))
+        << button;
+  }
+}
+
 TEST(LifeShop, TooFewCoinsOpenTheCoinShopOverIt) {
   for (const char* button : {"BuyLife", "BuyLife1", "BuyLife2"}) {
     Shopper player(0, 11);
