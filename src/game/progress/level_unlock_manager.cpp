@@ -116,7 +116,9 @@ void LevelUnlockManager::resetpref() { Prefs().DeleteKey(key::kUnlockLevelStage)
 void LevelUnlockManager::notification() {
   const bool isFirst = !Prefs().HasKey(key::kUnlockNotification);
   if (isFirst) Prefs().SetInt(key::kUnlockNotification, stageNumber);
-  if (stageNumber < Prefs().GetInt(key::kUnlockNotification) || isDateReached()) return;
+  const int firstStage = Prefs().GetInt(key::kUnlockNotification);
+  // The first notice has an id of its own, and a second one for its stage would come at the same moment.
+  if (stageNumber < firstStage || (!isFirst && stageNumber == firstStage) || isDateReached()) return;
   const std::string text = NewLevelsNotice();
   services::Notifications().Schedule(kNoticeId + (isFirst ? *stageNumber : 0),
                                      {"Yeni Levellar", text, text, LargeIcon},

@@ -65,6 +65,20 @@ TEST(Stages, AFrenchPlayerReadsTheWaitAndGetsTheNoticeInFrench) {
   EXPECT_THAT(events[0].ParametersJson(), testing::HasSubstr("de nouveaux niveaux"));
 }
 
+TEST(Stages, TheNoticeOfAStageIsScheduledOnceHoweverOftenItIsAskedFor) {
+  OnMap player(kLastReleased);
+  std::vector<std::size_t> scheduled;
+  for (int run = 0; run < 2; ++run) {
+    if (run > 0) Relaunch(player);
+    player.Until("NewLevels2");
+    player.Wait(0.5);
+    player.TakeEvents();
+    player.Press("NewLevels2/Image/Remind");
+    scheduled.push_back(std::ranges::count(player.TakeEvents(), "schedule", &services::local::Event::name));
+  }
+  EXPECT_THAT(scheduled, ElementsAre(1, 0));
+}
+
 TEST(Stages, PastTheLastLevelNothingIsOffered) {
   OnMap player(kMainLevelCount, [] { Prefs().SetInt(key::kMenuPlayOpen, key::kYes); });
   player.Wait(5);
