@@ -116,7 +116,9 @@ void AnimationManager::TakeSS() {
   const std::string scoreKey = fmt::format("Score{}", mainscript::Instance->currentLevel);
   const bool isBest = score > Prefs().GetInt(scoreKey);
   if (isBest) Prefs().SetInt(scoreKey, score);
-  card->Child("Image/HighScore")->SetActive(isBest);
+  // The win has stored its record already, and the complete screen knows whether it was one.
+  const bool wasBest = InCanvas("MenuComplete/Image/HighScore")->IsActive();
+  card->Child("Image/HighScore")->SetActive(isBest || wasBest);
   for (int i = 1; i <= kMostStars; ++i) StarOf(card, i)->SetActive(i <= mainscript::Instance->stars);
   card->Child("Image/Scores")->Get<Text>()->SetText(score);
   card->Child("Image/Level")

@@ -92,6 +92,15 @@ TEST(Winning, FirstThreeLevelsOfferNoReplay) {
   }
 }
 
+TEST(Winning, TheShareCardCallsANewBestScoreOne) {
+  for (const int best : {0, 999999}) {
+    Winner player(60, Saved({{"Score60", best}}));
+    player.Press("MenuComplete/Image/Share", kEndingSeconds);
+    player.Until("SharePreview");
+    EXPECT_EQ(Require("Canvas/MenuShare/Image/HighScore")->IsActive(), best == 0) << best;
+  }
+}
+
 TEST(Rating, FirstRequestHasNoCloseButtonAndFiveStarsEndAllRequests) {
   Winner player(10);
   player.Until("Canvas/RateComplete", kEndingSeconds);
