@@ -114,14 +114,13 @@ void LevelUnlockManager::AcceptNewLevels() {
 void LevelUnlockManager::resetpref() { Prefs().DeleteKey(key::kUnlockLevelStage); }
 
 void LevelUnlockManager::notification() {
-  const bool isFirst = !Prefs().HasKey(key::kUnlockNotification);
-  if (isFirst) Prefs().SetInt(key::kUnlockNotification, stageNumber);
+  if (!Prefs().HasKey(key::kUnlockNotification)) Prefs().SetInt(key::kUnlockNotification, stageNumber);
   const int firstStage = Prefs().GetInt(key::kUnlockNotification);
-  // The first notice has an id of its own, and a second one for its stage would come at the same moment.
-  if (stageNumber < firstStage || (!isFirst && stageNumber == firstStage) || isDateReached()) return;
+  if (stageNumber < firstStage || isDateReached()) return;
+  // The first stage asked for keeps the id of its first notice, which is replaced rather than doubled.
+  const int id = kNoticeId + (stageNumber == firstStage ? firstStage : 0);
   const std::string text = NewLevelsNotice();
-  services::Notifications().Schedule(kNoticeId + (isFirst ? *stageNumber : 0),
-                                     {"Yeni Levellar", text, text, LargeIcon},
+  services::Notifications().Schedule(id, {"Yeni Levellar", text, text, LargeIcon},
                                      std::chrono::milliseconds(std::llround(SecondsToNextStage() * 1000)));
 }
 

@@ -65,18 +65,30 @@ TEST(Stages, AFrenchPlayerReadsTheWaitAndGetsTheNoticeInFrench) {
   EXPECT_THAT(events[0].ParametersJson(), testing::HasSubstr("de nouveaux niveaux"));
 }
 
-TEST(Stages, TheNoticeOfAStageIsScheduledOnceHoweverOftenItIsAskedFor) {
-  OnMap player(kLastReleased);
-  std::vector<std::size_t> scheduled;
-  for (int run = 0; run < 2; ++run) {
-    if (run > 0) Relaunch(player);
-    player.Until("NewLevels2");
-    player.Wait(0.5);
-    player.TakeEvents();
-    player.Press("NewLevels2/Image/Remind");
-    scheduled.push_back(std::ranges::count(player.TakeEvents(), "schedule", &services::local::Event::name));
+/// The ids of the notices that a press of the reminder schedules.
+std::vector<int> AskForTheNotice(Player& player) {
+  player.Until("NewLevels2");
+  player.Wait(0.5);
+  player.TakeEvents();
+  player.Press("NewLevels2/Image/Remind");
+  std::vector<int> ids;
+  for (const auto& event : player.TakeEvents()) {
+    if (event.name == "schedule") ids.push_back(std::get<int>(event.parameters.at(0).value));
   }
-  EXPECT_THAT(scheduled, ElementsAre(1, 0));
+  return ids;
+}
+
+TEST(Stages, AskingAgainForTheNoticeOfAStageReplacesItsNotice) {
+  {
+    OnMap player(kLastReleased);
+    const std::vector<int> first = AskForTheNotice(player);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_GT(first[0], 111);
+    Relaunch(player);
+    EXPECT_EQ(AskForTheNotice(player), first);
+  }
+  OnMap later(kLastReleased, [] { Prefs().SetInt(key::kUnlockNotification, 1); });
+  EXPECT_THAT(AskForTheNotice(later), ElementsAre(111)) << "a later stage than the first asked for";
 }
 
 TEST(Stages, PastTheLastLevelNothingIsOffered) {
