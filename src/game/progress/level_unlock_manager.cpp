@@ -39,10 +39,6 @@ double LevelUnlockManager::SecondsToNextStage() const {
   return stages[stageNumber].Date().SecondsSince(WallClock());
 }
 
-float LevelUnlockManager::GetMaxBorder() const {
-  return LevelsMap::GetLevel(GetTotalLevel())->Self()->Position().y;
-}
-
 bool LevelUnlockManager::IsNextLevelReleased() const { return HighestLevelWon() < GetTotalLevel() - 1; }
 
 bool LevelUnlockManager::AreLevelsLeft() const {

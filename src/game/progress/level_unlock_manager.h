@@ -22,7 +22,6 @@ class LevelUnlockManager final : public Behaviour {
   /// Whether less than a second is left until the closed stage's date.
   bool isDateReached() const { return SecondsToNextStage() < 1; }
   double SecondsToNextStage() const;
-  float GetMaxBorder() const;
   bool IsNextLevelReleased() const;
   /// The one of the three that fits: the stage is due, is still to come, or there is none.
   Node NewLevelsPopup() const;
