@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/random.h"
 #include "engine/render/image_file.h"
 
@@ -93,6 +96,70 @@ TEST(SoftwareBackend, FiltersWithoutDarkFringesAndAddsLightUpToWhite) {
   for (int x = 0; x < 16; ++x) EXPECT_EQ(picture.At(x, 0) >> 16, 0xFFFF) << x;
   for (int x = 4; x < 12; ++x) EXPECT_LT(picture.At(x + 1, 0) & 0xFF, picture.At(x, 0) & 0xFF) << x;
   EXPECT_EQ(picture.At(5, 1), 0xFFFFC040);
+}
+
+/// Premultiplied noise of every opacity, within a clear border.
+Bitmap Speckles(int width, int height, int border) {
+  Bitmap bitmap(width, height);
+  Generator chance;
+  for (int y = border; y < height - border; ++y) {
+    for (int x = border; x < width - border; ++x) {
+      const Pixel pixel = static_cast<Pixel>(chance.Next());
+      bitmap.Row(y)[x] = Premultiplied(pixel >> 16 & 0xFF, pixel >> 8 & 0xFF, pixel & 0xFF, pixel >> 24);
+    }
+  }
+  return bitmap;
+}
+
+/// One channel, filtered between the four texels around `at`, the texture's edges repeated.
+double Filtered(const Bitmap& texture, Vec2 at, int shift) {
+  const double x = at.x - .5, y = at.y - .5, left = std::floor(x), top = std::floor(y);
+  const auto texel = [&](double column, double row) {
+    const int clampedX = std::clamp(static_cast<int>(column), 0, texture.width - 1);
+    const int clampedY = std::clamp(static_cast<int>(row), 0, texture.height - 1);
+    return static_cast<double>(texture.At(clampedX, clampedY) >> shift & 0xFF);
+  };
+  const double across = x - left, down = y - top;
+  const auto row = [&](double r) { return texel(left, r) * (1 - across) + texel(left + 1, r) * across; };
+  return row(top) * (1 - down) + row(top + 1) * down;
+}
+
+TEST(SoftwareBackend, FiltersAsExpectedAtAnyScaleAndTurn) {
+  const Bitmap speckles = Speckles(37, 23, 3);
+  const auto texture = Texture::Of([&] { return speckles; });
+  const Rect box{{0, 0}, {37, 23}};
+  const Pixel background = 0xFF204060;
+  const float turn = 0.5f;
+  const Affine placings[] = {
+      {{0.75f, 0}, {0, 0.75f}, {5.3f, 4.1f}},
+      {{2.3f, 0}, {0, 1.7f}, {1.2f, 2.6f}},
+      {{-1.1f, 0}, {0, 1.1f}, {60.4f, 3.3f}},
+      {{0.45f, 0}, {0, 0.6f}, {10, 30}},
+      {{std::cos(turn), std::sin(turn)}, {-std::sin(turn), std::cos(turn)}, {30.7f, 2.2f}},
+  };
+  for (const Affine& placing : placings) {
+    DrawList list;
+    list.Begin(96, 64, Color::Hex(background));
+    list.SetPaint(texture);
+    list.AddBox(placing, box, kWholeTexture, {});
+    SoftwareBackend backend;
+    const Bitmap& picture = backend.Draw(list);
+    int compared = 0;
+    for (int y = 0; y < picture.height; ++y) {
+      for (int x = 0; x < picture.width; ++x) {
+        const Vec2 at = placing.InversePoint({x + .5f, y + .5f});
+        if (at.x < 1 || at.y < 1 || at.x > box.max.x - 1 || at.y > box.max.y - 1) continue;
+        ++compared;
+        const double rest = 1 - Filtered(speckles, at, 24) / 255;
+        for (const int shift : {0, 8, 16}) {
+          const double expected = Filtered(speckles, at, shift) + (background >> shift & 0xFF) * rest;
+          ASSERT_NEAR(picture.At(x, y) >> shift & 0xFF, expected, 2.5)
+              << "pixel " << x << "," << y << ", placed at " << placing.origin.x;
+        }
+      }
+    }
+    EXPECT_GT(compared, 100);
+  }
 }
 
 TEST(SoftwareBackend, LoadsATextureWhenItIsDrawnAndDropsItWhenIdle) {

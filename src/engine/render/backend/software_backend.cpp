@@ -52,8 +52,13 @@ struct Gradient {
 class Rasteriser {
  public:
   Rasteriser(Bitmap& target, const Damage& damage, const DrawList::Batch& batch, const Bitmap* texture,
-             Pixel* scratch)
-      : target_(target), damage_(damage), batch_(batch), texture_(texture), scratch_(scratch) {}
+             Pixel* scratch, std::vector<Pixel>& texels)
+      : target_(target),
+        damage_(damage),
+        batch_(batch),
+        texture_(texture),
+        scratch_(scratch),
+        texels_(texels) {}
 
   void Fill(const Vertex* corners) {
     constexpr float kLeastArea = 1e-3f;
@@ -103,6 +108,7 @@ class Rasteriser {
 
   /// Texels are counted from the triangle's edge at `start`, so that they do not depend on the damage.
   void FillSpan(int start, int x, int y, int count) {
+    spans::Part part{0, count};
     if (texture_) {
       // The nudge keeps a texel that lies exactly on a pixel from being blurred by rounding.
       constexpr double kNudge = spans::kOneTexel / 512.;
@@ -112,30 +118,39 @@ class Rasteriser {
       const std::int64_t du = fixed(u_.dx), dv = fixed(v_.dx);
       const spans::Walk walk{fixed(u_.AtPixel(start, y) + kNudge) + (x - start) * du,
                              fixed(v_.AtPixel(start, y) + kNudge) + (x - start) * dv, du, dv};
-      spans::Sample(*texture_, walk, count, scratch_);
+      part = spans::Sample(*texture_, walk, count, scratch_, texels_);
     } else {
       std::fill_n(scratch_, count, ~Pixel{});
     }
-    if (shaded_) {
-      Shade(x, y, count);
-    } else if (tint_ != Tint{}) {
-      spans::Multiply(scratch_, count, tint_);
-    }
     if (batch_.paint.opaque) {
-      std::copy_n(scratch_, count, target_.Row(y) + x);
+      std::fill(scratch_, scratch_ + part.first, Pixel{});
+      std::fill(scratch_ + part.end, scratch_ + count, Pixel{});
+      part = {0, count};
+    }
+    Pixel* const pixels = scratch_ + part.first;
+    const int drawn = part.end - part.first;
+    if (drawn <= 0) return;
+    if (shaded_) {
+      Shade(pixels, x + part.first, y, drawn);
+    } else if (tint_ != Tint{}) {
+      spans::Multiply(pixels, drawn, tint_);
+    }
+    Pixel* const target = target_.Row(y) + x + part.first;
+    if (batch_.paint.opaque) {
+      std::copy_n(pixels, drawn, target);
     } else {
-      spans::BlendOver(scratch_, count, target_.Row(y) + x);
+      spans::BlendOver(pixels, drawn, target);
     }
   }
 
-  void Shade(int x, int y, int count) {
+  void Shade(Pixel* pixels, int x, int y, int count) {
     for (int i = 0; i < count; ++i) {
       const auto byte = [&](int channel) {
         return static_cast<std::uint8_t>(std::clamp(shades_[channel].AtPixel(x + i, y) + .5, 0., 255.));
       };
-      Pixel pixel[spans::kSlack] = {scratch_[i]};
+      Pixel pixel[spans::kSlack] = {pixels[i]};
       spans::Multiply(pixel, 1, {byte(0), byte(1), byte(2), byte(3)});
-      scratch_[i] = pixel[0];
+      pixels[i] = pixel[0];
     }
   }
 
@@ -144,6 +159,7 @@ class Rasteriser {
   const DrawList::Batch& batch_;
   const Bitmap* texture_;
   Pixel* scratch_;
+  std::vector<Pixel>& texels_;
   Tint tint_;
   bool shaded_ = false;
   std::array<Gradient, 4> shades_;
@@ -164,11 +180,11 @@ const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
       std::fill(target_.Row(y) + left, target_.Row(y) + right, PixelOf(list.Background()));
     }
   }
-  std::vector<Pixel> scratch(list.Width() + spans::kSlack);
+  scratch_.resize(list.Width() + spans::kSlack);
   for (const DrawList::Batch& batch : list.Batches()) {
     if (batch.count == 0 || batch.clip.Empty()) continue;
     const Bitmap* texture = batch.texture ? &textures_.For(batch, std::identity{}) : nullptr;
-    Rasteriser rasteriser(target_, damage, batch, texture, scratch.data());
+    Rasteriser rasteriser(target_, damage, batch, texture, scratch_.data(), texels_);
     const auto vertices = list.Vertices(batch);
     for (std::size_t i = 0; i < vertices.size(); i += 3) rasteriser.Fill(&vertices[i]);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/backend/damage.h"
 #include "engine/render/backend/texture_cache.h"
 #include "engine/render/bitmap.h"
@@ -18,6 +20,8 @@ class SoftwareBackend {
   TextureCache<Bitmap> textures_;
   Damage damage_;
   Bitmap target_;
+  std::vector<Pixel> scratch_;
+  std::vector<Pixel> texels_;
 };
 
 }  // namespace engine

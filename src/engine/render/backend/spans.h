@@ -3,6 +3,7 @@
 // The inner loops of the software backend: runs of pixels within one row.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
@@ -19,10 +20,17 @@ struct Walk {
 inline constexpr std::int64_t kOneTexel = 1 << 16;
 
 /// Scratch rows need this many pixels to spare, as the loops work on several at once.
-inline constexpr int kSlack = 4;
+inline constexpr int kSlack = 8;
 
-/// Filters `count` pixels out of the texture, whose edges repeat.
-void Sample(const Bitmap& texture, Walk walk, int count, Pixel* out);
+/// Pixels `first` to before `end` of a run; those outside are clear.
+struct Part {
+  int first = 0;
+  int end = 0;
+};
+
+/// Filters `count` pixels out of the texture, whose edges repeat. Only the part that it returns is written.
+/// `texels` is room to work in, kept from one call to the next.
+Part Sample(const Bitmap& texture, Walk walk, int count, Pixel* out, std::vector<Pixel>& texels);
 void Multiply(Pixel* pixels, int count, Tint tint);
 void BlendOver(const Pixel* source, int count, Pixel* target);
 
