@@ -112,12 +112,16 @@ class Rasteriser {
     if (texture_) {
       // The nudge keeps a texel that lies exactly on a pixel from being blurred by rounding.
       constexpr double kNudge = spans::kOneTexel / 512.;
+      constexpr double kAhead = 4;
       const auto fixed = [](double value) {
         return static_cast<std::int64_t>(value + (value < 0 ? -.5 : .5));
       };
       const std::int64_t du = fixed(u_.dx), dv = fixed(v_.dx);
       const spans::Walk walk{fixed(u_.AtPixel(start, y) + kNudge) + (x - start) * du,
                              fixed(v_.AtPixel(start, y) + kNudge) + (x - start) * dv, du, dv};
+      // The rows below most likely come next, and read texels close to these.
+      spans::Prefetch(*texture_, {walk.u + fixed(kAhead * u_.dy), walk.v + fixed(kAhead * v_.dy), du, dv},
+                      count);
       part = spans::Sample(*texture_, walk, count, scratch_, texels_);
     } else {
       std::fill_n(scratch_, count, ~Pixel{});

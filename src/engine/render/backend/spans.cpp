@@ -38,6 +38,21 @@ Part Sample(const Bitmap& texture, Walk walk, int count, Pixel* out, std::vector
   return GLIMTOR_SPANS(Sample(texture, walk, count, out, texels));
 }
 
+void Prefetch(const Bitmap& texture, const Walk& walk, int count) {
+  constexpr int kLine = 64 / sizeof(Pixel);
+  if (walk.dv != 0 || walk.du < 0 || count <= 0) return;
+  const std::int64_t row = walk.v >> 16;
+  const std::int64_t first = std::max<std::int64_t>(walk.u >> 16, 0);
+  const std::int64_t last =
+      std::min<std::int64_t>(((walk.u + (count - 1) * walk.du) >> 16) + 1, texture.width - 1);
+  if (row < 0 || row + 1 >= texture.height || first > last) return;
+  for (const Pixel* line : {texture.Row(static_cast<int>(row)), texture.Row(static_cast<int>(row) + 1)}) {
+    for (std::int64_t column = first; column <= last + kLine - 1; column += kLine) {
+      __builtin_prefetch(line + std::min(column, last));
+    }
+  }
+}
+
 void Multiply(Pixel* pixels, int count, Tint tint) { GLIMTOR_SPANS(Multiply(pixels, count, tint)); }
 
 void BlendOver(const Pixel* source, int count, Pixel* target) {
