@@ -200,7 +200,7 @@ Part SampleAlongRow(const Bitmap& texture, const Walk& walk, int count, Pixel* o
   return part;
 }
 
-Part Sample(const Bitmap& texture, Walk walk, int count, Pixel* out, std::vector<Pixel>& texels) {
+Part Sample(const Bitmap& texture, const Walk& walk, int count, Pixel* out, std::vector<Pixel>& texels) {
   const auto inside = [&](int i) {
     const std::int64_t x = (walk.u + i * walk.du) >> 16, y = (walk.v + i * walk.dv) >> 16;
     return x >= 0 && y >= 0 && x < texture.width - 1 && y < texture.height - 1;

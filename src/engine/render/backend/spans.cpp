@@ -34,7 +34,7 @@ const bool kWide = __builtin_cpu_supports("avx2");
 
 }  // namespace
 
-Part Sample(const Bitmap& texture, Walk walk, int count, Pixel* out, std::vector<Pixel>& texels) {
+Part Sample(const Bitmap& texture, const Walk& walk, int count, Pixel* out, std::vector<Pixel>& texels) {
   return GLIMTOR_SPANS(Sample(texture, walk, count, out, texels));
 }
 
