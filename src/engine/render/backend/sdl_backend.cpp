@@ -68,14 +68,27 @@ void SdlBackend::DrawInSoftware(const DrawList& list) {
   if (HasSize(picture_.get(), bitmap)) {
     SDL_UpdateTexture(picture_.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
   } else {
-    picture_ = Upload(bitmap);
+    picture_ = Upload(bitmap, PictureFormat());
+    // It covers the window and is opaque, so it is copied rather than blended.
+    SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
   }
   SDL_RenderCopy(renderer_, picture_.get(), nullptr, nullptr);
 }
 
+std::uint32_t SdlBackend::PictureFormat() const {
+  // A window without alpha takes the same bytes, and SDL then copies them without converting.
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+  return format == SDL_PIXELFORMAT_RGB888 ? format : SDL_PIXELFORMAT_ARGB8888;
+}
+
 SdlBackend::SdlTexture SdlBackend::Upload(const Bitmap& bitmap) const {
-  SdlTexture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       bitmap.width, bitmap.height));
+  return Upload(bitmap, SDL_PIXELFORMAT_ARGB8888);
+}
+
+SdlBackend::SdlTexture SdlBackend::Upload(const Bitmap& bitmap, std::uint32_t format) const {
+  SdlTexture texture(
+      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
   if (!texture) throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/backend/software_backend.h"
@@ -28,7 +29,11 @@ class SdlBackend {
   };
   using SdlTexture = std::unique_ptr<SDL_Texture, Destroy>;
 
+  /// As premultiplied ARGB, or in an SDL pixel format of the same bytes.
   SdlTexture Upload(const Bitmap& bitmap) const;
+  SdlTexture Upload(const Bitmap& bitmap, std::uint32_t format) const;
+  /// The software backend's picture is opaque, so it may leave out the alpha.
+  std::uint32_t PictureFormat() const;
   void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
   void DrawInSoftware(const DrawList& list);
 

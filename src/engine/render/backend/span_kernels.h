@@ -1,5 +1,5 @@
-// The inner loops, for `kWidth` pixels at once, with `kPermutes` where eight 32-bit lanes can be picked from
-// by index. spans.cpp includes this file once for each width that it builds, each in a namespace of its own.
+// The inner loops, for `kWidth` pixels at once, and with `kAvx2` where that instruction set may be used.
+// spans.cpp includes this file once for each width that it builds, each in a namespace of its own.
 // Channels are worked on in two halves, each channel in a 16-bit lane.
 
 using Many = std::uint32_t __attribute__((vector_size(4 * kWidth)));
@@ -188,7 +188,7 @@ Part SampleAlongRow(const Bitmap& texture, const Walk& walk, int count, Pixel* o
   std::int64_t u = walk.u + part.first * walk.du;
   Many across = Steps(u, walk.du);
   const Pixel* const origin = mixed - left;
-  if constexpr (kPermutes) {
+  if constexpr (kAvx2) {
     if (walk.du <= 2 * kOneTexel) return MixPicked(origin, walk.du, u, across, part, out), part;
   }
   for (int i = part.first; i < part.end; i += kWidth) {
@@ -226,14 +226,22 @@ void Multiply(Pixel* pixels, int count, Tint tint) {
     Store(pixels + i, Scaled(Load<Many>(pixels + i), blueRed, greenAlpha));
 }
 
+/// Fewer than eight pixels, with masked loads and stores. A template, so that it is only built where it is
+/// used.
+template <class Many>
+void BlendLast(const Pixel* source, int count, Pixel* target, Many) {
+  const __m256i wanted =
+      _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  const Many behind = Many(_mm256_maskload_epi32(reinterpret_cast<const int*>(target), wanted));
+  _mm256_maskstore_epi32(reinterpret_cast<int*>(target), wanted, __m256i(Over(Load<Many>(source), behind)));
+}
+
 void BlendOver(const Pixel* source, int count, Pixel* target) {
   int i = 0;
   for (; i + kWidth <= count; i += kWidth)
     Store(target + i, Over(Load<Many>(source + i), Load<Many>(target + i)));
-  if (i == count) return;
-  // The rest go through a whole vector's room.
-  Pixel rest[kWidth] = {};
-  std::copy(target + i, target + count, rest);
-  Store(rest, Over(Load<Many>(source + i), Load<Many>(rest)));
-  std::copy(rest, rest + count - i, target + i);
+  if constexpr (kAvx2) {
+    if (i < count) return BlendLast(source + i, count - i, target + i, Many{});
+  }
+  for (; i < count; ++i) target[i] = Over(Many{source[i]}, Many{target[i]})[0];
 }

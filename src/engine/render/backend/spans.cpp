@@ -13,7 +13,7 @@ namespace {
 
 namespace narrow {
 constexpr int kWidth = 4;
-constexpr bool kPermutes = false;
+constexpr bool kAvx2 = false;
 #include "engine/render/backend/span_kernels.h"
 }  // namespace narrow
 
@@ -21,7 +21,7 @@ constexpr bool kPermutes = false;
 #pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
 namespace wide {
 constexpr int kWidth = 8;
-constexpr bool kPermutes = true;
+constexpr bool kAvx2 = true;
 #include "engine/render/backend/span_kernels.h"
 }  // namespace wide
 #pragma clang attribute pop
