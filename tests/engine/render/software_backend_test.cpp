@@ -36,6 +36,27 @@ TEST(SoftwareBackend, TrianglesThatShareEdgesCoverEveryPixelOnce) {
   EXPECT_THAT(backend.Draw(list).pixels, Each(0xFF808080));
 }
 
+TEST(SoftwareBackend, AQuadCoversThePixelsOfItsTwoTriangles) {
+  const Tint half = Tint::Of(kWhite.WithAlpha(.5f));
+  Generator chance;
+  for (int quad = 0; quad < 20; ++quad) {
+    const Vec2 centre{chance.Between(-5.f, 45.f), chance.Between(-5.f, 35.f)};
+    const Vec2 across = Direction(chance.Between(0.f, 360.f)) * chance.Between(.5f, 30.f);
+    const Vec2 down = Direction(chance.Between(0.f, 360.f)) * chance.Between(.5f, 30.f);
+    const Vertex a{centre - across - down, half, {}}, b{centre + across - down, half, {}},
+        c{centre + across + down, half, {}}, d{centre - across + down, half, {}};
+    DrawList whole, halves;
+    for (DrawList* list : {&whole, &halves}) {
+      list->Begin(41, 31, kBlack);
+      list->SetPaint(nullptr);
+    }
+    whole.AddQuad(a, b, c, d);
+    halves.AddTriangle(a, b, c);
+    halves.AddTriangle(c, d, a);
+    ASSERT_EQ(SoftwareBackend().Draw(whole), SoftwareBackend().Draw(halves)) << "quad " << quad;
+  }
+}
+
 TEST(SoftwareBackend, AFrameDoesNotDependOnThoseBeforeIt) {
   Generator chance;
   Pixel ink = 0xFF000000;

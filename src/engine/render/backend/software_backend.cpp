@@ -21,13 +21,14 @@ int FirstPixel(double edge, int low, int high) {
 /// Always from top to bottom, so that two triangles agree on the edge they share: no gap, no overlap.
 class Edge {
  public:
+  Edge() = default;
   Edge(Vec2 top, Vec2 bottom)
       : top_(top), slope_(bottom.y > top.y ? (bottom.x - top.x) / (bottom.y - top.y) : 0) {}
   double X(double y) const { return top_.x + (y - top_.y) * slope_; }
 
  private:
   Vec2 top_;
-  double slope_;
+  double slope_ = 0;
 };
 
 /// A value that changes evenly across a triangle.
@@ -74,6 +75,59 @@ class Rasteriser {
     FillBetween(tall, Edge(middle, bottom), middle.y, bottom.y);
   }
 
+  /// The two triangles that `IsQuad` found, as they would be drawn, but a row of both at a time.
+  void FillQuad(const Vertex* triangles) {
+    Prepare(triangles);
+    const std::array corners{triangles[0].position, triangles[1].position, triangles[2].position,
+                             triangles[5].position};
+    const PixelRect& clip = batch_.clip;
+    struct Side {
+      Edge edge;
+      int top;
+      int bottom;
+    };
+    std::array<Side, 4> sides;
+    int top = clip.bottom, bottom = clip.top;
+    for (int i = 0; i < 4; ++i) {
+      const auto [high, low] =
+          std::minmax(corners[i], corners[(i + 1) % 4], [](Vec2 a, Vec2 b) { return a.y < b.y; });
+      sides[i] = {Edge(high, low), FirstPixel(high.y, clip.top, clip.bottom),
+                  FirstPixel(low.y, clip.top, clip.bottom)};
+      top = std::min(top, sides[i].top);
+      bottom = std::max(bottom, sides[i].bottom);
+    }
+    for (int y = top; y < bottom; ++y) {
+      if (damage_.InRow(y).empty()) continue;
+      int start = clip.right, stop = clip.left;
+      for (const Side& side : sides) {
+        if (y < side.top || y >= side.bottom) continue;
+        const int x = FirstPixel(side.edge.X(y + .5), clip.left, clip.right);
+        start = std::min(start, x);
+        stop = std::max(stop, x);
+      }
+      FillRow(start, stop, y);
+    }
+  }
+
+  /// Whether the two triangles from here make a parallelogram of one tint, as a quad's do.
+  static bool IsQuad(const Vertex* corners) {
+    constexpr float kLeastArea = 1e-3f, kOffPixels = 1e-3f, kOffTexture = 1e-6f;
+    const auto same = [](const Vertex& a, const Vertex& b) {
+      return a.position == b.position && a.uv == b.uv && a.tint == b.tint;
+    };
+    const Vertex &a = corners[0], &b = corners[1], &c = corners[2], &d = corners[5];
+    if (!same(corners[3], a) || !same(corners[4], c) || b.tint != a.tint || c.tint != a.tint ||
+        d.tint != a.tint)
+      return false;
+    const auto flat = [](Vec2 p, Vec2 q, Vec2 r) {
+      const float area = std::abs(Cross(q - p, r - p));
+      return !std::isfinite(area) || area < kLeastArea;
+    };
+    if (flat(a.position, b.position, c.position) || flat(a.position, c.position, d.position)) return false;
+    return Length(a.position + c.position - b.position - d.position) < kOffPixels &&
+           Length(a.uv + c.uv - b.uv - d.uv) < kOffTexture;
+  }
+
  private:
   void Prepare(const Vertex* corners) {
     tint_ = corners[0].tint;
@@ -99,10 +153,14 @@ class Rasteriser {
       const int a = FirstPixel(one.X(y + .5), clip.left, clip.right);
       const int b = FirstPixel(other.X(y + .5), clip.left, clip.right);
       const auto [start, stop] = std::minmax(a, b);
-      for (const Damage::Run run : damage_.InRow(y)) {
-        const int left = std::max(start, run.left), right = std::min(stop, run.right);
-        if (left < right) FillSpan(start, left, y, right - left);
-      }
+      FillRow(start, stop, y);
+    }
+  }
+
+  void FillRow(int start, int stop, int y) {
+    for (const Damage::Run run : damage_.InRow(y)) {
+      const int left = std::max(start, run.left), right = std::min(stop, run.right);
+      if (left < right) FillSpan(start, left, y, right - left);
     }
   }
 
@@ -190,7 +248,14 @@ const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
     const Bitmap* texture = batch.texture ? &textures_.For(batch, std::identity{}) : nullptr;
     Rasteriser rasteriser(target_, damage, batch, texture, scratch_.data(), texels_);
     const auto vertices = list.Vertices(batch);
-    for (std::size_t i = 0; i < vertices.size(); i += 3) rasteriser.Fill(&vertices[i]);
+    for (std::size_t i = 0; i < vertices.size(); i += 3) {
+      if (i + 6 <= vertices.size() && Rasteriser::IsQuad(&vertices[i])) {
+        rasteriser.FillQuad(&vertices[i]);
+        i += 3;
+      } else {
+        rasteriser.Fill(&vertices[i]);
+      }
+    }
   }
   textures_.EndFrame();
   damage_ = std::move(damage);
