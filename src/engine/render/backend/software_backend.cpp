@@ -18,6 +18,13 @@ int FirstPixel(double edge, int low, int high) {
   return whole + (whole < first);
 }
 
+/// Too small a triangle to cover a pixel, or one that is not a number.
+bool Flat(Vec2 a, Vec2 b, Vec2 c) {
+  constexpr float kLeastArea = 1e-3f;
+  const float area = std::abs(Cross(b - a, c - a));
+  return !std::isfinite(area) || area < kLeastArea;
+}
+
 /// Always from top to bottom, so that two triangles agree on the edge they share: no gap, no overlap.
 class Edge {
  public:
@@ -62,10 +69,8 @@ class Rasteriser {
         texels_(texels) {}
 
   void Fill(const Vertex* corners) {
-    constexpr float kLeastArea = 1e-3f;
     std::array points{corners[0].position, corners[1].position, corners[2].position};
-    const float area = std::abs(Cross(points[1] - points[0], points[2] - points[0]));
-    if (!std::isfinite(area) || area < kLeastArea) return;
+    if (Flat(points[0], points[1], points[2])) return;
     Prepare(corners);
 
     std::ranges::sort(points, {}, &Vec2::y);
@@ -111,7 +116,7 @@ class Rasteriser {
 
   /// Whether the two triangles from here make a parallelogram of one tint, as a quad's do.
   static bool IsQuad(const Vertex* corners) {
-    constexpr float kLeastArea = 1e-3f, kOffPixels = 1e-3f, kOffTexture = 1e-6f;
+    constexpr float kOffPixels = 1e-3f, kOffTexture = 1e-6f;
     const auto same = [](const Vertex& a, const Vertex& b) {
       return a.position == b.position && a.uv == b.uv && a.tint == b.tint;
     };
@@ -119,11 +124,7 @@ class Rasteriser {
     if (!same(corners[3], a) || !same(corners[4], c) || b.tint != a.tint || c.tint != a.tint ||
         d.tint != a.tint)
       return false;
-    const auto flat = [](Vec2 p, Vec2 q, Vec2 r) {
-      const float area = std::abs(Cross(q - p, r - p));
-      return !std::isfinite(area) || area < kLeastArea;
-    };
-    if (flat(a.position, b.position, c.position) || flat(a.position, c.position, d.position)) return false;
+    if (Flat(a.position, b.position, c.position) || Flat(a.position, c.position, d.position)) return false;
     return Length(a.position + c.position - b.position - d.position) < kOffPixels &&
            Length(a.uv + c.uv - b.uv - d.uv) < kOffTexture;
   }
@@ -164,7 +165,7 @@ class Rasteriser {
     }
   }
 
-  /// Texels are counted from the triangle's edge at `start`, so that they do not depend on the damage.
+  /// Texels are counted from the shape's edge at `start`, so that they do not depend on the damage.
   void FillSpan(int start, int x, int y, int count) {
     spans::Part part{0, count};
     if (texture_) {

@@ -28,12 +28,14 @@ struct Part {
   int end = 0;
 };
 
-/// Filters `count` pixels out of the texture, whose edges repeat. Only the part that it returns is written.
-/// `texels` is room to work in, kept from one call to the next.
+/// Filters `count` pixels out of the texture, whose edges repeat. Only the part that it returns is sure to
+/// hold them; the others are clear, whatever `out` holds there. `texels` is room to work in, kept from one
+/// call to the next.
 Part Sample(const Bitmap& texture, const Walk& walk, int count, Pixel* out, std::vector<Pixel>& texels);
 /// Asks for the texels that `Sample` would read to be brought into the cache, when it reads along a row.
 void Prefetch(const Bitmap& texture, const Walk& walk, int count);
 void Multiply(Pixel* pixels, int count, Tint tint);
+/// Reads `source`, a scratch row, on into its slack.
 void BlendOver(const Pixel* source, int count, Pixel* target);
 
 }  // namespace engine::spans
