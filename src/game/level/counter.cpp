@@ -1,7 +1,9 @@
 #include "game/level/counter.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/animation/ease.h"
 #include "engine/ui/text.h"
 #include "game/common/keys.h"
 #include "game/common/saved_game.h"
@@ -14,11 +16,16 @@ namespace glimtor {
 struct Counter::Role {
   std::string_view name;
   int (*value)();
-  /// Called only when the value has changed.
+  /// Called only when the number on show has changed.
   std::string (*text)(int);
+  /// Counts up to a higher value instead of jumping to it.
+  bool countsUp = false;
 };
 
 namespace {
+
+/// How long a count-up takes, however far it goes.
+constexpr float kCountSeconds = 0.4f;
 
 std::string Plain(int number) { return std::to_string(number); }
 std::string LevelTitle(int level) { return fmt::format("{} {}", Phrase("LEVEL").Translated(), level); }
@@ -44,7 +51,7 @@ std::string GoalText(int value) {
 
 const Counter::Role kRoles[] = {
     {"Moves", LevelData::LimitAmount, Plain},
-    {"Score", Score, Plain},
+    {"Score", Score, Plain, true},
     {"Scores", Score, Plain},
     {"Target", GoalValue, GoalText},
     {"Level", ChosenLevel, LevelTitle},
@@ -69,16 +76,33 @@ void Counter::Wake() {
 }
 
 void Counter::OnDisable() {
-  shown_.reset();
+  value_.reset();
+  count_.reset();
   if (role_ && role_->name == "Level") label->Clear();
 }
 
 void Counter::LateUpdate() {
   if (!role_) return;
   const int value = role_->value();
-  if (shown_ == value) return;
-  label->SetText(role_->text(value));
-  if (std::exchange(shown_, value)) onChange.Raise();
+  if (value_ != value) {
+    // A new gain during a count goes on from the number on show.
+    const bool counts = role_->countsUp && value_ && value > onShow_;
+    count_ = counts ? std::optional<Count>(Count{.from = onShow_}) : std::nullopt;
+    if (!counts) Show(value);
+    if (std::exchange(value_, value)) onChange.Raise();
+  }
+  if (!count_) return;
+  count_->elapsed += DeltaTime();
+  const float done = Eased(Ease::kOutCubic, count_->elapsed / kCountSeconds);
+  const int next =
+      static_cast<int>(std::lround(Lerp(static_cast<float>(count_->from), static_cast<float>(value), done)));
+  if (next != onShow_) Show(next);
+  if (done >= 1) count_.reset();
+}
+
+void Counter::Show(int number) {
+  onShow_ = number;
+  label->SetText(role_->text(number));
 }
 
 }  // namespace glimtor

@@ -33,10 +33,41 @@ TEST(Score, AComboMultipliesFromItsThirdStep) {
     mainscript::Instance->SetComboCount(combo);
     mainscript::Instance->CalculateScore(50, {});
     player.Frame();
-    EXPECT_EQ(player.Reads("Canvas/Scores/Score"), std::to_string(points));
+    EXPECT_EQ(*mainscript::score, points);
     EXPECT_EQ(player.Sees("ComboObject"), combo >= 3);
+    player.Wait(0.5);
+    EXPECT_EQ(player.Reads("Canvas/Scores/Score"), std::to_string(points));
   }
   EXPECT_EQ(player.Reads("ComboObject/Image/Text"), "COMBO X4");
+}
+
+TEST(Score, TheLabelCountsUpWhileTheScoreAndTheBarAreExactAtOnce) {
+  InLevel player(kOneShotWall, {.stars = "3000/6000/9000"});
+  const auto shown = [&player] { return std::stoi(player.Reads("Canvas/Scores/Score")); };
+  mainscript::Instance->PopupScore(1000, {});
+  player.Frame();
+  EXPECT_EQ(*mainscript::score, 1000);
+  EXPECT_NEAR(BarFill(), 1000.f / 9000, 1e-4);
+  const int early = shown();
+  EXPECT_GT(early, 0);
+  EXPECT_LT(early, 1000);
+
+  player.Wait(0.1);
+  const int halfway = shown();
+  EXPECT_GT(halfway, early);
+  mainscript::Instance->PopupScore(1000, {});
+  EXPECT_EQ(*mainscript::score, 2000);
+  EXPECT_NEAR(BarFill(), 2000.f / 9000, 1e-4);
+  // The new gain goes on from the number on show, never back and never straight to the end.
+  int last = halfway;
+  player.Frame();
+  EXPECT_LT(shown(), 2000);
+  for (int frame = 0; frame < 30; ++frame) {
+    EXPECT_GE(shown(), last);
+    last = shown();
+    player.Frame();
+  }
+  EXPECT_EQ(shown(), 2000);
 }
 
 TEST(Score, TheBarGivesEachStarAThird) {
