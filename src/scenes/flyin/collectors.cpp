@@ -96,6 +96,7 @@ void AddStarBank(Node canvas) {
   bank->starText =
       kit::Label(bar, "Count", {}, {.size = {104, 32}, .style = kit::Outlined(kit::kOrange), .font = 22});
   bank->arrow = AddPointer(button, Phrase("Your new stars are saved here!"));
+  bank->arrow->SetSorting({sorting::kPopup, 1});  // Over the popups that the arrival queues.
 
   const auto popup = AddBankPopup(canvas, "StarBoxPopup", Phrase("Collect 20 new stars to open the chest!"));
   AddPlayButton(popup);

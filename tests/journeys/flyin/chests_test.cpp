@@ -1,3 +1,4 @@
+#include "engine/ui/touch_router.h"
 #include "game/progress/levels_map.h"
 #include "game/progress/map_level.h"
 #include "game/rewards/chest_gift.h"
@@ -91,6 +92,11 @@ TEST(StarBank, FirstArrivalsPointOutTheBankAndTheBox) {
     player.Await("the star to land", [] { return StarBoxManager::lastEarnedStars == 0; });
     EXPECT_EQ(player.Sees("StarBank/Pointer"), first);
     EXPECT_EQ(player.Sees("LevelBox/Pointer"), first);
+    if (!first) continue;
+    // The level that the same arrival offers does not hide the bank's.
+    player.Until("MenuPlay/Image/Next");
+    EXPECT_TRUE(IsInFront(Resolve("StarBank/Pointer"), InCanvas("MenuPlay")));
+    player.Escape();
   }
 }
 
