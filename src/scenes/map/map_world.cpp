@@ -26,12 +26,17 @@ constexpr Vec2 kPivotOnButton{0, 0.36f};
 constexpr float kLeftEnd = -1.4f;
 constexpr float kKittenSpeed = 4;
 constexpr Sorting kPinSorting{sorting::kDefault, 10};
+/// Small enough to leave the stars of a level close above the pin's own mostly clear.
+constexpr float kPinScale = 0.85f;
+/// Over the pin and the kitten, which may stand just below a level that is close above the next.
+constexpr Sorting kStarSorting{kPinSorting.layer, kPinSorting.order + 2};
 
 void AddStarRow(Node parent, std::string_view sprite, int first, std::array<Node, 3>* keep = nullptr) {
   constexpr std::array<Vec2, 3> kSpots{{{-30, -36}, {0, -43}, {30, -36}}};
   for (int i = first; i < std::ssize(kSpots); ++i) {
     const Node star = kit::Picture(parent, fmt::format("Star{}", i + 1), sprite, {.at = kSpots[i]})
                           .Turned(14.f * static_cast<float>(i - 1));
+    star->SetSorting(kStarSorting);
     if (keep) (*keep)[i] = star;
   }
 }
@@ -86,6 +91,7 @@ Ref<LevelsMap> AddLevelsMap(int levelCount) {
 Node AddPin(std::string_view name, int level) {
   const Node root = CreateObject(name, layout::LevelSpot(level) + kPivotOnButton);
   root->SetSorting(kPinSorting);
+  root->SetLocalScale(kPinScale);
   const Node pin = AddPixelSpace(root, "Canvas1");
   kit::Bob(pin, {0, 5}, 1.4f);
   kit::Picture(pin, "Rooster", "map/pin-lumo");

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/touch_router.h"
 #include "game/progress/unlimited_lives.h"
 #include "journeys/progress/on_map.h"
 
@@ -40,6 +41,18 @@ TEST(Map, LevelsShowTheirStarsAndLocks) {
   EXPECT_FALSE(won->Stars[2]->IsShown());
   EXPECT_FALSE(LevelsMap::GetLevel(4)->Lock->IsShown());
   EXPECT_TRUE(LevelsMap::GetLevel(5)->Lock->IsShown());
+}
+
+TEST(Map, ThePinLeavesTheStarsOfTheLevelJustAboveItsOwnInSight) {
+  OnMap player(4);
+  player.Settle();
+  const Node pin = Require("Character1/Canvas1/Rooster");
+  const Ref<MapLevel> previous = LevelsMap::GetLevel(4);
+  ASSERT_LT(Distance(previous->Self()->Position(), pin->Position()), 2.f);
+  for (const Node star : previous->Stars) {
+    EXPECT_TRUE(star->IsShown());
+    EXPECT_TRUE(IsInFront(star, pin)) << star->Path();
+  }
 }
 
 TEST(Map, OnePathHoldsEveryLevelAShortWalkApartAndOnlyThoseInViewAreShown) {
