@@ -1,5 +1,6 @@
 #include "game/store/live_rewarded.h"
 
+#include "engine/ui/controls.h"
 #include "game/progress/init_script.h"
 #include "game/store/rewarded_video.h"
 
@@ -16,6 +17,7 @@ constexpr Vec2 kTimerUnderLabel{41, 79};
 void LiveRewarded::OnEnable() {
   const bool empty = InitScript::Lifes <= 0;
   const bool full = InitScript::Lifes >= InitScript::CapOfLife;
+  buyLife->Get<Button>()->SetInteractable(!full);
   buyLife1->SetActive(empty);
   BuyLife_back->SetActive(empty);
   tip->SetActive(!empty);

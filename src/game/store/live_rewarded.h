@@ -9,6 +9,8 @@ class LiveRewarded final : public Behaviour {
  public:
   void ShowRewarded();
 
+  /// The two lives, which can't be taken while the lives are full.
+  Node buyLife;
   /// The refill, which is on offer only with no life left.
   Node buyLife1;
   Node BuyLife_back;
