@@ -17,7 +17,6 @@ constexpr Vec2 kTimerUnderLabel{41, 79};
 void LiveRewarded::OnEnable() {
   const bool empty = InitScript::Lifes <= 0;
   const bool full = InitScript::Lifes >= InitScript::CapOfLife;
-  buyLife->Get<Button>()->SetInteractable(!full);
   buyLife1->SetActive(empty);
   BuyLife_back->SetActive(empty);
   tip->SetActive(!empty);
@@ -25,6 +24,10 @@ void LiveRewarded::OnEnable() {
   NextLife->SetLocalPosition(full ? kTimerAlone : kTimerUnderLabel);
   videoObject->SetLocalPosition({videoObject->LocalPosition().x, empty ? kLowerRowY : kUpperRowY});
   videoObject->SetActive(IsVideoReady());
+}
+
+void LiveRewarded::Update() {
+  buyLife->Get<Button>()->SetInteractable(InitScript::Lifes < InitScript::CapOfLife);
 }
 
 void LiveRewarded::ShowRewarded() {

@@ -22,6 +22,8 @@ class LiveRewarded final : public Behaviour {
 
  private:
   void OnEnable() override;
+  /// Lives that come back while the shop is open may fill them up.
+  void Update() override;
 };
 
 }  // namespace glimtor

@@ -214,10 +214,10 @@ Opening Veteran(int levelsWon, std::string_view scene, std::function<void()> pre
   };
 }
 
-/// On the map, with a popup that would come unasked in its own time.
+/// On the map, with a popup that would come unasked in its own time, and a life to buy.
 Opening Offered(std::string_view popup) {
   return [=] {
-    auto player = Veteran(59, scene::kMap)();
+    auto player = Veteran(59, scene::kMap, Saved({{key::kLifes, 3}}))();
     QueuePopup(popup, WindowPriority::DontWait);
     return player;
   };
