@@ -154,7 +154,7 @@ class Sweep {
         Settle(*player);
         ++presses_;
         if (Take(*player) == untouched && !quiet) dead.push_back(place + ": " + button);
-        if (way.taps.size() < kDeepest && places_.insert(PlaceOf(*player)).second) {
+        if (player->IsRunning() && way.taps.size() < kDeepest && places_.insert(PlaceOf(*player)).second) {
           ways.push_back(way);
           ways.back().taps.push_back(button);
         }
@@ -223,11 +223,41 @@ Opening Offered(std::string_view popup) {
   };
 }
 
-TEST(Buttons, OfANewPlayerAllDoSomething) { ExpectNoDeadButtons({NewPlayer}); }
+/// Has won the level, and looks at what comes after.
+Opening Won(int level) {
+  return [=] {
+    auto player = std::make_unique<Winner>(level);
+    player->Wait(kEndingSeconds / 2);
+    return player;
+  };
+}
+
+/// On the map, just signed in to a new account.
+std::unique_ptr<Player> SignedIn() {
+  auto player = Veteran(59, scene::kMap)();
+  player->Press("MenuPlay/Image/Close");
+  player->Press("FacebookLogin");
+  player->Press("ConnectNowPopup/Image/Connect");
+  player->Press("System/Login/Name");
+  player->Type("Tester");
+  player->Press("System/Login/Confirm");
+  player->Until("ConnectSuccess");
+  player->Wait(1);
+  player->Escape();
+  return player;
+}
+
+TEST(Buttons, OfANewPlayerAllDoSomething) {
+  ExpectNoDeadButtons({NewPlayer, Veteran(2, scene::kGame, Saved({{key::kOpenLevel, 3}})), [] {
+                         auto player = Veteran(59, {})();
+                         player->Escape();
+                         return player;
+                       }});
+}
 
 TEST(Buttons, OfTheMapsAndTheLevelAllDoSomething) {
   ExpectNoDeadButtons(
-      {Veteran(59, scene::kMap), Veteran(59, scene::kRewardMap), Veteran(59, scene::kGame),
+      {Veteran(59, scene::kMap), SignedIn, Veteran(59, scene::kRewardMap), Veteran(59, scene::kGame),
        Veteran(59, scene::kGame, Saved({{key::kFireBallBoost, 2}, {key::kColorBallBoost, 2}})),
        Veteran(300, scene::kMap, Saved({{key::kGems, 2000}}))});
 }
@@ -236,11 +266,9 @@ TEST(Buttons, OfTheEndingsAllDoSomething) {
   ExpectNoDeadButtons({
       [] { return std::make_unique<Loser>(60, Saved({{key::kGems, 40}})); },
       [] { return std::make_unique<Loser>(60, Saved({{key::kLifes, 0}})); },
-      [] {
-        auto player = std::make_unique<Winner>(60);
-        player->AwaitNextButton();
-        return player;
-      },
+      Won(17),
+      Won(26),
+      Won(60),
   });
 }
 
