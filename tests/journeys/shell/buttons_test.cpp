@@ -5,6 +5,7 @@
 #include <fmt/ranges.h>
 
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <regex>
@@ -32,8 +33,8 @@ constexpr double kLongestLoad = 10;
 constexpr int kPressedOfAKind = 2;
 constexpr std::size_t kDeepest = 5;
 
-/// A fresh player in the situation that a sweep starts from.
-using Opening = std::function<std::unique_ptr<Player>()>;
+/// Makes a fresh player on that phone, in the situation that a sweep starts from.
+using Opening = std::function<std::unique_ptr<Player>(const DriverOptions& phone)>;
 
 /// What a player could notice, or the game could keep.
 struct Notice {
@@ -47,6 +48,20 @@ struct Notice {
 
   bool operator==(const Notice&) const = default;
 };
+
+/// The names of the parts that differ, for a message.
+std::string Differences(const Notice& one, const Notice& other) {
+  std::vector<std::string> names;
+  for (const auto& [name, value] : one.state.items()) {
+    if (other.state.value(name, Json()) != value) names.push_back(name + ": " + value.dump());
+  }
+  if (one.save != other.save) names.push_back("save");
+  if (one.events != other.events) names.push_back("events");
+  if (one.sounds != other.sounds || one.music != other.music) names.push_back("sounds");
+  if (one.typing != other.typing) names.push_back("typing");
+  if (one.picture != other.picture) names.push_back("picture");
+  return Join(names, "; ");
+}
 
 std::map<std::string, PreferenceValue> ReadSave() {
   std::map<std::string, PreferenceValue> save;
@@ -112,40 +127,40 @@ bool IsRightlyQuiet(std::string_view button) {
   return (level && level->IsLocked) || (field && field->IsFocused());
 }
 
-/// The way to a place: a setup, and the buttons pressed after it.
+/// The way to a place: an opening, and the buttons pressed after it.
 struct Way {
-  std::size_t setup = 0;
+  std::size_t opening = 0;
   std::vector<std::string> taps;
 };
 
-/// Walks from each setup to every place that its buttons lead to, pressing each button once in each place.
+/// Walks from each opening to every place that its buttons lead to, pressing each button once in each place.
 /// Places are a scene and its front popup; each is walked from only once, however it was reached, while every
-/// setup is walked from.
+/// opening is walked from.
 class Sweep {
  public:
-  explicit Sweep(std::vector<Opening> setups) : setups_(std::move(setups)) {}
+  explicit Sweep(std::vector<Opening> openings) : openings_(std::move(openings)) {}
 
-  /// "place: button" for each press that changed nothing.
+  /// "place: button, reached by [taps]" for each press that changed nothing.
   std::vector<std::string> DeadButtons() {
     std::vector<std::string> dead;
     std::deque<Way> ways;
-    for (std::size_t setup = 0; setup < setups_.size(); ++setup) ways.push_back({setup, {}});
+    for (std::size_t opening = 0; opening < openings_.size(); ++opening) ways.push_back({opening, {}});
     for (; !ways.empty(); ways.pop_front()) {
       const Way& way = ways.front();
-      std::vector<std::string> buttons;
       std::string place;
+      std::vector<std::string> buttons;
       Notice untouched;
       {
         const std::unique_ptr<Player> player = Reach(way);
         place = PlaceOf(*player);
         if (way.taps.empty()) places_.insert(place);
         buttons = ButtonsToPress();
-        ForgetTheFuss(*player);
-        player->Frame();  // The frames of a tap.
-        player->Frame();
-        Settle(*player);
-        untouched = Take(*player);
+        untouched = LeftAlone(*player);
       }
+      // Two runs must agree, or a press would seem to have done something when it had not.
+      const Notice again = LeftAlone(*Reach(way));
+      EXPECT_TRUE(again == untouched)
+          << place << " differs from one run to the next in " << Differences(untouched, again);
       for (const std::string& button : buttons) {
         const std::unique_ptr<Player> player = Reach(way);
         const bool quiet = IsRightlyQuiet(button);
@@ -153,7 +168,8 @@ class Sweep {
         player->Tap(button);
         Settle(*player);
         ++presses_;
-        if (Take(*player) == untouched && !quiet) dead.push_back(place + ": " + button);
+        if (Take(*player) == untouched && !quiet)
+          dead.push_back(fmt::format("{}: {}, reached by [{}]", place, button, fmt::join(way.taps, ", ")));
         if (player->IsRunning() && way.taps.size() < kDeepest && places_.insert(PlaceOf(*player)).second) {
           ways.push_back(way);
           ways.back().taps.push_back(button);
@@ -167,14 +183,25 @@ class Sweep {
   int Presses() const { return presses_; }
 
  private:
+  /// Every player of a sweep has a new phone in the same folder, since some screens show where a file lies.
   std::unique_ptr<Player> Reach(const Way& way) {
-    std::unique_ptr<Player> player = setups_[way.setup]();
+    std::filesystem::remove_all(phone_.data);
+    std::unique_ptr<Player> player = openings_[way.opening](phone_);
     Settle(*player);
     for (const std::string& button : way.taps) {
       player->Tap(button);
       Settle(*player);
     }
     return player;
+  }
+
+  /// What the frames of a press bring, with no press.
+  static Notice LeftAlone(Player& player) {
+    ForgetTheFuss(player);
+    player.Frame();
+    player.Frame();
+    Settle(player);
+    return Take(player);
   }
 
   static void Settle(Player& player) {
@@ -185,28 +212,30 @@ class Sweep {
     if (InGameScene()) player.WaitFor([] { return IsLevelReady() || !ShownPopups().empty(); }, kLongestLoad);
   }
 
-  std::vector<Opening> setups_;
+  std::vector<Opening> openings_;
+  engine::ScratchFolder folder_;
+  DriverOptions phone_{.data = folder_ / "data"};
   std::set<std::string> places_;
   int presses_ = 0;
 };
 
-void ExpectNoDeadButtons(std::vector<Opening> setups) {
-  Sweep sweep(std::move(setups));
+void ExpectNoDeadButtons(std::vector<Opening> openings) {
+  Sweep sweep(std::move(openings));
   const std::vector<std::string> dead = sweep.DeadButtons();
   std::cout << sweep.Presses() << " presses in " << sweep.Places().size()
             << " places: " << fmt::format("{}", fmt::join(sweep.Places(), ", ")) << "\n";
   EXPECT_THAT(dead, testing::IsEmpty());
 }
 
-std::unique_ptr<Player> NewPlayer() {
-  auto player = std::make_unique<Player>();
+std::unique_ptr<Player> NewPlayer(const DriverOptions& phone) {
+  auto player = std::make_unique<Player>(phone);
   player->Start();
   return player;
 }
 
 Opening Veteran(int levelsWon, std::string_view scene, std::function<void()> prepare = {}) {
-  return [=] {
-    auto player = std::make_unique<Player>();
+  return [=](const DriverOptions& phone) {
+    auto player = std::make_unique<Player>(phone);
     player->HasWonLevels(levelsWon);
     if (prepare) prepare();
     player->Start(scene);
@@ -216,25 +245,29 @@ Opening Veteran(int levelsWon, std::string_view scene, std::function<void()> pre
 
 /// On the map, with a popup that would come unasked in its own time, and a life to buy.
 Opening Offered(std::string_view popup) {
-  return [=] {
-    auto player = Veteran(59, scene::kMap, Saved({{key::kLifes, 3}}))();
+  return [=](const DriverOptions& phone) {
+    auto player = Veteran(59, scene::kMap, Saved({{key::kLifes, 3}}))(phone);
     QueuePopup(popup, WindowPriority::DontWait);
     return player;
   };
 }
 
+Opening Lost(std::function<void()> prepare) {
+  return [=](const DriverOptions& phone) { return std::make_unique<Loser>(60, prepare, phone); };
+}
+
 /// Has won the level, and looks at what comes after.
 Opening Won(int level) {
-  return [=] {
-    auto player = std::make_unique<Winner>(level);
+  return [=](const DriverOptions& phone) {
+    auto player = std::make_unique<Winner>(level, nullptr, phone);
     player->Wait(kEndingSeconds / 2);
     return player;
   };
 }
 
 /// On the map, just signed in to a new account.
-std::unique_ptr<Player> SignedIn() {
-  auto player = Veteran(59, scene::kMap)();
+std::unique_ptr<Player> SignedIn(const DriverOptions& phone) {
+  auto player = Veteran(59, scene::kMap)(phone);
   player->Press("MenuPlay/Image/Close");
   player->Press("FacebookLogin");
   player->Press("ConnectNowPopup/Image/Connect");
@@ -247,12 +280,15 @@ std::unique_ptr<Player> SignedIn() {
   return player;
 }
 
+/// At the start screen, having pressed the back key.
+std::unique_ptr<Player> Leaving(const DriverOptions& phone) {
+  auto player = Veteran(59, {})(phone);
+  player->Escape();
+  return player;
+}
+
 TEST(Buttons, OfANewPlayerAllDoSomething) {
-  ExpectNoDeadButtons({NewPlayer, Veteran(2, scene::kGame, Saved({{key::kOpenLevel, 3}})), [] {
-                         auto player = Veteran(59, {})();
-                         player->Escape();
-                         return player;
-                       }});
+  ExpectNoDeadButtons({NewPlayer, Veteran(2, scene::kGame, Saved({{key::kOpenLevel, 3}})), Leaving});
 }
 
 TEST(Buttons, OfTheMapsAndTheLevelAllDoSomething) {
@@ -264,8 +300,8 @@ TEST(Buttons, OfTheMapsAndTheLevelAllDoSomething) {
 
 TEST(Buttons, OfTheEndingsAllDoSomething) {
   ExpectNoDeadButtons({
-      [] { return std::make_unique<Loser>(60, Saved({{key::kGems, 40}})); },
-      [] { return std::make_unique<Loser>(60, Saved({{key::kLifes, 0}})); },
+      Lost(Saved({{key::kGems, 40}})),
+      Lost(Saved({{key::kLifes, 0}})),
       Won(17),
       Won(26),
       Won(60),
@@ -273,16 +309,16 @@ TEST(Buttons, OfTheEndingsAllDoSomething) {
 }
 
 TEST(Buttons, OfTheOffersAllDoSomething) {
-  std::vector<Opening> setups;
+  std::vector<Opening> openings;
   for (const std::string_view popup :
        {"LiveShop",      "LiveReward",     "RemoveAdsShop",   "StarterPack",     "BestDeal",
         "SpecialOffer",  "ExclusiveOffer", "Campaign_1",      "Subscription",    "SubscriptionPopup",
         "CrownPopup",    "RewardPopup",    "LevelBoxPopup",   "ConnectNowPopup", "NewLevels",
         "NewLevels2",    "DailyReward",    "LuckyWheelPopUp", "StarBoxPopup",    "UnlimitedLifePopUp",
         "NewLevelsOpen", "Campaign_4",     "Tutorial",        "AskForLives",     "Messages"}) {
-    setups.push_back(Offered(popup));
+    openings.push_back(Offered(popup));
   }
-  ExpectNoDeadButtons(std::move(setups));
+  ExpectNoDeadButtons(std::move(openings));
 }
 
 }  // namespace
