@@ -308,17 +308,22 @@ TEST(Buttons, OfTheEndingsAllDoSomething) {
   });
 }
 
-TEST(Buttons, OfTheOffersAllDoSomething) {
+void ExpectNoDeadButtonsIn(std::initializer_list<std::string_view> popups) {
   std::vector<Opening> openings;
-  for (const std::string_view popup :
-       {"LiveShop",      "LiveReward",     "RemoveAdsShop",   "StarterPack",     "BestDeal",
-        "SpecialOffer",  "ExclusiveOffer", "Campaign_1",      "Subscription",    "SubscriptionPopup",
-        "CrownPopup",    "RewardPopup",    "LevelBoxPopup",   "ConnectNowPopup", "NewLevels",
-        "NewLevels2",    "DailyReward",    "LuckyWheelPopUp", "StarBoxPopup",    "UnlimitedLifePopUp",
-        "NewLevelsOpen", "Campaign_4",     "Tutorial",        "AskForLives",     "Messages"}) {
-    openings.push_back(Offered(popup));
-  }
+  for (const std::string_view popup : popups) openings.push_back(Offered(popup));
   ExpectNoDeadButtons(std::move(openings));
+}
+
+TEST(Buttons, OfTheShopsAndOffersAllDoSomething) {
+  ExpectNoDeadButtonsIn({"LiveShop", "LiveReward", "RemoveAdsShop", "StarterPack", "BestDeal", "SpecialOffer",
+                         "ExclusiveOffer", "Campaign_1", "Campaign_4", "Subscription", "SubscriptionPopup",
+                         "UnlimitedLifePopUp"});
+}
+
+TEST(Buttons, OfTheGiftsAndNoticesAllDoSomething) {
+  ExpectNoDeadButtonsIn({"CrownPopup", "RewardPopup", "LevelBoxPopup", "ConnectNowPopup", "NewLevels",
+                         "NewLevels2", "NewLevelsOpen", "DailyReward", "LuckyWheelPopUp", "StarBoxPopup",
+                         "Tutorial", "AskForLives", "Messages", "BoostTutorial"});
 }
 
 }  // namespace
