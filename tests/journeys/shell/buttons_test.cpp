@@ -121,7 +121,9 @@ const std::map<std::string, std::string, std::less<>> kQuiet{
 /// A locked level of the map raises nothing, and shows its lock; a field that has the focus keeps it.
 bool IsRightlyQuiet(std::string_view button) {
   if (kQuiet.contains(button)) return true;
-  const Node object = Resolve(button);
+  const std::vector<Node> matches = ShownMatches(button);  // None for a widget of the debug GUI.
+  if (matches.size() != 1) return false;
+  const Node object = matches.front();
   const Ref<MapLevel> level = object->Find<MapLevel>();
   const Ref<TextField> field = object->Find<TextField>();
   return (level && level->IsLocked) || (field && field->IsFocused());
