@@ -267,8 +267,8 @@ Opening Won(int level) {
   };
 }
 
-/// On the map, just signed in to a new account.
-std::unique_ptr<Player> SignedIn(const DriverOptions& phone) {
+/// On the map, being welcomed to a new account.
+std::unique_ptr<Player> SigningIn(const DriverOptions& phone) {
   auto player = Veteran(59, scene::kMap)(phone);
   player->Press("MenuPlay/Image/Close");
   player->Press("FacebookLogin");
@@ -277,6 +277,11 @@ std::unique_ptr<Player> SignedIn(const DriverOptions& phone) {
   player->Type("Tester");
   player->Press("System/Login/Confirm");
   player->Until("ConnectSuccess");
+  return player;
+}
+
+std::unique_ptr<Player> SignedIn(const DriverOptions& phone) {
+  auto player = SigningIn(phone);
   player->Wait(1);
   player->Escape();
   return player;
@@ -295,7 +300,8 @@ TEST(Buttons, OfANewPlayerAllDoSomething) {
 
 TEST(Buttons, OfTheMapsAndTheLevelAllDoSomething) {
   ExpectNoDeadButtons(
-      {Veteran(59, scene::kMap), SignedIn, Veteran(59, scene::kRewardMap), Veteran(59, scene::kGame),
+      {Veteran(59, scene::kMap), SigningIn, SignedIn, Veteran(59, scene::kRewardMap),
+       Veteran(59, scene::kGame),
        Veteran(59, scene::kGame, Saved({{key::kFireBallBoost, 2}, {key::kColorBallBoost, 2}})),
        Veteran(300, scene::kMap, Saved({{key::kGems, 2000}}))});
 }
