@@ -18,6 +18,7 @@ DriverOptions InFolder(DriverOptions options, const std::string& folder) {
 
 Player::Player(const DriverOptions& options)
     : Driver(InFolder(options, ScratchFolder::Path())),
+      data_(InFolder(options, ScratchFolder::Path()).data),
       overlay_(InFolder(options, ScratchFolder::Path()).overlay) {}
 
 Player::~Player() {

@@ -48,12 +48,15 @@ class Player : private ScratchFolder, public Driver {
   std::string Reads(std::string_view path) const { return TextOf(Resolve(path)); }
   int Lives() const { return Prefs().GetInt(key::kLifes); }
   int Coins() const { return Prefs().GetInt(key::kGems); }
+  /// Where the preferences and the other files of this phone are kept.
+  const std::string& DataFolder() const { return data_; }
   /// Of the events since the last call, as "service/name".
   std::vector<std::string> TakeEventNames();
 
  private:
   [[noreturn]] void GiveUp(std::string_view what) const;
 
+  std::string data_;
   std::string overlay_;
 };
 

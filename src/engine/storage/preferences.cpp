@@ -87,6 +87,13 @@ std::optional<PreferenceValue> Preferences::Get(std::string_view key) const {
 
 bool Preferences::HasKey(std::string_view key) const { return state_->current.values.contains(key); }
 
+std::vector<std::string> Preferences::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : state_->current.values) keys.push_back(key);
+  std::ranges::sort(keys);
+  return keys;
+}
+
 void Preferences::SetInt(std::string_view key, int value) { state_->Set<int>(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { state_->Set<float>(key, value); }
 void Preferences::SetString(std::string_view key, std::string_view value) {

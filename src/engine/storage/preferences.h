@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/core/callback.h"
 
@@ -27,6 +28,8 @@ class Preferences {
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   std::optional<PreferenceValue> Get(std::string_view key) const;
   bool HasKey(std::string_view key) const;
+  /// Every key that holds a value, in order.
+  std::vector<std::string> Keys() const;
 
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);

@@ -1,5 +1,6 @@
 #include "game/store/live_rewarded.h"
 
+#include "engine/ui/controls.h"
 #include "game/progress/init_script.h"
 #include "game/store/rewarded_video.h"
 
@@ -23,6 +24,10 @@ void LiveRewarded::OnEnable() {
   NextLife->SetLocalPosition(full ? kTimerAlone : kTimerUnderLabel);
   videoObject->SetLocalPosition({videoObject->LocalPosition().x, empty ? kLowerRowY : kUpperRowY});
   videoObject->SetActive(IsVideoReady());
+}
+
+void LiveRewarded::Update() {
+  buyLife->Get<Button>()->SetInteractable(InitScript::Lifes < InitScript::CapOfLife);
 }
 
 void LiveRewarded::ShowRewarded() {

@@ -9,6 +9,8 @@ class LiveRewarded final : public Behaviour {
  public:
   void ShowRewarded();
 
+  /// The two lives, which can't be taken while the lives are full.
+  Node buyLife;
   /// The refill, which is on offer only with no life left.
   Node buyLife1;
   Node BuyLife_back;
@@ -20,6 +22,8 @@ class LiveRewarded final : public Behaviour {
 
  private:
   void OnEnable() override;
+  /// Lives that come back while the shop is open may fill them up.
+  void Update() override;
 };
 
 }  // namespace glimtor

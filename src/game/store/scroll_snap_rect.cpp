@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 
@@ -68,6 +69,9 @@ int ScrollSnapRect::NearestPage() const {
 void ScrollSnapRect::GlideToPage(int page) {
   page_ = std::max(0, std::min(page, PageCount() - 1));
   gliding_ = true;
+  // At an end the arrow that leads on would do nothing, so it must not look as if it could.
+  if (previousButton) previousButton->SetInteractable(page_ > 0);
+  if (nextButton) nextButton->SetInteractable(page_ < PageCount() - 1);
 }
 
 void ScrollSnapRect::SelectPage(int page) {

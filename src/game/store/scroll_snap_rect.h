@@ -6,8 +6,9 @@
 #include "game/common/common.h"
 
 namespace engine {
+class Button;
 class ScrollView;
-}
+}  // namespace engine
 
 namespace glimtor {
 
@@ -28,6 +29,9 @@ class ScrollSnapRect final : public Behaviour {
   Node pageSelectionIcons;
   std::string unselectedPage;
   std::string selectedPage;
+  /// Optional: the buttons that call `PreviousScreen` and `NextScreen`, which are greyed at the ends.
+  Ref<Button> previousButton;
+  Ref<Button> nextButton;
 
  private:
   void Start() override;

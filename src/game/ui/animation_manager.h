@@ -36,6 +36,8 @@ class AnimationManager final : public PopupHub {
 
   // Settings, pause and quit (hub_settings.cpp).
   void ShowSettings(Node settings);
+  /// Whether the level may pause now; in its opening and its ending the pause button does nothing.
+  static bool MayPause();
   void ShowSettings2(Node settings);
   void QuitSettings(Node quitPopup);
   void QuitSettingsBtn(Node quitPopup);

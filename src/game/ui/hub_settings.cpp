@@ -15,13 +15,6 @@ namespace {
 
 using enum GameState;
 
-/// Closing the window resumes play, which must not cut into a level's opening or its end.
-bool MayPause() {
-  const GameState status = GamePlay::GameStatus();
-  return status != Win && status != GameOver && status != GameTutorial && status != BlockedGame &&
-         status != PreTutorial;
-}
-
 void TogglePause(Node window) {
   if (window->IsActive()) {
     ClosePopup(window);
@@ -33,6 +26,13 @@ void TogglePause(Node window) {
 }
 
 }  // namespace
+
+// Closing the window resumes play, which must not cut into a level's opening or its end.
+bool AnimationManager::MayPause() {
+  const GameState status = GamePlay::GameStatus();
+  return status != Win && status != GameOver && status != GameTutorial && status != BlockedGame &&
+         status != PreTutorial;
+}
 
 void AnimationManager::ShowSettings(Node settings) {
   if (!settings->IsActive() && !MayPause()) return;

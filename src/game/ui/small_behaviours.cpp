@@ -5,6 +5,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/text.h"
 #include "game/progress/init_script.h"
+#include "game/ui/animation_manager.h"
 
 namespace glimtor {
 
@@ -12,6 +13,10 @@ void PlusBtnClose::Update() {
   const bool full = InitScript::Lifes == InitScript::CapOfLife;
   plusBtn->SetOpacity(full ? 0.5f : 1);
   plusBtn->Get<Button>()->SetInteractable(!full);
+}
+
+void PauseButton::Update() {
+  Self()->Get<Button>()->SetInteractable(AnimationManager::MayPause() || IsShownInCanvas("MenuSettings"));
 }
 
 void OpacityRamp::Update() {

@@ -17,6 +17,12 @@ class PlusBtnClose final : public Behaviour {
   void Update() override;
 };
 
+/// Greys the level's pause button while a press on it would do nothing.
+class PauseButton final : public Behaviour {
+ private:
+  void Update() override;
+};
+
 /// Fades its object from one opacity to another, once.
 class OpacityRamp : public Behaviour {
  protected:

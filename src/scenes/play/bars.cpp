@@ -12,6 +12,7 @@
 #include "game/level/target_icon.h"
 #include "game/ui/animation_manager.h"
 #include "game/ui/self_hiding.h"
+#include "game/ui/small_behaviours.h"
 #include "scenes/kit/kit.h"
 #include "scenes/play/play.h"
 
@@ -117,9 +118,10 @@ void AddTopBar(Node canvas, mainscript& level) {
   kit::Picture(middle, "Wood", "field/top-bar", {{0, -6}, SpriteSize("field/top-bar")}).FullWidth();
   AddGoal(canvas);
   AddScore(canvas, level);
-  kit::PictureButton(canvas, "Settings", "field/settings", {.at = {300, kPlateY}}).Pin(kTop).OnPress([] {
-    AnimationManager::OfCanvas()->ShowSettings(InCanvas("MenuSettings"));
-  });
+  kit::PictureButton(canvas, "Settings", "field/settings", {.at = {300, kPlateY}})
+      .Pin(kTop)
+      .OnPress([] { AnimationManager::OfCanvas()->ShowSettings(InCanvas("MenuSettings")); })
+      .Add<PauseButton>();
 }
 
 void AddBottomBar(Node canvas) {

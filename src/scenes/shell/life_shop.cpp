@@ -100,6 +100,7 @@ void AddOffers(Node panel, Ref<AnimationManager> hub, Ref<LiveRewarded> layout) 
   kit::Label(back, "Text", Phrase("FULL LIVES"),
              {.at = {-48, 2}, .size = {150, 90}, .style = kit::kBrown, .font = 28, .wraps = true});
   AddLifeButton(panel, "BuyLife1", "star-price2", {130, -153}, kRefillPrice, hub);
+  layout->buyLife = panel->Child("BuyLife");
   layout->BuyLife_back = back;
   layout->buyLife1 = panel->Child("BuyLife1");
 }

@@ -70,12 +70,14 @@ void AddPageControls(Node banner, Ref<ScrollSnapRect> pager) {
   pager->selectedPage = "ui/circle";
   pager->unselectedPage = "ui/ring";
   const float reach = kPageSize.x / 2 + 20;
-  kit::RoundButton(banner, "Previous", {.at = {-reach, 0}, .size = 60, .icon = "icons/glyph-left"})
-      .Clicks()
-      .OnPress(pager, &ScrollSnapRect::PreviousScreen);
-  kit::RoundButton(banner, "Next", {.at = {reach, 0}, .size = 60, .icon = "icons/glyph-right"})
-      .Clicks()
-      .OnPress(pager, &ScrollSnapRect::NextScreen);
+  pager->previousButton =
+      kit::RoundButton(banner, "Previous", {.at = {-reach, 0}, .size = 60, .icon = "icons/glyph-left"})
+          .Clicks()
+          .OnPress(pager, &ScrollSnapRect::PreviousScreen);
+  pager->nextButton =
+      kit::RoundButton(banner, "Next", {.at = {reach, 0}, .size = 60, .icon = "icons/glyph-right"})
+          .Clicks()
+          .OnPress(pager, &ScrollSnapRect::NextScreen);
 }
 
 /// Every tier can leaf through all bundles, and starts at its own.

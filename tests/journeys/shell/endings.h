@@ -13,19 +13,20 @@ inline const std::vector<std::string> kWinningField{"3 3 3 3 3 3 3 3 3 3 3"};
 inline const std::vector<std::string> kLosingField{"3 1 1 1 1 1 1 1 1 1 1"};
 inline constexpr double kEndingSeconds = 30;
 
-inline LevelSetup OneShot(int number, std::function<void()> prepare = {}) {
+inline LevelSetup OneShot(int number, std::function<void()> prepare = {}, DriverOptions phone = {}) {
   return {.launcher = BallColor::red,
           .shots = 1,
           .stars = "1/2/3",
           .number = number,
+          .phone = std::move(phone),
           .prepare = std::move(prepare)};
 }
 
 /// Has won the level with three stars; its end screens are on their way.
 class Winner : public InLevel {
  public:
-  explicit Winner(int number, std::function<void()> prepare = {})
-      : InLevel(kWinningField, OneShot(number, std::move(prepare))) {
+  explicit Winner(int number, std::function<void()> prepare = {}, DriverOptions phone = {})
+      : InLevel(kWinningField, OneShot(number, std::move(prepare), std::move(phone))) {
     ShootAtAngle(90);
   }
   void AwaitNextButton() { Until("MenuComplete/Image/Next", kEndingSeconds); }
@@ -34,8 +35,8 @@ class Winner : public InLevel {
 /// Has run out of shots, and looks at the extra-shots offer.
 class Loser : public InLevel {
  public:
-  explicit Loser(int number, std::function<void()> prepare = {})
-      : InLevel(kLosingField, OneShot(number, std::move(prepare))) {
+  explicit Loser(int number, std::function<void()> prepare = {}, DriverOptions phone = {})
+      : InLevel(kLosingField, OneShot(number, std::move(prepare), std::move(phone))) {
     ShootAtAngle(90);
     Until("Canvas/MenuPreGameOver", kEndingSeconds);
   }

@@ -89,6 +89,17 @@ TEST(LifeShop, ReportsEachPurchaseWithItsPrice) {
   }
 }
 
+TEST(LifeShop, TheTwoLivesGreyWhenALifeComingBackFillsThemUp) {
+  Shopper player(4, 12);
+  EXPECT_TRUE(CanPress("LiveShop/Image/BuyLife"));
+  player.Away(16 * 60);
+  player.Wait(1);
+  ASSERT_EQ(player.Lives(), 5);
+  ASSERT_TRUE(player.Sees("LiveShop"));
+  EXPECT_FALSE(CanPress("LiveShop/Image/BuyLife"));
+  EXPECT_TRUE(CanPress("LiveShop/Image/BuyLife2"));
+}
+
 TEST(LifeShop, TooFewCoinsOpenTheCoinShopOverIt) {
   for (const char* button : {"BuyLife", "BuyLife1", "BuyLife2"}) {
     Shopper player(0, 11);

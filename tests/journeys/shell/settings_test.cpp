@@ -29,8 +29,21 @@ TEST(Settings, DoNotOpenOnceTheShotsHaveRunOut) {
   InLevel player(kLosingField, OneShot(60));
   player.Shoot({0, 3});
   player.Await("the loss", [] { return GamePlay::GameStatus() == GameState::GameOver; });
-  player.Tap(kGear);
+  player.Wait(0.1);
+  EXPECT_THROW(player.Tap(kGear), DriverError) << "the gear is grey";
   EXPECT_FALSE(player.Sees("MenuSettings"));
+}
+
+TEST(Settings, AreGreyWhileTheLevelOpens) {
+  Player player;
+  player.HasWonLevels(59);
+  player.Start(scene::kGame);
+  player.Await("the opening", [] { return GamePlay::GameStatus() == GameState::BlockedGame; });
+  EXPECT_FALSE(CanPress(kGear));
+  player.Press("PreTutorial/Close");
+  player.Ready();
+  player.Press(kGear);
+  EXPECT_TRUE(player.Sees("MenuSettings"));
 }
 
 TEST(Settings, SwitchesSilenceTheirChannelsAndOutliveAKill) {

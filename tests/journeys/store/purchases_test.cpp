@@ -155,5 +155,20 @@ TEST(CoinShop, BundlesTurnByASwipeButNotByASlowShortDrag) {
   EXPECT_NEAR(Resolve("Content/standard")->Position().x, middle, 0.01);
 }
 
+TEST(CoinShop, TheArrowThatWouldLeadPastTheLastBundleIsGrey) {
+  Shopper player;
+  player.OpenShop();
+  const auto canPress = [](std::string_view arrow) { return CanPress(fmt::format("Banner1/{}", arrow)); };
+  EXPECT_FALSE(canPress("Previous"));
+  for (int page = 1; page < 5; ++page) {
+    ASSERT_TRUE(canPress("Next")) << page;
+    player.Press("Banner1/Next");
+    EXPECT_TRUE(canPress("Previous"));
+  }
+  player.Wait(1);
+  EXPECT_NEAR(Resolve("Content/mega")->Position().x, InCanvas("GemsShop")->Position().x, 0.01);
+  EXPECT_FALSE(canPress("Next"));
+}
+
 }  // namespace
 }  // namespace glimtor
