@@ -40,7 +40,8 @@ TEST_F(LocalSocialTest, ALoginBelongsToItsDeviceAndLastsUntilTheLogout) {
   phone.Relaunch();
   second.Relaunch();
   EXPECT_FALSE(second->social.IsLoggedIn());
-  EXPECT_EQ(*Await<Result<std::string>>([&](auto answer) { phone->social.GetFirstName(answer); }), "Ada");
+  EXPECT_EQ(*Await<Result<std::string>>([&](auto answer) { phone->social.GetFirstName(std::move(answer)); }),
+            "Ada");
 
   second.LogIn("  ada byron\n");
   EXPECT_EQ(Id(second), Id(phone));
@@ -56,7 +57,7 @@ TEST_F(LocalSocialTest, ALoginCanBeCancelledOrFailAndAlwaysUncoversTheGame) {
   EXPECT_TRUE(phone.LogIn(std::nullopt).cancelled);
   EXPECT_NE(phone.LogIn(" \t").error, "");
   phone.local.Configure({"network", "off"});
-  EXPECT_NE(Await<SocialLogin>([&](auto answer) { phone->social.LogIn({}, answer); }).error, "");
+  EXPECT_NE(Await<SocialLogin>([&](auto answer) { phone->social.LogIn({}, std::move(answer)); }).error, "");
   EXPECT_FALSE(phone->social.IsLoggedIn());
   EXPECT_THAT(shown, ElementsAre(false, true, false, true));
 }
@@ -116,7 +117,7 @@ TEST_F(LocalSocialTest, EverybodyHasAPictureOfTheirOwn) {
 }
 
 TEST_F(LocalSocialTest, ASharedLinkIsAnsweredWhenItsSheetCloses) {
-  EXPECT_FALSE(Await<Status>([&](auto done) { phone->social.ShareLink({}, done); }));
+  EXPECT_FALSE(Await<Status>([&](auto done) { phone->social.ShareLink({}, std::move(done)); }));
   phone.LogIn("Ada");
   Awaited<Status> shared;
   phone->social.ShareLink({.address = "https://example.com"}, shared.Catch());

@@ -147,7 +147,7 @@ double Filtered(const Bitmap& texture, Vec2 at, int shift) {
 
 TEST(SoftwareBackend, FiltersAsExpectedAtAnyScaleAndTurn) {
   const Bitmap speckles = Speckles(37, 23, 3);
-  const auto texture = Texture::Of([&] { return speckles; });
+  const auto texture = Texture::Of([&] { return Bitmap(speckles); });
   const Rect box{{0, 0}, {37, 23}};
   const Pixel background = 0xFF204060;
   const float turn = 0.5f;

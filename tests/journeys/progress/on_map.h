@@ -10,9 +10,9 @@ namespace glimtor {
 class OnMap : public Player {
  public:
   /// `prepare` runs just before the launch.
-  explicit OnMap(int won, const std::function<void()>& prepare = {}, DriverOptions phone = {},
+  explicit OnMap(int won, const std::function<void()>& prepare = {}, const DriverOptions& phone = {},
                  std::string_view scene = "map")
-      : Player(std::move(phone)) {
+      : Player(phone) {
     HasWonLevels(won);
     if (prepare) prepare();
     Start(scene);

@@ -22,7 +22,7 @@ constexpr bool kAvx2 = false;
 namespace wide {
 constexpr int kWidth = 8;
 constexpr bool kAvx2 = true;
-#include "engine/render/backend/span_kernels.h"
+#include "engine/render/backend/span_kernels.h"  // NOLINT(readability-duplicate-include): built once a width
 }  // namespace wide
 #pragma clang attribute pop
 
