@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/app_files.h"
@@ -62,6 +63,7 @@ Task Vorrel::Capture(Node card, bool instantShare) {
 }
 
 bool Vorrel::ReadScreen() {
+  PrepareToDraw();  // Figures are posed only for drawing, and a headless frame draws nothing.
   const Bitmap screen = Renderer().Picture();
   const float across = static_cast<float>(screen.width), down = static_cast<float>(screen.height);
   const int left = Nearest(BorderLeft * across), bottom = Nearest(BorderBottom * down);
