@@ -30,6 +30,12 @@ void LevelChestManager::SetSubscriptionLevelManager() {
 
 void LevelChestManager::Update() {
   if (phraseRevision_ != Phrases().Revision()) Refresh();
+  // The popups of the arrival cover the box; the hint counts as given once it can be read.
+  if (hintWaits_ && !IsAnyPopupOpen()) {
+    hintWaits_ = false;
+    arrow->Show();
+    Prefs().SetInt(key::kLevelBoxTutorial, 1);
+  }
 }
 
 void LevelChestManager::Refresh() {
@@ -51,9 +57,7 @@ void LevelChestManager::checkChestLevel() {
 }
 
 void LevelChestManager::ShowHint() {
-  if (NextLevel() != MilestoneAt(0, false) || Prefs().GetInt(key::kLevelBoxTutorial) != 0) return;
-  arrow->Show();
-  Prefs().SetInt(key::kLevelBoxTutorial, 1);
+  hintWaits_ = NextLevel() == MilestoneAt(0, false) && Prefs().GetInt(key::kLevelBoxTutorial) == 0;
 }
 
 void LevelChestManager::openChest() {

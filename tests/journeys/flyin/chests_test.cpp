@@ -87,16 +87,27 @@ TEST(StarBank, FirstArrivalsPointOutTheBankAndTheBox) {
   player.HasWonLevels(19);
   for (const auto hint : {key::kStarBoxTutorial, key::kLevelBoxTutorial}) Prefs().DeleteKey(hint);
   SettleOnMap(player);
-  for (const bool first : {true, false}) {
+  // The level that each arrival offers covers the level box, so its hint waits until that closes; a
+  // player who goes straight on to the level has not seen it yet.
+  const struct {
+    bool bankHint, goesOn, boxHint;
+  } arrivals[] = {{true, true, false}, {false, false, true}, {false, false, false}};
+  for (const auto& [bankHint, goesOn, boxHint] : arrivals) {
     ArriveWithStars(player, 19, 1);
     player.Await("the star to land", [] { return StarBoxManager::lastEarnedStars == 0; });
-    EXPECT_EQ(player.Sees("StarBank/Pointer"), first);
-    EXPECT_EQ(player.Sees("LevelBox/Pointer"), first);
-    if (!first) continue;
-    // The level that the same arrival offers does not hide the bank's.
+    EXPECT_EQ(player.Sees("StarBank/Pointer"), bankHint);
     player.Until("MenuPlay/Image/Next");
-    EXPECT_TRUE(IsInFront(Resolve("StarBank/Pointer"), InCanvas("MenuPlay")));
-    player.Escape();
+    EXPECT_FALSE(player.Sees("LevelBox/Pointer"));
+    if (bankHint) EXPECT_TRUE(IsInFront(Resolve("StarBank/Pointer"), InCanvas("MenuPlay")));
+    if (goesOn) {
+      player.Press("MenuPlay/Image/Next");
+      player.AwaitScene(scene::kGame);
+    } else {
+      player.Escape();
+      player.Wait(1);
+      EXPECT_EQ(player.Sees("LevelBox/Pointer"), boxHint);
+    }
+    EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), goesOn ? 0 : 1) << goesOn << boxHint;
   }
 }
 
