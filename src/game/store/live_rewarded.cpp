@@ -15,19 +15,25 @@ constexpr Vec2 kTimerUnderLabel{41, 79};
 }  // namespace
 
 void LiveRewarded::OnEnable() {
-  const bool empty = InitScript::Lifes <= 0;
-  const bool full = InitScript::Lifes >= InitScript::CapOfLife;
+  LayOut();
+  videoObject->SetActive(IsVideoReady());
+}
+
+void LiveRewarded::Update() {
+  if (InitScript::Lifes != laidOutFor_) LayOut();
+  buyLife->Get<Button>()->SetInteractable(InitScript::Lifes < InitScript::CapOfLife);
+}
+
+void LiveRewarded::LayOut() {
+  laidOutFor_ = InitScript::Lifes;
+  const bool empty = laidOutFor_ <= 0;
+  const bool full = laidOutFor_ >= InitScript::CapOfLife;
   buyLife1->SetActive(empty);
   BuyLife_back->SetActive(empty);
   tip->SetActive(!empty);
   Next->SetActive(!full);
   NextLife->SetLocalPosition(full ? kTimerAlone : kTimerUnderLabel);
   videoObject->SetLocalPosition({videoObject->LocalPosition().x, empty ? kLowerRowY : kUpperRowY});
-  videoObject->SetActive(IsVideoReady());
-}
-
-void LiveRewarded::Update() {
-  buyLife->Get<Button>()->SetInteractable(InitScript::Lifes < InitScript::CapOfLife);
 }
 
 void LiveRewarded::ShowRewarded() {

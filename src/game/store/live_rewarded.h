@@ -22,8 +22,11 @@ class LiveRewarded final : public Behaviour {
 
  private:
   void OnEnable() override;
-  /// Lives that come back while the shop is open may fill them up.
+  /// Lives that come back while the shop is open may fill them up, and its layout follows them.
   void Update() override;
+  void LayOut();
+
+  int laidOutFor_ = 0;
 };
 
 }  // namespace glimtor

@@ -100,6 +100,30 @@ TEST(LifeShop, TheTwoLivesGreyWhenALifeComingBackFillsThemUp) {
   EXPECT_TRUE(CanPress("LiveShop/Image/BuyLife2"));
 }
 
+/// What the shop's layout makes of the lives: the timer's label, the refill, and where the timer stands.
+std::tuple<bool, bool, Vec2> LayoutOf(const Player& player) {
+  return {player.Sees("LiveShop/Image/Status/Next"), player.Sees("LiveShop/Image/BuyLife1"),
+          Resolve("LiveShop/Image/Status/NextLife")->LocalPosition()};
+}
+
+TEST(LifeShop, LaysItselfOutAgainWhenALifeComesBack) {
+  const Vec2 underLabel{41, 79}, alone{41, 110};
+  const struct {
+    int lives;
+    std::tuple<bool, bool, Vec2> before, after;
+  } cases[] = {{0, {true, true, underLabel}, {true, false, underLabel}},
+               {4, {true, false, underLabel}, {false, false, alone}}};
+  for (const auto& [lives, before, after] : cases) {
+    Shopper player(lives, 0);
+    EXPECT_EQ(LayoutOf(player), before) << lives;
+    player.Away(16 * 60);
+    player.Wait(1);
+    ASSERT_EQ(player.Lives(), lives + 1);
+    ASSERT_TRUE(player.Sees("LiveShop"));
+    EXPECT_EQ(LayoutOf(player), after) << lives;
+  }
+}
+
 TEST(LifeShop, TooFewCoinsOpenTheCoinShopOverIt) {
   for (const char* button : {"BuyLife", "BuyLife1", "BuyLife2"}) {
     Shopper player(0, 11);
