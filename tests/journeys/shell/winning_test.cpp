@@ -1,5 +1,6 @@
 #include "drive/bot/bot.h"
 #include "endings.h"
+#include "engine/storage/app_files.h"
 #include "game/rewards/star_box_manager.h"
 
 namespace glimtor {
@@ -99,6 +100,24 @@ TEST(Winning, TheShareCardCallsANewBestScoreOne) {
     player.Until("SharePreview");
     EXPECT_EQ(Require("Canvas/MenuShare/Image/HighScore")->IsActive(), best == 0) << best;
   }
+}
+
+TEST(Winning, TheShareCardIsCapturedAsItIsDrawn) {
+  // A frame drawn just before the capture poses the figures; the card must not depend on it.
+  std::vector<std::string> cards;
+  for (const bool drawnBefore : {false, true}) {
+    Winner player(60);
+    player.Press("MenuComplete/Image/Share", kEndingSeconds);
+    if (drawnBefore) {
+      player.Await("the card", [&player] { return player.Sees("MenuShare"); });
+      player.Wait(0.9);
+      player.Picture(player.DataFolder() + "/drawn.png");
+    }
+    player.Press("SharePreview/Image/Send");
+    cards.push_back(Files().Read("screenshot.png").value_or(""));
+  }
+  EXPECT_FALSE(cards[0].empty());
+  EXPECT_TRUE(cards[0] == cards[1]);
 }
 
 TEST(Rating, FirstRequestHasNoCloseButtonAndFiveStarsEndAllRequests) {
