@@ -19,10 +19,12 @@ void Measure(Report& report) {
   if (report.floorRenderer.empty()) report.floorRenderer = report.gameRenderer;
 
   std::map<std::string, std::vector<double>> samples;
+  const auto keep = [&](const Figures& figures) {
+    for (const auto& [name, value] : figures) samples[name].push_back(value);
+  };
   const auto take = [&](const std::string& title, const std::function<Figures()>& measure) {
     const std::string text = InFreshProcess(title, [&] { return nlohmann::json(measure()).dump(); });
-    for (const auto& [name, value] : nlohmann::json::parse(text).get<Figures>())
-      samples[name].push_back(value);
+    keep(nlohmann::json::parse(text).get<Figures>());
   };
   for (int round = 0; round < report.rounds; ++round) {
     take("shipped game", ShippedGame);
@@ -30,7 +32,7 @@ void Measure(Report& report) {
     take("full level", FullLevel);
     take("blasts", ChainOfBlasts);
     take("scenes", SceneChanges);
-    for (const int level : {10, 2000}) take("map", [=] { return MapFrame(level); });
+    keep(MapFrames(2000, 10, round % 2 == 0));
   }
   take("many levels", [&] { return ManyLevels(report.levels); });
   for (const auto& [name, values] : samples) report.figures[name] = Median(values);

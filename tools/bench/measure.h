@@ -25,4 +25,12 @@ inline double Median(std::vector<double> values) { return Quantile(std::move(val
 /// Measures in a process of its own, which starts with cold caches. Throws when that fails.
 std::string InFreshProcess(const std::string& title, const std::function<std::string()>& work);
 
+/// Waits for the other processes to be ready, or to have had their turn, and returns when this one's has
+/// come. Throws when another has failed.
+using Turn = std::function<void()>;
+/// Runs every work at once, each in a fresh process of its own, and returns what they return. They take
+/// turns: a work calls its `Turn` before each part that it times, so that a busy moment of the machine meets
+/// all of them alike. Each must take as many turns. Throws when one fails.
+std::vector<std::string> TakingTurns(const std::vector<std::function<std::string(const Turn&)>>& works);
+
 }  // namespace glimtor::bench

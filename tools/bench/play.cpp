@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <numeric>
 
 #include "drive/bot/bot.h"
@@ -94,6 +95,32 @@ BallColor Motley(int row, int col) { return kPlainColors[(row * 2 + col) % kPlai
 
 double BallCount() { return static_cast<double>(FieldBalls().size()); }
 
+/// The median frame of dragging the map there and back, in `kMapTurns` parts that each wait for their turn.
+double MapDrag(int level, const Turn& turn) {
+  constexpr int kMapTurns = 12;
+  constexpr int kStepsPerTurn = 30;
+  TimedPlayer player(level);
+  player.Start(scene::kMap);
+  player.drawsEvery = 10;
+  for (int tries = 0; player.Wait(4), !ShownPopups().empty(); ++tries) {
+    if (tries == 10) throw DriverError("the map stays covered by " + ShownPopups().front());
+    player.Escape();
+  }
+  player.drawsEvery = 1;
+  Vec2 finger = kScreen / 2;
+  player.Touch(TouchPhase::kDown, finger);
+  std::vector<double> frames;
+  for (int part = 0; part < kMapTurns; ++part) {
+    const Vec2 step{part < kMapTurns / 2 ? 1.4f : -1.4f, 0};
+    turn();
+    const auto drawn = player.Time([&] {
+      for (int i = 0; i < kStepsPerTurn; ++i) player.Touch(TouchPhase::kMove, finger += step);
+    });
+    frames.insert(frames.end(), drawn.begin(), drawn.end());
+  }
+  return Median(frames);
+}
+
 }  // namespace
 
 std::string WindowRenderer() { return Window("Benchmark", kScreen).RendererName(); }
@@ -138,21 +165,19 @@ Figures SceneChanges() {
   return figures;
 }
 
-Figures MapFrame(int level) {
-  TimedPlayer player(level);
-  player.Start(scene::kMap);
-  player.drawsEvery = 10;
-  for (int tries = 0; player.Wait(4), !ShownPopups().empty(); ++tries) {
-    if (tries == 10) throw DriverError("the map stays covered by " + ShownPopups().front());
-    player.Escape();
-  }
-  player.drawsEvery = 1;
-  player.Touch(TouchPhase::kDown, kScreen / 2);
-  const auto drag = [&] {
-    for (float step = 0; step < 180; ++step)
-      player.Touch(TouchPhase::kMove, kScreen / 2 + Vec2{1.4f * step, 0});
-  };
-  return {{fmt::format("map.{}", level), Median(player.Time(drag))}};
+Figures MapFrames(int level, int against, bool againstFirst) {
+  std::array levels{level, against};
+  if (againstFirst) std::ranges::reverse(levels);
+  std::vector<std::function<std::string(const Turn&)>> drags;
+  for (const int at : levels)
+    drags.emplace_back([at](const Turn& turn) { return nlohmann::json(MapDrag(at, turn)).dump(); });
+  const std::vector<std::string> results = TakingTurns(drags);
+  Figures figures;
+  for (std::size_t i = 0; i < levels.size(); ++i)
+    figures[fmt::format("map.{}", levels[i])] = nlohmann::json::parse(results[i]).get<double>();
+  const auto frameAt = [&](int at) { return figures.at(fmt::format("map.{}", at)); };
+  figures["map.ratio"] = frameAt(level) / frameAt(against);
+  return figures;
 }
 
 Figures ManyLevels(int count) {

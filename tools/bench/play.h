@@ -16,8 +16,9 @@ Figures FullLevel();
 Figures ChainOfBlasts();
 /// "scene.FROM>TO": the frame that builds the scene plus the first one that draws it, at level 2000.
 Figures SceneChanges();
-/// "map.LEVEL": a frame of dragging the map, for a player who has come that far.
-Figures MapFrame(int level);
+/// "map.LEVEL" and "map.AGAINST": a frame of dragging the map, for a player who has come that far, and
+/// "map.ratio" of the first to the second. The two take turns; `againstFirst` says which begins.
+Figures MapFrames(int level, int against, bool againstFirst);
 /// "play.frame": the mean undrawn frame of the bot's play. "memory.peak", "memory.early" and "memory.late"
 /// in MB: the last two are the medians of the second and of the last fifth of the levels.
 Figures ManyLevels(int count);

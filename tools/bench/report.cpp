@@ -8,7 +8,7 @@ namespace glimtor::bench {
 namespace {
 
 struct Row {
-  double Ratio() const { return value / base; }
+  double Ratio() const { return ratio.value_or(value / base); }
   bool Met() const { return Ratio() <= mostRatio; }
 
   std::string what;
@@ -17,6 +17,8 @@ struct Row {
   std::string against;
   double base;
   double mostRatio;
+  /// The median of the rounds' own ratios, where the value and the base are measured side by side.
+  std::optional<double> ratio = std::nullopt;
 };
 
 Row SlowestSceneChange(const Figures& figures) {
@@ -37,7 +39,8 @@ std::vector<Row> Rows(const Report& report) {
       {"slowest frame in 100, chain of blasts", "ms", of("blasts.slowest"), "floor", of("floor.frame"), 3},
       {"launch to the first frame, on the clock", "ms", of("game.launch"), "floor", of("floor.launch"), 2},
       SlowestSceneChange(report.figures),
-      {"frame on the map at level 2000", "ms", of("map.2000"), "level 10", of("map.10"), 1.1},
+      {"frame on the map at level 2000", "ms", of("map.2000"), "level 10", of("map.10"), 1.1,
+       of("map.ratio")},
       {"frame of play without drawing", "ms", of("play.frame"), "real time", 1000. / 60, 0.01},
       {"peak memory", "MB", of("memory.peak"), "floor + 120", of("floor.memory") + 120, 1},
       {fmt::format("memory late in {} levels", report.levels), "MB", of("memory.late"), "early",
