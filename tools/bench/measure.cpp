@@ -122,14 +122,15 @@ std::vector<std::string> TakingTurns(const std::vector<std::function<std::string
   std::vector<pid_t> workers;
   std::vector<int> resultFiles;
   // On one core, which the workers share as they take turns, none meets a busier neighbour than the others.
+  const int here = sched_getcpu();
   cpu_set_t core;
   CPU_ZERO(&core);
-  CPU_SET(sched_getcpu(), &core);
+  if (here >= 0) CPU_SET(here, &core);
   for (std::size_t index = 0; index < works.size(); ++index) {
     resultFiles.push_back(memfd_create("result", 0));
     std::fflush(nullptr);
     const pid_t worker = resultFiles.back() < 0 ? -1 : fork();
-    if (worker == 0) sched_setaffinity(0, sizeof core, &core);
+    if (worker == 0 && here >= 0) sched_setaffinity(0, sizeof core, &core);
     if (worker == 0) TakeTurns(works[index], turns, index, ready, resultFiles.back());
     if (worker > 0) workers.push_back(worker);
     if (worker < 0) break;
@@ -137,6 +138,7 @@ std::vector<std::string> TakingTurns(const std::vector<std::function<std::string
   ready.CloseWriting();
   std::size_t readyCount = 0;
   while (workers.size() == works.size() && readyCount < works.size() && ready.Read()) ++readyCount;
+  ready.CloseReading();
   if (readyCount == works.size()) turns[0].Write();
   for (Pipe& pipe : turns) pipe.CloseReading(), pipe.CloseWriting();
   // A worker that failed before it was ready leaves the others waiting for their first turn.
