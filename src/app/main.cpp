@@ -59,6 +59,8 @@ void Play(const Options& options) {
                           .opensAudioDevice = true,
                           .verbose = options.verbose},
                          services);
+  // The window takes as long to open as the start screen's art to read.
+  if (size != engine::Vec2{}) launch.ReadArtAhead(size);
   engine::Window window(kTitle, size);
   engine::SetScreenSize(window.Size());
   launch.Start();

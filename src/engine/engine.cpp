@@ -18,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
+#include "engine/render/text/layout.h"
 #include "engine/scene/world.h"
 #include "engine/storage/app_files.h"
 #include "engine/storage/asset_folder.h"
@@ -75,7 +76,7 @@ struct Engine::Parts {
 
   double physicsDebt = 0;
   bool paused = false;
-  /// The preloaded scene whose art is being read ahead.
+  /// The scene, preloaded or about to start, whose art is being read ahead.
   std::string artAheadFor;
 };
 
@@ -90,6 +91,7 @@ Web& Net() { return running->web; }
 Engine::Engine(const LaunchOptions& options, Catalogue catalogue)
     : parts_(std::make_unique<Parts>(options, std::move(catalogue))) {
   running = parts_.get();
+  StartFonts();
   SetArtFolder(parts_->assets + "/art");
   SetScreenSize(options.screenSize);
   SeedRandomness(options.seed);
@@ -167,14 +169,17 @@ void Engine::FinishFrame() {
   Prefs().Commit();
 }
 
+void Engine::ReadArtAheadFor(std::string_view scene, Vec2 screen) {
+  parts_->artAheadFor = scene;
+  const auto& art = parts_->world.Contents().art;
+  if (const auto found = art.find(scene); found != art.end()) {
+    Guarded([&] { ReadArtAhead(found->second(), DensityOf(screen)); });
+  }
+}
+
 void Engine::ReadArtOfHeldScene() {
   const std::string& held = parts_->world.Scenes().Held();
-  if (held.empty() || held == parts_->artAheadFor) return;
-  parts_->artAheadFor = held;
-  const auto& art = parts_->world.Contents().art;
-  if (const auto found = art.find(held); found != art.end()) {
-    Guarded([&] { ReadArtAhead(found->second(), DensityOf(ScreenSize())); });
-  }
+  if (!held.empty() && held != parts_->artAheadFor) ReadArtAheadFor(held, ScreenSize());
 }
 
 void Engine::Pause() {

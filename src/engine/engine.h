@@ -33,6 +33,9 @@ class Engine {
   Engine(const LaunchOptions& options, Catalogue catalogue);
   ~Engine();
 
+  /// Starts reading the art of `scene` for a screen of `screen` pixels, so that it is ready when that scene
+  /// is started. What it does not take is let go with the rest of what was read ahead.
+  void ReadArtAheadFor(std::string_view scene, Vec2 screen);
   void Start(std::string_view scene);
   /// `draw` is called at the frame's drawing point, when everything is ready to be drawn.
   void Frame(float seconds, const std::function<void()>& draw = {});

@@ -18,6 +18,8 @@ Launch::~Launch() {
   services_.Stop();
 }
 
+void Launch::ReadArtAhead(engine::Vec2 screen) { engine_.ReadArtAheadFor(scene::kMenu, screen); }
+
 void Launch::Start() {
   RepairSavedGame();
   sheets_ = std::make_unique<SystemSheets>();

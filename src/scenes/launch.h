@@ -22,6 +22,8 @@ class Launch {
   Launch(const engine::LaunchOptions& options, services::local::LocalServices& services);
   ~Launch();
 
+  /// Starts reading the start screen's art for a screen of `screen` pixels, such as while a window opens.
+  void ReadArtAhead(engine::Vec2 screen);
   /// Starts the services and loads the start screen.
   void Start();
   engine::Engine& Engine() { return engine_; }

@@ -20,7 +20,7 @@ Catalogue MakeCatalogue() {
                       {std::string(scene::kMap2), BuildMainMapScene},
                       {std::string(scene::kRewardMap), BuildRewardMapScene},
                       {std::string(scene::kGame), BuildLevelScene}};
-  catalogue.art = {{std::string(scene::kMap), MainMapArt}};
+  catalogue.art = {{std::string(scene::kMenu), MenuArt}, {std::string(scene::kMap), MainMapArt}};
   AddShellTemplates(catalogue);
   AddFieldTemplates(catalogue);
   AddBoosterTemplates(catalogue);

@@ -9,6 +9,8 @@ namespace glimtor {
 Catalogue MakeCatalogue();
 
 void BuildMenuScene();
+/// The sheets that the start screen's first frame shows.
+std::vector<std::string> MenuArt();
 void BuildMainMapScene();
 void BuildRewardMapScene();
 void BuildLevelScene();

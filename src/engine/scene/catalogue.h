@@ -13,7 +13,8 @@ namespace engine {
 struct Catalogue {
   /// Makes the scene's roots with `CreateObject`.
   StringMap<std::function<void()>> scenes;
-  /// The art sheets that a scene shows at their full size, which are read ahead while it is preloaded.
+  /// The art sheets that a scene shows at their full size, which are read ahead while it is preloaded, or
+  /// at launch for the first scene.
   StringMap<std::function<std::vector<std::string>()>> art;
   /// By path, such as "Prefabs/Cage". Fills in the object that it is handed.
   StringMap<std::function<void(Node)>> templates;

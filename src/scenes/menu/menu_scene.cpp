@@ -40,4 +40,8 @@ void BuildMenuScene() {
   AddFeatureWindows(canvas);
 }
 
+std::vector<std::string> MenuArt() {
+  return {"start", "lumo", "heroes", "kittens", "logo", "balls", "fx", "ui", "icons"};
+}
+
 }  // namespace glimtor

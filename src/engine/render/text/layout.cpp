@@ -185,6 +185,8 @@ std::string Capitals(const std::string& text, const std::string& language) {
   return upper;
 }
 
+void StartFonts() { Context(); }
+
 TextLayout LayOut(const TextRequest& request) {
   TextLayout out;
   if (!(request.style.size > 0)) return out;

@@ -38,7 +38,9 @@ struct TextLayout {
   bool fits = true;  ///< False when it overflows its box or lacks a glyph.
 };
 
-/// The first call starts Pango.
+/// Starts Pango, whose font list is then read on a thread of Pango's own. The first `LayOut` waits for it.
+void StartFonts();
+/// The first call starts Pango, unless `StartFonts` has.
 TextLayout LayOut(const TextRequest& request);
 
 /// Capitals as the language writes them.
