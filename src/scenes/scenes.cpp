@@ -20,7 +20,11 @@ Catalogue MakeCatalogue() {
                       {std::string(scene::kMap2), BuildMainMapScene},
                       {std::string(scene::kRewardMap), BuildRewardMapScene},
                       {std::string(scene::kGame), BuildLevelScene}};
-  catalogue.art = {{std::string(scene::kMenu), MenuArt}, {std::string(scene::kMap), MainMapArt}};
+  catalogue.art = {{std::string(scene::kMenu), MenuArt},
+                   {std::string(scene::kMap), [] {
+                      const std::vector<std::string> sheets = MainMapArt();
+                      return std::vector<SheetAhead>(sheets.begin(), sheets.end());
+                    }}};
   AddShellTemplates(catalogue);
   AddFieldTemplates(catalogue);
   AddBoosterTemplates(catalogue);

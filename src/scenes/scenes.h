@@ -9,8 +9,8 @@ namespace glimtor {
 Catalogue MakeCatalogue();
 
 void BuildMenuScene();
-/// The sheets that the start screen's first frame shows.
-std::vector<std::string> MenuArt();
+/// The sheets that the start screen's first frame shows, at the levels that it draws them from.
+std::vector<SheetAhead> MenuArt();
 void BuildMainMapScene();
 void BuildRewardMapScene();
 void BuildLevelScene();

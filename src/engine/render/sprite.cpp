@@ -105,16 +105,16 @@ class Library {
     return found == sprites_.end() ? nullptr : found->second;
   }
 
-  void ReadAhead(const std::vector<std::string>& sheets, float density) {
+  void ReadAhead(const std::vector<SheetAhead>& sheets, float density) {
     std::vector<PagesAhead::Page> pages;
-    for (const std::string& sheet : sheets) {
+    for (const auto& [sheet, scale] : sheets) {
       ReadSheet(sheet);
       const auto found = sheets_.find(sheet);
       if (found == sheets_.end()) continue;
       const std::string stem = folder_ + '/' + sheet;
       for (int page = 0; page < std::ssize(found->second); ++page) {
         const auto [size, texelsPerPixel] = found->second[page];
-        const int level = LevelFor(texelsPerPixel, density, atlas::kLevels);
+        const int level = LevelFor(texelsPerPixel, density * scale, atlas::kLevels);
         if (!IsAhead(stem, page, level))
           pages.push_back({.stem = stem, .page = page, .level = level, .size = size});
       }
@@ -211,7 +211,7 @@ std::shared_ptr<const SpriteData> Loose(Bitmap bitmap, int levels) {
 
 void SetArtFolder(std::string folder) { TheLibrary().SetFolder(std::move(folder)); }
 
-void ReadArtAhead(const std::vector<std::string>& sheets, float density) {
+void ReadArtAhead(const std::vector<SheetAhead>& sheets, float density) {
   TheLibrary().ReadAhead(sheets, density);
 }
 int PagesReadAhead() { return TheLibrary().UntakenAhead(); }

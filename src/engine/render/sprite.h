@@ -59,10 +59,19 @@ class Sprite {
 /// Says where the sheets' indexes and pages lie.
 void SetArtFolder(std::string folder);
 
+/// A sheet whose finest sprites are shown at `scale` times their size.
+struct SheetAhead {
+  SheetAhead(std::string name, float scale = 1) : name(std::move(name)), scale(scale) {}
+  SheetAhead(const char* name, float scale = 1) : SheetAhead(std::string(name), scale) {}
+
+  std::string name;
+  float scale;
+};
+
 /// Starts reading the pages of these sheets on a thread of its own, each at the level that shows it at rest
 /// at `density` screen pixels to the art pixel, so that their first drawing finds them ready. A drawing that
 /// comes sooner waits for its page, and gets the same pixels either way. Unknown sheets are passed over.
-void ReadArtAhead(const std::vector<std::string>& sheets, float density);
+void ReadArtAhead(const std::vector<SheetAhead>& sheets, float density);
 /// The pages that are read or being read ahead, and not drawn yet.
 int PagesReadAhead();
 /// Returns once all that is being read ahead is in memory.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/string_map.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ struct Catalogue {
   StringMap<std::function<void()>> scenes;
   /// The art sheets that a scene shows at their full size, which are read ahead while it is preloaded, or
   /// at launch for the first scene.
-  StringMap<std::function<std::vector<std::string>()>> art;
+  StringMap<std::function<std::vector<SheetAhead>()>> art;
   /// By path, such as "Prefabs/Cage". Fills in the object that it is handed.
   StringMap<std::function<void(Node)>> templates;
 };

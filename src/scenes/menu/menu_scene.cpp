@@ -40,8 +40,10 @@ void BuildMenuScene() {
   AddFeatureWindows(canvas);
 }
 
-std::vector<std::string> MenuArt() {
-  return {"start", "lumo", "heroes", "kittens", "logo", "balls", "fx", "ui", "icons"};
+std::vector<SheetAhead> MenuArt() {
+  return {{"start"},         {"lumo"},        {"lumo", 0.25f},   {"heroes", 0.5f},
+          {"kittens", 0.5f}, {"logo", 0.25f}, {"balls", 0.125f}, {"fx", 0.5f},
+          {"fx", 0.25f},     {"ui", 0.25f},   {"icons", 0.5f}};
 }
 
 }  // namespace glimtor
