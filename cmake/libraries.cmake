@@ -6,14 +6,14 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(box2d REQUIRED)
 
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(pango REQUIRED IMPORTED_TARGET pangocairo fontconfig)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(imgui REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(zstd REQUIRED IMPORTED_TARGET libzstd)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 # Only the headers of these are used: the libraries are loaded when first needed.
-pkg_check_modules(media REQUIRED libcurl>=7.85 libavcodec libavformat libavutil libswscale)
+pkg_check_modules(media REQUIRED libcurl>=7.85 libavcodec libavformat libavutil libswscale SDL2_mixer)
 pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
 
 # Gives faults their source lines. It comes with GCC's runtime, outside the usual search paths.

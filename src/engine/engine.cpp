@@ -57,8 +57,9 @@ struct Engine::Parts {
         files(options.dataFolder),
         log(options.dataFolder, options.verbose),
         resources(assets, options.overlayFolder),
-        mixer(assets, options.opensAudioDevice ? OpenAudioDevice() : std::make_unique<SilentAudio>()),
-        world(std::move(catalogue)) {}
+        mixer(assets),
+        world(std::move(catalogue)),
+        audioDeviceDue(options.opensAudioDevice) {}
 
   LaunchScope scope;
   std::string assets = FindAssetFolder();
@@ -78,6 +79,8 @@ struct Engine::Parts {
   bool paused = false;
   /// The scene, preloaded or about to start, whose art is being read ahead.
   std::string artAheadFor;
+  /// Opening the device, and loading the library that plays to it, would hold up the first frame.
+  bool audioDeviceDue;
 };
 
 const Settings& Config() { return running->settings; }
@@ -112,6 +115,10 @@ void Engine::Start(std::string_view scene) {
 void Engine::Frame(float seconds, const std::function<void()>& draw) {
   BehaviourLoop& behaviours = parts_->world.Loop();
   Scheduler& tasks = parts_->world.Tasks();
+  if (parts_->audioDeviceDue && Clock().Frame() > 0) {
+    parts_->audioDeviceDue = false;
+    Audio().UseBackend(OpenAudioDevice());
+  }
   Clock().Advance(std::min(seconds, kLongestFrame));
 
   TakeInput();

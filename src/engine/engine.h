@@ -21,6 +21,7 @@ struct LaunchOptions {
   std::uint64_t seed = 1;
   /// Pins the wall clock, which then moves only with frames.
   std::optional<DateTime> now;
+  /// After the first frame, until which the game is silent.
   bool opensAudioDevice = false;
   bool verbose = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/audio/limiter.h"
 #include "engine/core/log.h"
 #include "engine/core/string_map.h"
+#include "engine/media/shared_library.h"
 #include "engine/storage/file_io.h"
 
 namespace engine {
@@ -35,10 +36,49 @@ class QuietTerminal {
   FileDescriptor terminal_;
 };
 
+/// SDL2_mixer brings some fifty libraries for formats that the game does not play, so it is loaded only
+/// when the device opens.
+struct MixerLibrary {
+  SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+  ENGINE_IMPORT(library, Mix_OpenAudioDevice);
+  ENGINE_IMPORT(library, Mix_CloseAudio);
+  ENGINE_IMPORT(library, Mix_Quit);
+  ENGINE_IMPORT(library, Mix_AllocateChannels);
+  ENGINE_IMPORT(library, Mix_SetPostMix);
+  ENGINE_IMPORT(library, Mix_PlayChannel);
+  ENGINE_IMPORT(library, Mix_Playing);
+  ENGINE_IMPORT(library, Mix_Volume);
+  ENGINE_IMPORT(library, Mix_HaltChannel);
+  ENGINE_IMPORT(library, Mix_LoadMUS);
+  ENGINE_IMPORT(library, Mix_PlayMusic);
+  ENGINE_IMPORT(library, Mix_VolumeMusic);
+  ENGINE_IMPORT(library, Mix_Pause);
+  ENGINE_IMPORT(library, Mix_PauseMusic);
+  ENGINE_IMPORT(library, Mix_Resume);
+  ENGINE_IMPORT(library, Mix_ResumeMusic);
+  ENGINE_IMPORT(library, Mix_FreeChunk);
+  ENGINE_IMPORT(library, Mix_FreeMusic);
+  ENGINE_IMPORT(library, Mix_LoadWAV);
+};
+
+/// Null where the library cannot be loaded.
+const MixerLibrary* Mix() {
+  static const std::unique_ptr<const MixerLibrary> library = []() -> std::unique_ptr<const MixerLibrary> {
+    try {
+      return std::make_unique<const MixerLibrary>();
+    } catch (const std::runtime_error& error) {
+      LogWarning("{}", error.what());
+      return nullptr;
+    }
+  }();
+  return library.get();
+}
+
 bool StartDevice() {
   const QuietTerminal quiet;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0) return true;
+  if (!Mix() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix()->Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0)
+    return true;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -49,16 +89,16 @@ int MixVolume(float gain) { return static_cast<int>(std::ceil(gain * MIX_MAX_VOL
 class DeviceAudio : public AudioBackend {
  public:
   DeviceAudio() {
-    Mix_AllocateChannels(kVoices);
-    Mix_SetPostMix(&DeviceAudio::Limit, &limiter_);
+    mix_.Mix_AllocateChannels(kVoices);
+    mix_.Mix_SetPostMix(&DeviceAudio::Limit, &limiter_);
   }
 
   ~DeviceAudio() override {
-    Mix_SetPostMix(nullptr, nullptr);
+    mix_.Mix_SetPostMix(nullptr, nullptr);
     music_.reset();
     chunks_.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_.Mix_CloseAudio();
+    mix_.Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
@@ -66,37 +106,37 @@ class DeviceAudio : public AudioBackend {
     Mix_Chunk* chunk = Decoded(clip);
     if (!chunk) return;
     SetVoiceGain(voice, gain);
-    Mix_PlayChannel(voice, chunk, 0);
+    mix_.Mix_PlayChannel(voice, chunk, 0);
   }
 
-  bool IsVoicePlaying(int voice) const override { return Mix_Playing(voice) != 0; }
-  void SetVoiceGain(int voice, float gain) override { Mix_Volume(voice, MixVolume(gain)); }
-  void StopVoice(int voice) override { Mix_HaltChannel(voice); }
+  bool IsVoicePlaying(int voice) const override { return mix_.Mix_Playing(voice) != 0; }
+  void SetVoiceGain(int voice, float gain) override { mix_.Mix_Volume(voice, MixVolume(gain)); }
+  void StopVoice(int voice) override { mix_.Mix_HaltChannel(voice); }
 
   void LoopMusic(const SoundClip& clip) override {
-    music_.reset(Mix_LoadMUS(clip.file.c_str()));
-    if (!music_ || Mix_PlayMusic(music_.get(), kForever) != 0) {
+    music_.reset(mix_.Mix_LoadMUS(clip.file.c_str()));
+    if (!music_ || mix_.Mix_PlayMusic(music_.get(), kForever) != 0) {
       LogError("Cannot play {}: {}", clip.file, Mix_GetError());
     }
   }
 
-  void SetMusicGain(float gain) override { Mix_VolumeMusic(MixVolume(gain)); }
+  void SetMusicGain(float gain) override { mix_.Mix_VolumeMusic(MixVolume(gain)); }
   void StopMusic() override { music_.reset(); }
 
   void SetPaused(bool paused) override {
     if (paused) {
-      Mix_Pause(kEveryVoice);
-      Mix_PauseMusic();
+      mix_.Mix_Pause(kEveryVoice);
+      mix_.Mix_PauseMusic();
     } else {
-      Mix_Resume(kEveryVoice);
-      Mix_ResumeMusic();
+      mix_.Mix_Resume(kEveryVoice);
+      mix_.Mix_ResumeMusic();
     }
   }
 
  private:
   struct Free {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    void operator()(Mix_Chunk* chunk) const { Mix()->Mix_FreeChunk(chunk); }
+    void operator()(Mix_Music* music) const { Mix()->Mix_FreeMusic(music); }
   };
 
   static void Limit(void* limiter, Uint8* stream, int bytes) {
@@ -107,12 +147,13 @@ class DeviceAudio : public AudioBackend {
   Mix_Chunk* Decoded(const SoundClip& clip) {
     auto [entry, is_new] = chunks_.try_emplace(clip.name);
     if (is_new) {
-      entry->second.reset(Mix_LoadWAV(clip.file.c_str()));
+      entry->second.reset(mix_.Mix_LoadWAV(clip.file.c_str()));
       if (!entry->second) LogError("Cannot play {}: {}", clip.file, Mix_GetError());
     }
     return entry->second.get();
   }
 
+  const MixerLibrary& mix_ = *Mix();
   Limiter limiter_;
   StringMap<std::unique_ptr<Mix_Chunk, Free>> chunks_;
   std::unique_ptr<Mix_Music, Free> music_;

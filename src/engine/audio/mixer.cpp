@@ -114,6 +114,13 @@ bool Mixer::HasClip(std::string_view clip) const { return state_->clips.contains
 Mixer::Owner Mixer::NewOwner() { return ++state_->last_owner; }
 AudioBackend& Mixer::Backend() { return *state_->backend; }
 
+void Mixer::UseBackend(std::unique_ptr<AudioBackend> backend) {
+  state_->backend = std::move(backend);
+  state_->voices = {};
+  state_->StartFirstTrack();
+  state_->backend->SetPaused(state_->paused);
+}
+
 void Mixer::PlayOneShot(std::string_view name, float volume, Owner owner) {
   State& state = *state_;
   const SoundClip* clip = &state.Clip(name);

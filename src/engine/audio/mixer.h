@@ -42,6 +42,9 @@ class Mixer {
   void EndFrame();
 
   AudioBackend& Backend();
+  /// Hands the sounds over to `backend`: the music that is heard goes on there from its start, paused if the
+  /// mixer is, and the one-shots that are sounding are cut short.
+  void UseBackend(std::unique_ptr<AudioBackend> backend);
 
  private:
   struct State;

@@ -76,6 +76,26 @@ TEST_F(MixerTest, AnOwnerControlsOnlyItsOwnSounds) {
   EXPECT_EQ(device_.Music(), "");
 }
 
+TEST_F(MixerTest, ALaterBackendTakesOverTheHeardMusicAndThePause) {
+  mixer_.PlayOneShot("pop");
+  mixer_.PlayMusic("fanfare", 0.3f, mixer_.NewOwner());
+  mixer_.PlayMusic("tune", 0.5f, mixer_.NewOwner());
+  mixer_.SetPaused(true);
+  auto later = std::make_unique<EndlessAudio>();
+  const EndlessAudio& device = *later;
+  mixer_.UseBackend(std::move(later));
+  EXPECT_EQ(device.Music(), "fanfare");
+  EXPECT_EQ(device.MusicGain(), 0.3f);
+  EXPECT_TRUE(device.Paused());
+  EXPECT_TRUE(device.voices.empty());
+
+  mixer_.SetPaused(false);
+  mixer_.EndFrame();
+  mixer_.PlayOneShot("pop");
+  EXPECT_FALSE(device.Paused());
+  EXPECT_EQ(device.voices.size(), 1u);
+}
+
 TEST_F(MixerTest, AnUnknownClipThrowsEvenWithTheSoundOff) {
   EXPECT_ANY_THROW(mixer_.PlayOneShot("popp", 0));
   EXPECT_ANY_THROW(mixer_.PlayMusic("tuen", 0));
