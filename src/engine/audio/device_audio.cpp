@@ -36,7 +36,7 @@ class QuietTerminal {
   FileDescriptor terminal_;
 };
 
-/// SDL2_mixer brings some fifty libraries for formats that the game does not play, so it is loaded only
+/// SDL2_mixer brings a dozen more libraries, for formats that the game does not play, so it is loaded only
 /// when the device opens.
 struct MixerLibrary {
   SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
