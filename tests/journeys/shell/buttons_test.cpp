@@ -236,7 +236,7 @@ std::unique_ptr<Player> NewPlayer(const DriverOptions& phone) {
 }
 
 Opening Veteran(int levelsWon, std::string_view scene, std::function<void()> prepare = {}) {
-  return [=](const DriverOptions& phone) {
+  return [=, prepare = std::move(prepare)](const DriverOptions& phone) {
     auto player = std::make_unique<Player>(phone);
     player->HasWonLevels(levelsWon);
     if (prepare) prepare();
@@ -255,7 +255,9 @@ Opening Offered(std::string_view popup) {
 }
 
 Opening Lost(std::function<void()> prepare) {
-  return [=](const DriverOptions& phone) { return std::make_unique<Loser>(60, prepare, phone); };
+  return [prepare = std::move(prepare)](const DriverOptions& phone) {
+    return std::make_unique<Loser>(60, prepare, phone);
+  };
 }
 
 /// Has won the level, and looks at what comes after.
