@@ -40,12 +40,20 @@ TEST(CrownBoost, NeverReplacesTheChameleon) {
   }
 }
 
+/// Level 7 at the crown's third step, past its opening popup: its lesson and the crown's show arrive
+/// together.
+class AtLessonWithCrown : public Player {
+ public:
+  AtLessonWithCrown() {
+    HasWonLevels(6);
+    Prefs().SetInt(key::kCrownNumber, 3);
+    Start(scene::kGame);
+    Press("PreTutorial/Close");
+  }
+};
+
 TEST(CrownBoost, WaitsUntilTheLevelsLessonIsRead) {
-  Player player;
-  player.HasWonLevels(6);
-  Prefs().SetInt(key::kCrownNumber, 3);
-  player.Start(scene::kGame);
-  player.Press("PreTutorial/Close");
+  AtLessonWithCrown player;
   player.Until("Lesson/Image/Close");
   player.Wait(4);
   EXPECT_EQ(CountInField("ball_nimal"), 0);
@@ -55,11 +63,7 @@ TEST(CrownBoost, WaitsUntilTheLevelsLessonIsRead) {
 }
 
 TEST(CrownBoost, GoesUnderAPopupOpenedDuringItsShow) {
-  Player player;
-  player.HasWonLevels(6);
-  Prefs().SetInt(key::kCrownNumber, 3);
-  player.Start(scene::kGame);
-  player.Press("PreTutorial/Close");
+  AtLessonWithCrown player;
   player.Press("Lesson/Image/Close");
   Node show;
   player.Await("the show",
