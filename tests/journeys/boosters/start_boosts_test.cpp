@@ -40,8 +40,8 @@ TEST(CrownBoost, NeverReplacesTheChameleon) {
   }
 }
 
-/// Level 7 at the crown's third step, past its opening popup: its lesson and the crown's show arrive
-/// together.
+/// The level after six wins, at the crown's third step, past its opening popup: its lesson and the crown's
+/// show arrive together.
 class AtLessonWithCrown : public Player {
  public:
   AtLessonWithCrown() {
