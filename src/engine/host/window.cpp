@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/startup_error.h"
+#include "engine/host/window_surface.h"
 #include "engine/render/backend/sdl_backend.h"
 
 namespace engine {
@@ -79,15 +80,20 @@ Window::Window(const std::string& title, Vec2 size)
     : window_(nullptr, SDL_DestroyWindow), renderer_(nullptr, SDL_DestroyRenderer) {
   if (size == Vec2{}) size = SizeForDisplay();
   const bool software = ShouldDrawInSoftware();
+  // Drawn in the window's own memory, which SDL then shares with the X server.
   if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  const Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC;
   // Hidden at first, because SDL may replace the window when it picks a renderer.
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                  size.y,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
-  if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, flags));
-  if (!renderer_) throw StartupError(fmt::format("The window cannot be opened: {}.", SDL_GetError()));
-  backend_ = std::make_unique<SdlBackend>(renderer_.get());
+  if (window_ && software) {
+    surface_ = std::make_unique<WindowSurface>(window_.get());
+  } else if (window_) {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  }
+  if (!surface_ && !renderer_)
+    throw StartupError(fmt::format("The window cannot be opened: {}.", SDL_GetError()));
+  if (renderer_) backend_ = std::make_unique<SdlBackend>(renderer_.get());
   SDL_SetWindowMinimumSize(window_.get(), kLeastWidth, kLeastHeight);
   SDL_ShowWindow(window_.get());
 }
@@ -104,11 +110,16 @@ void Window::SetIcon(const Bitmap& icon) {
 
 Vec2 Window::Size() const {
   int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  } else {
+    SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+  }
   return Vec2(std::max(width, 1), std::max(height, 1));
 }
 
 std::string Window::RendererName() const {
+  if (!renderer_) return "software";
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "unknown";
 }
@@ -120,6 +131,10 @@ Vec2 Window::InPixels(int x, int y) const {
 }
 
 void Window::Show(const DrawList& list) {
+  if (surface_) {
+    surface_->Show(list);
+    return;
+  }
   backend_->Draw(list);
   SDL_RenderPresent(renderer_.get());
 }
@@ -149,10 +164,15 @@ void Window::Translate(const SDL_Event& event, std::vector<WindowEvent>& out) {
     case SDL_TEXTINPUT:
       return out.push_back({Kind::kText, {}, event.text.text});
     case SDL_WINDOWEVENT:
+      // The X server keeps no copy of a window that was covered or resized.
+      if (surface_ && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        surface_->SendWholeNext();
       return SetMinimised(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN),
                           out);
     case SDL_RENDER_DEVICE_RESET:
-      return backend_->Forget();
+      if (backend_) backend_->Forget();
+      return;
     case SDL_QUIT:
       return out.push_back({Kind::kQuit});
   }

@@ -15,6 +15,7 @@ namespace engine {
 struct Bitmap;
 class DrawList;
 class SdlBackend;
+class WindowSurface;
 
 struct WindowEvent {
   enum class Kind { kPress, kMove, kRelease, kEscape, kText, kMinimised, kRestored, kQuit };
@@ -58,6 +59,8 @@ class Window {
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
   std::unique_ptr<SdlBackend> backend_;
+  /// Without a graphics card, in place of the renderer.
+  std::unique_ptr<WindowSurface> surface_;
   bool minimised_ = false;
   bool pressed_ = false;
 };

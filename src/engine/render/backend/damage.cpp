@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -77,6 +78,29 @@ void Damage::FindRuns() {
       runs.back().right = std::min((x + 1) * kTileSide, width_);
     }
   }
+}
+
+std::vector<PixelRect> Damage::Rects() const {
+  std::vector<PixelRect> rects, open, below;
+  for (int y = 0; y < std::ssize(runs_); ++y) {
+    const int top = y * kTileSide, bottom = std::min(top + kTileSide, height_);
+    below.clear();
+    for (const Run run : runs_[y]) {
+      const auto above = std::ranges::find_if(
+          open, [&](const PixelRect& rect) { return rect.left == run.left && rect.right == run.right; });
+      if (above == open.end()) {
+        below.push_back({run.left, top, run.right, bottom});
+      } else {
+        below.push_back({run.left, above->top, run.right, bottom});
+        above->right = above->left;  // Taken.
+      }
+    }
+    std::ranges::copy_if(open, std::back_inserter(rects),
+                         [](const PixelRect& rect) { return !rect.Empty(); });
+    std::swap(open, below);
+  }
+  rects.insert(rects.end(), open.begin(), open.end());
+  return rects;
 }
 
 }  // namespace engine

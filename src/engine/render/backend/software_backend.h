@@ -15,6 +15,8 @@ class SoftwareBackend {
  public:
   /// The picture lasts until the next call.
   const Bitmap& Draw(const DrawList& list);
+  /// Where the last picture differs from the one before: all of it the first time, or after one that failed.
+  std::vector<PixelRect> Changed() const { return damage_.Rects(); }
 
  private:
   TextureCache<Bitmap> textures_;
