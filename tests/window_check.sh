@@ -51,6 +51,19 @@ play() {
   if grep -q 'fault:' "$work/output"; then fail "a fault"; fi
 }
 
+# As a player starts it, without a size: the start screen's art is read while the window opens.
+launch_unsized() {
+  : >"$work/output"
+  "$game" --data "$work/data" --verbose >>"$work/output" 2>&1 &
+  pid=$!
+  await_line 'window: first frame'
+  kill -TERM "$pid"
+  wait "$pid" || fail "exit status $? after SIGTERM"
+  pid=
+  sed -n '/window: open/q; p' "$work/output" | grep -q "art: reading menu's art ahead" ||
+    fail "the start screen's art was not read ahead"
+}
+
 # refused COMMAND...: it must end with an error, and explain that in one line.
 refused() {
   local status=0
@@ -61,6 +74,7 @@ refused() {
 
 play TERM
 SDL_RENDER_DRIVER=opengl play INT
+launch_unsized
 
 echo '{' >"$work/settings.json"
 refused env -u DISPLAY "$game" --data "$work/data"

@@ -60,8 +60,7 @@ void Play(const Options& options) {
                           .verbose = options.verbose},
                          services);
   // The window takes as long to open as the start screen's art to read.
-  if (size != engine::Vec2{}) launch.ReadArtAhead(size);
-  engine::Window window(kTitle, size);
+  engine::Window window(kTitle, size, [&](engine::Vec2 chosen) { launch.ReadArtAhead(chosen); });
   engine::SetScreenSize(window.Size());
   launch.Start();
   engine::RunInWindow(launch.Engine(), window);

@@ -180,6 +180,7 @@ void Engine::ReadArtAheadFor(std::string_view scene, Vec2 screen) {
   parts_->artAheadFor = scene;
   const auto& art = parts_->world.Contents().art;
   if (const auto found = art.find(scene); found != art.end()) {
+    Log("art: reading {}'s art ahead for {}x{}", scene, screen.x, screen.y);
     Guarded([&] { ReadArtAhead(found->second(), DensityOf(screen)); });
   }
 }

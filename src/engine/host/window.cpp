@@ -76,9 +76,10 @@ Window::Video::Video() {
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-Window::Window(const std::string& title, Vec2 size)
+Window::Window(const std::string& title, Vec2 size, const std::function<void(Vec2)>& sized)
     : window_(nullptr, SDL_DestroyWindow), renderer_(nullptr, SDL_DestroyRenderer) {
   if (size == Vec2{}) size = SizeForDisplay();
+  if (sized) sized(size);
   const bool software = ShouldDrawInSoftware();
   // Drawn in the window's own memory, which SDL then shares with the X server.
   if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

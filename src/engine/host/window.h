@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +30,9 @@ struct WindowEvent {
 /// SIGTERM arrive as `kQuit`. There is at most one at a time.
 class Window {
  public:
-  /// A `size` of zero picks a portrait shape that suits the display. Throws `StartupError` without one.
-  Window(const std::string& title, Vec2 size);
+  /// A `size` of zero picks a portrait shape that suits the display; `sized` learns the size before the
+  /// window opens, which takes a while. Throws `StartupError` without a display.
+  Window(const std::string& title, Vec2 size, const std::function<void(Vec2)>& sized = {});
   ~Window();
 
   void SetIcon(const Bitmap& icon);
