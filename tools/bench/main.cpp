@@ -22,7 +22,11 @@ void Measure(Report& report) {
   const auto keep = [&](const Figures& figures) {
     for (const auto& [name, value] : figures) samples[name].push_back(value);
   };
+  const auto wanted = [&](const std::string& title) {
+    return report.only.empty() || std::ranges::count(report.only, title) > 0;
+  };
   const auto take = [&](const std::string& title, const std::function<Figures()>& measure) {
+    if (title != "floor" && !wanted(title)) return;
     const std::string text = InFreshProcess(title, [&] { return nlohmann::json(measure()).dump(); });
     keep(nlohmann::json::parse(text).get<Figures>());
   };
@@ -30,9 +34,10 @@ void Measure(Report& report) {
     take("shipped game", ShippedGame);
     take("floor", [&] { return Floor(report.floorRenderer); });
     take("full level", FullLevel);
+    take("idle screens", IdleScreens);
     take("blasts", ChainOfBlasts);
     take("scenes", SceneChanges);
-    keep(MapFrames(2000, 10, round % 2 == 0));
+    if (wanted("map")) keep(MapFrames(2000, 10, round % 2 == 0));
   }
   take("many levels", [&] { return ManyLevels(report.levels); });
   for (const auto& [name, values] : samples) report.figures[name] = Median(values);
@@ -61,6 +66,9 @@ int main(int argc, char** argv) {
   app.add_flag("--json", json, "Print JSON, with every figure");
   app.add_option("--rounds", report.rounds, "How often to measure")->check(CLI::Range(1, 100));
   app.add_option("--levels", report.levels, "How many levels the bot plays")->check(CLI::Range(5, 1000));
+  app.add_option("--only", report.only,
+                 "Measure only these parts, beside the floor: \"shipped game\", \"full level\", \"idle "
+                 "screens\", blasts, scenes, map, \"many levels\"");
   app.add_option("--floor-renderer", report.floorRenderer, "SDL's renderer for the floor (the game's own)");
   try {
     app.parse(argc, argv);

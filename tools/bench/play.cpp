@@ -95,11 +95,8 @@ BallColor Motley(int row, int col) { return kPlainColors[(row * 2 + col) % kPlai
 
 double BallCount() { return static_cast<double>(FieldBalls().size()); }
 
-/// The median frame of dragging the map there and back, in `kMapTurns` parts that each wait for their turn.
-double MapDrag(int level, const Turn& turn) {
-  constexpr int kMapTurns = 12;
-  constexpr int kStepsPerTurn = 30;
-  TimedPlayer player(level);
+/// Shows the map to a player who has come to `level`, with nothing over it.
+void UncoverMap(TimedPlayer& player) {
   player.Start(scene::kMap);
   player.drawsEvery = 10;
   for (int tries = 0; player.Wait(4), !ShownPopups().empty(); ++tries) {
@@ -107,6 +104,19 @@ double MapDrag(int level, const Turn& turn) {
     player.Escape();
   }
   player.drawsEvery = 1;
+}
+
+/// The median frame of `kSampleSeconds` in which the player does nothing.
+double IdleFrame(TimedPlayer& player) {
+  return Median(player.Time([&] { player.Wait(kSampleSeconds); }));
+}
+
+/// The median frame of dragging the map there and back, in `kMapTurns` parts that each wait for their turn.
+double MapDrag(int level, const Turn& turn) {
+  constexpr int kMapTurns = 12;
+  constexpr int kStepsPerTurn = 30;
+  TimedPlayer player(level);
+  UncoverMap(player);
   Vec2 finger = kScreen / 2;
   player.Touch(TouchPhase::kDown, finger);
   std::vector<double> frames;
@@ -134,6 +144,24 @@ Figures FullLevel() {
       player.Touch(TouchPhase::kMove, PixelOf(AimPoint(degrees)));
   };
   return {{"level.frame", Median(player.Time(sweep))}, {"level.balls", BallCount()}};
+}
+
+Figures IdleScreens() {
+  Figures figures;
+  {
+    TimedPlayer player(kPlainLevel);
+    UncoverMap(player);
+    player.Tap(fmt::format("Levels/Level{}", kPlainLevel));
+    player.Wait(1);
+    if (ShownPopups() != std::vector<std::string>{"MenuPlay"})
+      throw DriverError("the level's popup did not open");
+    figures["idle.map"] = IdleFrame(player);
+  }
+  TimedPlayer player(kPlainLevel);
+  player.StartInWall(Motley);
+  player.Wait(1);
+  figures["idle.level"] = IdleFrame(player);
+  return figures;
 }
 
 Figures ChainOfBlasts() {

@@ -12,6 +12,9 @@ std::string WindowRenderer();
 
 /// "level.frame" and "level.balls": sweeping the aim over a field that is full down to the launcher.
 Figures FullLevel();
+/// "idle.map" and "idle.level": a frame in which nothing is touched, on the map with the level's popup open
+/// and in the full level.
+Figures IdleScreens();
 /// "blasts.slowest" and "blasts.balls": the 99th percentile of the frames while bombs set each other off.
 Figures ChainOfBlasts();
 /// "scene.FROM>TO": the frame that builds the scene plus the first one that draws it, at level 2000.

@@ -68,7 +68,9 @@ Figures FirstFrame(Program& program, double start, const std::string& who) {
   return {{who + ".launch", WallMs() - start}, {who + ".launchCpu", CpuMs(program.Id())}};
 }
 
+/// After the first seconds, as a player minimises, when the sound device has long been open.
 double PercentWhileMinimised(Program& game) {
+  std::this_thread::sleep_for(3s);
   const Program hider({"xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
                        std::to_string(game.Id()), "--name", "Glimtor", "windowunmap"});
   game.Await("window: minimised");
@@ -93,8 +95,8 @@ Figures Floor(const std::string& renderer) {
 
 Figures ShippedGame() {
   const TemporaryFolder folder;
-  const std::vector<std::string> words{Beside("glimtor"), "--data",  folder.Path(),
-                                       "--size",          "540x960", "--verbose"};
+  // As a player starts it: the window's size follows the display.
+  const std::vector<std::string> words{Beside("glimtor"), "--data", folder.Path(), "--verbose"};
   Program(words).Await("first frame");
 
   const double start = WallMs();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace glimtor::bench {
@@ -19,7 +20,11 @@ struct Row {
   double mostRatio;
   /// The median of the rounds' own ratios, where the value and the base are measured side by side.
   std::optional<double> ratio = std::nullopt;
+  /// For a frame that runs sixty times a second.
+  bool shareOfCore = false;
 };
+
+constexpr double kFramesPerSecond = 60;
 
 Row SlowestSceneChange(const Figures& figures) {
   constexpr std::string_view kPrefix = "scene.";
@@ -33,11 +38,20 @@ Row SlowestSceneChange(const Figures& figures) {
 }
 
 std::vector<Row> Rows(const Report& report) {
-  const auto of = [&](const char* name) { return report.figures.at(name); };
-  return {
-      {"frame of a full level", "ms", of("level.frame"), "floor", of("floor.frame"), 1.5},
-      {"slowest frame in 100, chain of blasts", "ms", of("blasts.slowest"), "floor", of("floor.frame"), 3},
-      {"launch to the first frame, on the clock", "ms", of("game.launch"), "floor", of("floor.launch"), 2},
+  // A part that was not measured leaves its rows out.
+  const auto of = [&](const char* name) {
+    const auto found = report.figures.find(name);
+    return found == report.figures.end() ? std::nan("") : found->second;
+  };
+  std::vector<Row> rows{
+      {"CPU of a frame, idle map, level popup open", "ms", of("idle.map"), "floor", of("floor.frame"), 0.25,
+       std::nullopt, true},
+      {"CPU of a frame, idle level", "ms", of("idle.level"), "floor", of("floor.frame"), 0.2, std::nullopt,
+       true},
+      {"frame of a full level while aiming", "ms", of("level.frame"), "floor", of("floor.frame"), 0.4,
+       std::nullopt, true},
+      {"slowest frame in 100, chain of blasts", "ms", of("blasts.slowest"), "floor", of("floor.frame"), 2.5},
+      {"launch to the first frame, on the clock", "ms", of("game.launch"), "floor", of("floor.launch"), 1.3},
       SlowestSceneChange(report.figures),
       {"frame on the map at level 2000", "ms", of("map.2000"), "level 10", of("map.10"), 1.1,
        of("map.ratio")},
@@ -47,11 +61,15 @@ std::vector<Row> Rows(const Report& report) {
        of("memory.early"), 1.05},
       {"CPU while minimised", "%", of("game.minimised"), "a core", 100, 0.01},
   };
+  std::erase_if(
+      rows, [](const Row& row) { return row.what.empty() || std::isnan(row.value) || std::isnan(row.base); });
+  return rows;
 }
 
+double ShareOfCore(const Row& row) { return row.value * kFramesPerSecond / 1000; }
+
 std::string GamePath(const Report& report) {
-  if (report.gameRenderer == "software")
-    return "the engine's own rasteriser, shown by SDL's software renderer";
+  if (report.gameRenderer == "software") return "the engine's own rasteriser, in the window's own surface";
   return fmt::format("SDL's {} renderer", report.gameRenderer);
 }
 
@@ -65,9 +83,11 @@ std::string AsTable(const Report& report) {
   text +=
       fmt::format("{:<42}{:>9}     {:<12}{:>8}{:>8}{:>9}\n", "", "game", "against", "", "ratio", "at most");
   for (const Row& row : Rows(report)) {
+    const std::string share =
+        row.shareOfCore ? fmt::format("  ({:.1f} % of a core)", ShareOfCore(row) * 100) : "";
     text +=
-        fmt::format("{:<42}{:>9.2f} {:<4}{:<12}{:>8.2f}{:>8.3f}{:>9}  {}\n", row.what, row.value, row.unit,
-                    row.against, row.base, row.Ratio(), row.mostRatio, row.Met() ? "met" : "MISSED");
+        fmt::format("{:<42}{:>9.2f} {:<4}{:<12}{:>8.2f}{:>8.3f}{:>9}  {}{}\n", row.what, row.value, row.unit,
+                    row.against, row.base, row.Ratio(), row.mostRatio, row.Met() ? "met" : "MISSED", share);
   }
   return text;
 }
@@ -86,6 +106,7 @@ std::string AsJson(const Report& report) {
                             {"ratio", row.Ratio()},
                             {"atMost", row.mostRatio},
                             {"met", row.Met()}});
+    if (row.shareOfCore) json["rows"].back()["shareOfCore"] = ShareOfCore(row);
   }
   return json.dump(2) + "\n";
 }

@@ -9,6 +9,8 @@ struct Report {
   std::string floorRenderer;
   int rounds = 5;
   int levels = 100;
+  /// The parts to measure; none means all.
+  std::vector<std::string> only;
   Figures figures;
 };
 
