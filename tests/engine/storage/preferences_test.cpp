@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "engine/core/startup_error.h"
+#include "engine/storage/database.h"
 #include "engine/storage/file_io.h"
 #include "engine/support/scratch_folder.h"
 
@@ -46,6 +47,18 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossLaunches) {
   EXPECT_EQ(prefs.GetString("empty", "fallback"), "");
   EXPECT_EQ(prefs.GetString(odd_text), odd_text);
   EXPECT_EQ(prefs.GetInt("rich"), INT_MAX);
+}
+
+TEST_F(PreferencesTest, StoredIntegersWiderThanAnIntStopAtItsEnds) {
+  Launch().SetInt("levels", 1);
+  const std::pair<std::int64_t, int> cases[] = {{(std::int64_t{1} << 32) + 5000, INT_MAX},
+                                                {-(std::int64_t{1} << 32) - 5, INT_MIN},
+                                                {INT64_MAX, INT_MAX}};
+  for (const auto& [stored, read] : cases) {
+    for (const char* file : {"preferences.db", "preferences-copy.db"})
+      Database(folder_ / file).Run("UPDATE preferences SET value = ? WHERE key = 'levels'", stored);
+    EXPECT_EQ(Launch().GetInt("levels"), read) << stored;
+  }
 }
 
 TEST_F(PreferencesTest, WhatWasDeletedDoesNotComeBackFromTheCopy) {
