@@ -120,6 +120,7 @@ void PreferenceFile::Write(const PreferenceSnapshot& snapshot, const Keys& chang
 
 void PreferenceFile::SetAside() {
   LogError("{} is damaged and has been set aside", path_);
+  set_aside_ = true;
   database_.reset();
   serial_ = 0;
   std::error_code ignored;

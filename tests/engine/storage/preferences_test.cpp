@@ -111,7 +111,9 @@ TEST_F(PreferencesTest, DamageToEitherFileCostsNothing) {
     // The second damage is survived only if the launch before it mended the first.
     for (const char* file : {"preferences.db", "preferences-copy.db"}) {
       folder_.Put(file, damage(ReadFile(folder_ / file).value()));
-      EXPECT_EQ(Launch().GetInt("coins"), coins) << file;
+      const Preferences prefs = Launch();
+      EXPECT_EQ(prefs.GetInt("coins"), coins) << file;
+      EXPECT_FALSE(prefs.WasSaveLost()) << file;
     }
   }
   EXPECT_TRUE(std::filesystem::exists(folder_ / "preferences.db.damaged"));
@@ -120,8 +122,14 @@ TEST_F(PreferencesTest, DamageToEitherFileCostsNothing) {
 TEST_F(PreferencesTest, WithBothFilesRuinedTheGameStartsAfresh) {
   folder_.Put("preferences.db", "not a database at all");
   folder_.Put("preferences-copy.db", "nor is this one a database");
-  Launch().AddInt("coins", 3);
-  EXPECT_EQ(Launch().GetInt("coins"), 3);
+  {
+    Preferences prefs = Launch();
+    EXPECT_TRUE(prefs.WasSaveLost());
+    prefs.AddInt("coins", 3);
+  }
+  const Preferences prefs = Launch();
+  EXPECT_EQ(prefs.GetInt("coins"), 3);
+  EXPECT_FALSE(prefs.WasSaveLost());
 }
 
 TEST_F(PreferencesTest, AFullDiskKeepsTheLastSaveAndConfirmsNothing) {
