@@ -53,9 +53,9 @@ Engine::Parts* running = nullptr;
 struct Engine::Parts {
   Parts(const LaunchOptions& options, Catalogue catalogue)
       : settings(assets, options.settingsFile),
-        preferences(options.dataFolder),
         files(options.dataFolder),
         log(options.dataFolder, options.verbose),
+        preferences(options.dataFolder),
         resources(assets, options.overlayFolder),
         mixer(assets),
         world(std::move(catalogue)),
@@ -64,9 +64,10 @@ struct Engine::Parts {
   LaunchScope scope;
   std::string assets = FindAssetFolder();
   Settings settings;
-  Preferences preferences;
   AppFiles files;
+  /// Before the preferences, so that a save set aside as they open is written down, and after them to go.
   LogFile log;
+  Preferences preferences;
   TextResources resources;
   PhraseBook phrases{assets};
   Mixer mixer;

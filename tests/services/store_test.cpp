@@ -193,6 +193,16 @@ TEST_F(LocalStoreTest, ADamagedFileIsSetAsideAndIdsDoNotRepeat) {
   EXPECT_TRUE(exists(root / "first/device.db.damaged"));
 }
 
+TEST_F(LocalStoreTest, APriceAboveAnyStoresIsNotOnSale) {
+  Phone dear(root / "dear", "en_US", R"({"store": {"products": {"101_small": {"dollars": 1e15}}}})");
+  dear->store.Initialize({{kCoins}}, {});
+  RunFrames();
+  const Product* coins = dear->store.FindProduct(kCoins);
+  ASSERT_NE(coins, nullptr);
+  EXPECT_FALSE(coins->available);
+  EXPECT_EQ(coins->price, 0);
+}
+
 TEST(LocalPrices, UseTheTiersOfEachCurrency) {
   for (auto [currency, text] :
        {std::pair{"GBP", "£1.99"}, {"TRY", "59.99 TRY"}, {"JPY", "¥300"}, {"CHF", "1.99 CHF"}}) {

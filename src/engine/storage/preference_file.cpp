@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 
@@ -23,7 +25,8 @@ constexpr const char* kEmptyTables = R"(
 PreferenceValue ValueIn(const Statement& row, int column) {
   switch (row.TypeOf(column)) {
     case Statement::Type::kInteger:
-      return row.Int(column);
+      // Read whole and stopped at the ends of `int`, since a value cut to 32 bits would land anywhere.
+      return static_cast<int>(std::clamp<std::int64_t>(row.Int64(column), INT_MIN, INT_MAX));
     case Statement::Type::kReal:
       return static_cast<float>(row.Real(column));
     case Statement::Type::kText:
@@ -117,6 +120,7 @@ void PreferenceFile::Write(const PreferenceSnapshot& snapshot, const Keys& chang
 
 void PreferenceFile::SetAside() {
   LogError("{} is damaged and has been set aside", path_);
+  set_aside_ = true;
   database_.reset();
   serial_ = 0;
   std::error_code ignored;

@@ -32,6 +32,8 @@ class PreferenceFile {
   bool Store(const PreferenceSnapshot& snapshot, const Keys& changed, bool synced);
 
   bool Holds(const PreferenceSnapshot& snapshot) const { return serial_ == snapshot.serial; }
+  /// Whether the file has been found damaged, and renamed with ".damaged", since it was opened.
+  bool WasSetAside() const { return set_aside_; }
 
  private:
   Database& Open();
@@ -43,6 +45,7 @@ class PreferenceFile {
   std::optional<Database> database_;
   std::int64_t serial_ = 0;
   bool failing_ = false;
+  bool set_aside_ = false;
 };
 
 }  // namespace engine

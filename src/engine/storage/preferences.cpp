@@ -25,6 +25,7 @@ struct Preferences::State {
       PreferenceSnapshot stored = file.Load();
       if (stored.serial > current.serial) current = std::move(stored);
     }
+    save_lost = current.serial == 0 && std::ranges::any_of(files, &PreferenceFile::WasSetAside);
     if (!std::ranges::all_of(files, [this](const auto& file) { return file.Holds(current); })) Save(false);
   }
 
@@ -56,6 +57,7 @@ struct Preferences::State {
   PreferenceFile::Keys changed;
   std::vector<Action> waiting_for_disk;
   int commits_until_retry = 0;
+  bool save_lost = false;
 };
 
 Preferences::Preferences(const std::string& folder) : state_(std::make_unique<State>(folder)) {}
@@ -68,6 +70,8 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
   const int* value = state_->Find<int>(key);
   return value ? *value : fallback;
 }
+
+bool Preferences::WasSaveLost() const { return state_->save_lost; }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
   const float* value = state_->Find<float>(key);

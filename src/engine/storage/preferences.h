@@ -30,6 +30,8 @@ class Preferences {
   bool HasKey(std::string_view key) const;
   /// Every key that holds a value, in order.
   std::vector<std::string> Keys() const;
+  /// Whether this launch found a save but could read neither copy of it, and so began with nothing.
+  bool WasSaveLost() const;
 
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);

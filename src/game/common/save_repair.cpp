@@ -11,39 +11,43 @@ namespace {
 
 using namespace key;
 
-/// Far beyond any play, and far enough from the end of `int` to be doubled and added to.
-constexpr int kLargestCount = 1'000'000'000;
+struct Bound {
+  std::string_view key;
+  int most;
+};
 
-constexpr std::array kCounts{kLifes,
-                             kGems,
-                             kFiveBallsBoost,
-                             kColorBallBoost,
-                             kFireBallBoost,
-                             kFreePlayOnCount,
-                             kStarBoxCount,
-                             kOwedGems,
-                             kOwedLifes,
-                             kOwedUnlimitedSeconds,
-                             kOwedColorBalls,
-                             kOwedFireBalls,
-                             kOpenLevel,
-                             kLastOpenedLevel,
-                             kOpenLevelReward,
-                             kLastOpenedLevelRewarded,
-                             kRewardGameNumber,
-                             kChestLevel,
-                             kSubCount,
-                             kSession,
-                             kCrownNumber,
-                             kCharacter,
-                             kCountDaily};
+constexpr auto kCounts = std::to_array<Bound>({
+    {kLifes, kMostLives},
+    {kGems, kMostCoins},
+    {kFiveBallsBoost, kMostBoosters},
+    {kColorBallBoost, kMostBoosters},
+    {kFireBallBoost, kMostBoosters},
+    {kOwedGems, kMostCoins},
+    {kOwedLifes, kMostLives},
+    {kOwedUnlimitedSeconds, kMostOwedUnlimitedSeconds},
+    {kOwedColorBalls, kMostBoosters},
+    {kOwedFireBalls, kMostBoosters},
+    {kFreePlayOnCount, kLargestCount},
+    {kStarBoxCount, kLargestCount},
+    {kOpenLevel, kLargestCount},
+    {kLastOpenedLevel, kLargestCount},
+    {kOpenLevelReward, kLargestCount},
+    {kLastOpenedLevelRewarded, kLargestCount},
+    {kRewardGameNumber, kLargestCount},
+    {kChestLevel, kLargestCount},
+    {kSubCount, kLargestCount},
+    {kSession, kLargestCount},
+    {kCrownNumber, kLargestCount},
+    {kCharacter, kLargestCount},
+    {kCountDaily, kLargestCount},
+});
 
 }  // namespace
 
 void RepairSavedGame() {
-  for (const std::string_view name : kCounts) {
+  for (const auto& [name, most] : kCounts) {
     const int stored = Prefs().GetInt(name);
-    const int sound = std::clamp(stored, 0, kLargestCount);
+    const int sound = std::clamp(stored, 0, most);
     if (sound == stored) continue;
     LogError("The stored {} was {}, and is now {}", name, stored, sound);
     Prefs().SetInt(name, sound);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/common/save_repair.h"
 #include "game/progress/init_script.h"
 #include "game/progress/unlimited_lives.h"
 
@@ -29,6 +30,11 @@ Goods TakeOff(const Goods& share) {
   return taken;
 }
 
+/// Stops at what the badge can show.
+void AddBoosters(std::string_view key, int count) {
+  if (count > 0) Prefs().SetInt(key, std::min(Prefs().GetInt(key) + count, kMostBoosters));
+}
+
 }  // namespace
 
 void Credit(const Goods& goods) {
@@ -37,8 +43,8 @@ void Credit(const Goods& goods) {
   if (goods.coins > 0) player.AddGems(goods.coins);
   if (goods.lives > 0) player.AddLife(goods.lives);
   GrantUnlimitedSeconds(goods.unlimitedSeconds);
-  if (goods.colorBalls > 0) Prefs().AddInt(key::kColorBallBoost, goods.colorBalls);
-  if (goods.fireBalls > 0) Prefs().AddInt(key::kFireBallBoost, goods.fireBalls);
+  AddBoosters(key::kColorBallBoost, goods.colorBalls);
+  AddBoosters(key::kFireBallBoost, goods.fireBalls);
   if (goods.colorBalls > 0 || goods.fireBalls > 0) player.ReloadBoosts();
 }
 

@@ -74,8 +74,10 @@ void SetVideoPath(int slot, const std::string& path) { Prefs().SetString(PathKey
 bool IsLoaded(int slot) { return Prefs().GetInt(LoadedKey(slot)) == 1; }
 void MarkLoaded(int slot) { Prefs().SetInt(LoadedKey(slot), 1); }
 
+// The stored path is only told where the video is; the file to delete is named by the slot, so that a
+// damaged or planted path cannot lead to any other of the player's files.
 void DeleteVideo(int slot) {
-  if (const std::string path = VideoPath(slot); !path.empty()) Files().Delete(path);
+  Files().Delete(FileName(slot));
   Prefs().DeleteKey(LoadedKey(slot));
   Prefs().DeleteKey(PathKey(slot));
 }

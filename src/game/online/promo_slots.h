@@ -28,6 +28,7 @@ std::string VideoPath(int slot);
 void SetVideoPath(int slot, const std::string& path);
 bool IsLoaded(int slot);
 void MarkLoaded(int slot);
+/// Deletes the slot's own file, "movie" + slot + ".mp4" among the app's files, whatever path is stored.
 void DeleteVideo(int slot);
 
 }  // namespace glimtor::promo

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/render/sprite.h"
 #include "game/common/boost_type.h"
 #include "game/common/common.h"
 #include "game/common/countdown.h"
 #include "game/common/keys.h"
+#include "game/common/save_repair.h"
 #include "game/common/stored_int.h"
 
 namespace glimtor {
@@ -17,7 +20,7 @@ class InitScript final : public Behaviour {
  public:
   using GameStateEvents = Event<>;
 
-  static constexpr int CapOfLife = 5;
+  static constexpr int CapOfLife = kMostLives;
   static constexpr int BuyLife = 2;
 
   static inline Ref<InitScript> Instance;
@@ -53,7 +56,7 @@ class InitScript final : public Behaviour {
   void RestoreLifes();
   void Restore5Lifes();
 
-  void AddGems(int count) { Gems += count; }
+  void AddGems(int count) { Gems = std::min(Gems + count, kMostCoins); }
   /// The caller tests the balance.
   void SpendGems(int count) { Gems -= count; }
   void ResetGems() { Gems = 0; }

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kHour = 3600;
 constexpr int kDay = 24 * kHour;
+/// From here on a clock would need a third digit for the hours.
+constexpr int kLongestClock = 100 * kHour;
 
 struct StageTexts {
   std::string_view language, days, hours, notice;
@@ -41,8 +43,14 @@ const StageTexts& Texts() {
 
 std::string NewLevelsNotice() { return std::string(Texts().notice); }
 
+std::string Days(int count) { return fmt::format(fmt::runtime(Texts().days), count); }
+
+std::string HoursOrDays(int seconds) {
+  return seconds >= kLongestClock ? Days(seconds / kDay) : HoursMinutesAndSeconds(seconds);
+}
+
 std::string TimeToNextStage(int seconds) {
-  if (seconds >= kDay) return fmt::format(fmt::runtime(Texts().days), seconds / kDay);
+  if (seconds >= kDay) return Days(seconds / kDay);
   if (seconds >= kHour) return fmt::format(fmt::runtime(Texts().hours), seconds / kHour);
   return HoursMinutesAndSeconds(seconds);
 }

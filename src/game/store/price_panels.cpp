@@ -35,10 +35,11 @@ void SalePanel::OnEnable() {
 
 void SalePanel::Fill() {
   const services::Product* product = OnSale(sale_.product);
-  DiscountPriceText->Self()->SetActive(product != nullptr);
-  if (!product) return;
-  DiscountPriceText->SetText(
-      CrossedOutPrice(product->price, sale_.percent, product->currency, services::Device().Locale()));
+  const std::string crossedOut =
+      product ? CrossedOutPrice(product->price, sale_.percent, product->currency, services::Device().Locale())
+              : "";
+  DiscountPriceText->Self()->SetActive(!crossedOut.empty());
+  if (!crossedOut.empty()) DiscountPriceText->SetText(crossedOut);
 }
 
 void CoinPackPanel::OnEnable() {

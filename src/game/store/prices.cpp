@@ -25,6 +25,8 @@ char DecimalSeparator(std::string_view locale) {
 
 // In whole cents, since a half cent has no exact binary form and would round either way.
 std::string CrossedOutPrice(double price, int percent, std::string_view currency, std::string_view locale) {
+  // The store's answer is outside input: an absurd price or share gets no crossed-out price at all.
+  if (!(price > 0 && price <= kDearestPrice) || percent < 1 || percent > 100) return {};
   const long long cents = (std::llround(price * 100) * 100 + percent / 2) / percent;
   const std::string whole = cents < 100 ? "" : std::to_string(cents / 100);
   return fmt::format("{}{}{:02}{}", whole, DecimalSeparator(locale), cents % 100, currency);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/progress/init_script.h"
+#include "game/progress/stage_texts.h"
 
 namespace glimtor {
 
@@ -19,8 +20,6 @@ void LIFESCampaigneAddCounter::Update() {
 
 int LIFESCampaigneAddCounter::Number() const { return InitScript::RestLifeTimer2.WholeSeconds(); }
 
-void LIFESCampaigneAddCounter::Write(Text& text, int seconds) const {
-  text.SetText(HoursMinutesAndSeconds(seconds));
-}
+void LIFESCampaigneAddCounter::Write(Text& text, int seconds) const { text.SetText(HoursOrDays(seconds)); }
 
 }  // namespace glimtor

@@ -1,12 +1,14 @@
 #include "game/ui/start_up.h"
 
 #include "engine/host/input.h"
+#include "engine/ui/phrase.h"
 #include "game/common/keys.h"
 #include "game/common/saved_game.h"
 #include "game/common/sounds.h"
 #include "game/progress/init_script.h"
 #include "game/store/rewarded_video.h"
 #include "game/ui/escape.h"
+#include "game/ui/toast_message.h"
 #include "game/ui/windows_manager.h"
 #include "services/services.h"
 
@@ -24,6 +26,11 @@ void StartUp::Wake() { KeepFirst(playerInstance, this); }
 void StartUp::Start() {
   services::Attribution().Track("launch");
   services::Analytics().EngineEvent("App_Launch", {{"game", 1}, {"Play_game", 1}});
+  // Only the launch that found the damage knows of it, so this is said once.
+  if (Prefs().WasSaveLost()) {
+    ShowToast(
+        Phrase("Your saved game could not be read, so you start again from the beginning.").Translated());
+  }
 }
 
 void MenuLogScreen::Start() {

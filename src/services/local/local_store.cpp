@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
+#include "engine/core/log.h"
 #include "engine/storage/settings.h"
 #include "services/local/prices.h"
 
@@ -16,6 +17,8 @@ constexpr double kPeriodSeconds = 7 * 24 * 3600;
 /// A clock set centuries ahead must not bring a flood of renewals.
 constexpr int kMostMissedPeriods = 52;
 constexpr char kUnavailable[] = "PurchasingUnavailable";
+/// The dearest tier that stores offer; a listing above it is a mistake, and its product is not on sale.
+constexpr double kDearestDollars = 999.99;
 
 std::string Listing(const std::string& product_id, std::string_view field) {
   return fmt::format("store.products.{}.{}", product_id, field);
@@ -48,6 +51,10 @@ void LocalStore::PriceProducts() {
   if (currency.empty()) currency = context_.settings.GetString("store.currency", "USD");
   for (Product& product : products_) {
     double dollars = context_.settings.GetNumber(Listing(product.id, "dollars"));
+    if (dollars > kDearestDollars) {
+      engine::LogError("The price of {} is {} dollars, above any store's", product.id, dollars);
+      dollars = 0;
+    }
     Price price = LocalPrice(dollars, currency);
     product.available = dollars > 0;
     product.price = price.amount;

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "engine/core/startup_error.h"
+#include "engine/storage/database.h"
 #include "engine/storage/file_io.h"
 #include "engine/support/scratch_folder.h"
 
@@ -46,6 +47,18 @@ TEST_F(PreferencesTest, ValuesKeepTheirTypesAcrossLaunches) {
   EXPECT_EQ(prefs.GetString("empty", "fallback"), "");
   EXPECT_EQ(prefs.GetString(odd_text), odd_text);
   EXPECT_EQ(prefs.GetInt("rich"), INT_MAX);
+}
+
+TEST_F(PreferencesTest, StoredIntegersWiderThanAnIntStopAtItsEnds) {
+  Launch().SetInt("levels", 1);
+  const std::pair<std::int64_t, int> cases[] = {{(std::int64_t{1} << 32) + 5000, INT_MAX},
+                                                {-(std::int64_t{1} << 32) - 5, INT_MIN},
+                                                {INT64_MAX, INT_MAX}};
+  for (const auto& [stored, read] : cases) {
+    for (const char* file : {"preferences.db", "preferences-copy.db"})
+      Database(folder_ / file).Run("UPDATE preferences SET value = ? WHERE key = 'levels'", stored);
+    EXPECT_EQ(Launch().GetInt("levels"), read) << stored;
+  }
 }
 
 TEST_F(PreferencesTest, WhatWasDeletedDoesNotComeBackFromTheCopy) {
@@ -98,7 +111,9 @@ TEST_F(PreferencesTest, DamageToEitherFileCostsNothing) {
     // The second damage is survived only if the launch before it mended the first.
     for (const char* file : {"preferences.db", "preferences-copy.db"}) {
       folder_.Put(file, damage(ReadFile(folder_ / file).value()));
-      EXPECT_EQ(Launch().GetInt("coins"), coins) << file;
+      const Preferences prefs = Launch();
+      EXPECT_EQ(prefs.GetInt("coins"), coins) << file;
+      EXPECT_FALSE(prefs.WasSaveLost()) << file;
     }
   }
   EXPECT_TRUE(std::filesystem::exists(folder_ / "preferences.db.damaged"));
@@ -107,8 +122,14 @@ TEST_F(PreferencesTest, DamageToEitherFileCostsNothing) {
 TEST_F(PreferencesTest, WithBothFilesRuinedTheGameStartsAfresh) {
   folder_.Put("preferences.db", "not a database at all");
   folder_.Put("preferences-copy.db", "nor is this one a database");
-  Launch().AddInt("coins", 3);
-  EXPECT_EQ(Launch().GetInt("coins"), 3);
+  {
+    Preferences prefs = Launch();
+    EXPECT_TRUE(prefs.WasSaveLost());
+    prefs.AddInt("coins", 3);
+  }
+  const Preferences prefs = Launch();
+  EXPECT_EQ(prefs.GetInt("coins"), 3);
+  EXPECT_FALSE(prefs.WasSaveLost());
 }
 
 TEST_F(PreferencesTest, AFullDiskKeepsTheLastSaveAndConfirmsNothing) {

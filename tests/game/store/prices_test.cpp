@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/store/campaigns.h"
 
 namespace glimtor {
@@ -12,6 +14,14 @@ TEST(CrossedOutPrice, IsRoundedToCentsAndWrittenTheLocalWay) {
   EXPECT_EQ(CrossedOutPrice(6.99, 70, "EUR", "de_DE"), "9,99EUR");
   EXPECT_EQ(CrossedOutPrice(99.99, 40, "USD", "en_US"), "249.98USD");
   EXPECT_EQ(CrossedOutPrice(0.30, 60, "GBP", "C"), ".50GBP");
+  EXPECT_EQ(CrossedOutPrice(kDearestPrice, 1, "KRW", "ko_KR"), "100000000000.00KRW");
+}
+
+TEST(CrossedOutPrice, IsLeftOutForAPriceOrShareNoStoreCouldHave) {
+  const std::pair<double, int> cases[] = {{1e15, 50},     {-1, 50},  {0, 50},    {std::nan(""), 50},
+                                          {HUGE_VAL, 50}, {0.99, 0}, {0.99, -5}, {0.99, 101}};
+  for (const auto& [price, percent] : cases)
+    EXPECT_EQ(CrossedOutPrice(price, percent, "USD", "en_US"), "") << price << " at " << percent;
 }
 
 TEST(Campaigns, TakeTurnsAlongTheirLevelRanges) {

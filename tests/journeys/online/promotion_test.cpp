@@ -59,6 +59,24 @@ TEST_F(Promotion, BadVideosAreSkippedAndTheStoreLinkIsThatOfTheOneShowing) {
   EXPECT_THAT(promo::MatchSlots({{second.Url(), ""}}), ElementsAre(0));
 }
 
+TEST_F(Promotion, AChangeOfVersionDeletesOnlyTheGamesOwnVideos) {
+  Player player;
+  player.HasWonLevels(12);
+  player.Start("map");
+  ArriveOnMap(player);
+  ASSERT_TRUE(Files().Write("purchases.db", "purchases and the login"));
+  ASSERT_TRUE(Files().Write("movie1.mp4", "an old video"));
+  Prefs().SetInt("DownloadedVideo", 1);
+  Prefs().SetString("CrossVideoPath0", Files().Folder() + "/purchases.db");
+  Prefs().SetString("CrossVideoPath1", "elsewhere.mp4");
+  Prefs().SetString("CurrentVersion", "older");
+  player.Relaunch("map");
+  player.Await("the check of the version", [] { return Prefs().GetString("CurrentVersion") != "older"; });
+  EXPECT_THAT(Files().Read("purchases.db"), Optional(std::string("purchases and the login")));
+  EXPECT_FALSE(Files().Exists("movie1.mp4"));
+  EXPECT_EQ(promo::VideoPath(0), "");
+}
+
 TEST_F(Promotion, MalformedListsGiveNothing) {
   for (const char* json : {"{", "[]", R"({"CrossPromo":3})", R"({"CrossPromo":[1,{"videoUrl":2}]})"})
     EXPECT_THAT(promo::Parse(json), IsEmpty()) << json;

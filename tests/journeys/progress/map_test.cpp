@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/touch_router.h"
@@ -129,6 +131,16 @@ TEST(Map, TheLivesCounterCountsDownFillsUpAndTurnsUnlimited) {
   player.Away(7200);
   player.Frame();
   EXPECT_TRUE(player.Sees("Canvas/Lifes"));
+}
+
+TEST(Map, UnlimitedLivesForYearsAreCountedInDays) {
+  for (const auto& [locale, shown] : {std::pair{"en_US", "23148 Days"}, {"fr_FR", "23148 Jours"}}) {
+    OnMap player(5, {}, {.locale = locale});
+    GrantUnlimitedSeconds(2'000'000'000);
+    player.Wait(0.5);
+    EXPECT_EQ(player.Reads("Canvas/LifesUnlimited/Image/LifesTimerUnlimited"), shown);
+    EXPECT_TRUE(std::ranges::all_of(ShownTexts(), &ShownText::fits));
+  }
 }
 
 TEST(Map, TheBackKeyClosesAPopupAndThenLeavesForTheMenu) {

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/app_files.h"
 #include "game/ui/music_play.h"
 #include "support/player.h"
 
@@ -31,6 +32,27 @@ TEST(StartScreen, PlayLeadsIntoTheFirstThreeLevelsAndThenToTheMap) {
     player.AwaitScene(scene);
     if (scene == "game") EXPECT_EQ(Prefs().GetInt(key::kOpenLevel), won + 1);
     EXPECT_EQ(Prefs().GetInt(key::kGdpr), key::kYes) << "a recorded consent stays";
+  }
+}
+
+TEST(StartScreen, ASaveThatCannotBeReadIsWrittenInTheLogAndToldOnce) {
+  for (const auto& [locale, told] :
+       {std::pair{"en_US", "Your saved game could not be read, so you start again from the beginning."},
+        {"tr_TR", "Kayıtlı oyunun okunamadı, bu yüzden baştan başlıyorsun."}}) {
+    const ScratchFolder phone;
+    for (const char* file : {"preferences.db", "preferences-copy.db"})
+      ASSERT_TRUE(AppFiles(phone.Path()).Write(file, std::string(8192, 'x')));
+    Player player({.data = phone.Path(), .locale = locale});
+    player.Start();
+    player.Until("System/Toast", 1);
+    EXPECT_EQ(player.Reads("System/Toast"), told);
+    const std::string log = AppFiles(player.DataFolder()).Read("glimtor.log").value_or("");
+    for (const char* file : {"/preferences.db is damaged", "/preferences-copy.db is damaged"})
+      EXPECT_THAT(log, testing::HasSubstr(file));
+
+    player.Relaunch();
+    player.Wait(3);
+    EXPECT_FALSE(player.Sees("System/Toast"));
   }
 }
 

@@ -1,0 +1,38 @@
+#include "game/common/save_repair.h"
+#include "support/player.h"
+
+namespace glimtor {
+namespace {
+
+constexpr int kBillion = 1'000'000'000;
+
+void ExpectEveryTextFits() {
+  for (const ShownText& text : ShownTexts()) EXPECT_TRUE(text.fits) << text.path << ": " << text.text;
+}
+
+TEST(StoredCounts, StopAtWhatTheCountersShowAndOwedRewardsPayNoMore) {
+  Player player;
+  player.HasWonLevels(40);
+  for (const auto key : {key::kGems, key::kLifes, key::kColorBallBoost, key::kOwedGems, key::kOwedColorBalls,
+                         key::kOwedFireBalls, key::kOwedLifes})
+    Prefs().SetInt(key, kBillion);
+  Prefs().SetInt(key::kFireBallBoost, -7);
+  player.Start("map");
+  player.Wait(5);
+  EXPECT_EQ(player.Coins(), kMostCoins);
+  EXPECT_EQ(player.Lives(), kMostLives);
+  EXPECT_EQ(Prefs().GetInt(key::kColorBallBoost), kMostBoosters);
+  EXPECT_EQ(Prefs().GetInt(key::kFireBallBoost), kMostBoosters);
+  for (const auto key : {key::kOwedGems, key::kOwedColorBalls, key::kOwedFireBalls})
+    EXPECT_EQ(Prefs().GetInt(key), 0) << key;
+  ExpectEveryTextFits();
+
+  Prefs().SetInt(key::kOpenLevel, 40);
+  player.Relaunch("game");
+  player.Ready();
+  EXPECT_EQ(player.Reads("Count/ColorBallBoost"), "999");
+  ExpectEveryTextFits();
+}
+
+}  // namespace
+}  // namespace glimtor
