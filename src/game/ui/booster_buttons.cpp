@@ -119,6 +119,11 @@ void GreyOtherBoosters(BoostType armed) { ShowArmed(armed); }
 
 void RestoreBoosterButtons() { ShowArmed(std::nullopt); }
 
+void LoadBooster(BoostType type) {
+  if (type != BoostType::ColorBallBoost && type != BoostType::FireBallBoost) return;
+  if (LoadedBall() && !InitScript::Instance->BoostActivated) InitScript::Instance->SpendBoost(type);
+}
+
 void PopupHub::FiveBallsBoost() {
   if (!GamePlay::IsPlaying() || InitScript::Instance->BoostActivated) return;
   if (!InRewardGame() && Prefs().GetInt(key::kFiveBallTutorial) == 0) {
