@@ -27,6 +27,8 @@ void ball::LeaveCell() {
   if (cell->busy == Node(Self())) cell->busy = {};
 }
 
+bool ball::InField() const { return Self()->Layer() == layer::kBall && !destroyed && !Self()->IsDoomed(); }
+
 void ball::SetDestroyed(bool value) {
   destroyed = value;
   if (!value) return;

@@ -33,6 +33,8 @@ class ball final : public Behaviour {
   void LeaveCell();
 
   bool Destroyed() const { return destroyed; }
+  /// Hangs in the field: neither popped, gone off, falling nor about to be removed.
+  bool InField() const;
   /// True also switches the box collider and the sprite off.
   void SetDestroyed(bool value);
   int HitBug1() const { return HitBug; }

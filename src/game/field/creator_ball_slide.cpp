@@ -15,11 +15,13 @@ constexpr float kTopInView = 5.5f;
 constexpr float kFirstSlideDelay = 0.1f;
 constexpr float kSlideDelay = 0.5f;
 
+/// Only balls that are still in the field count: a special that has gone off, or a ball that is popping,
+/// stays a child of "-Ball" until the end of the frame, and would hold the wall where it was.
 std::optional<float> LowestBall(Node parent) {
   std::optional<float> lowest;
   for (const Node& object : parent->Children()) {
     const float y = object->Position().y;
-    if ((!lowest || y < *lowest) && !object->Get<ball>()->destroyed) lowest = y;
+    if ((!lowest || y < *lowest) && object->Get<ball>()->InField()) lowest = y;
   }
   return lowest;
 }

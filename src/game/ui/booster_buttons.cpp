@@ -24,6 +24,8 @@ constexpr std::array kButtonTypes{BoostType::FiveBallsBoost, BoostType::ColorBal
 constexpr float kGreyedOpacity = 0.5f;
 constexpr int kFreeShots = 3;
 constexpr int kLoadedBallOrder = 5;
+/// How long after its first ball a lesson's booster waits for the gift that its level brings.
+constexpr double kGiftPatience = 1.5;
 
 /// A booster that takes the place of the ball in the launcher.
 struct BallBooster {
@@ -74,10 +76,22 @@ void Disarm(const BallBooster& booster, ball& loaded, std::string_view formerTag
   loaded.Self()->Get<ColorBallScript>()->SetColor(BallColorNamed(formerTag).value());
 }
 
+/// The lesson holds the level before its first ball is made and before the booster's gift has come, so
+/// the press that closes it loads the booster once the launcher is ready, as any later press would.
+Task ArmAfterLesson(PopupHub& hub, const BallBooster& booster) {
+  co_await Until{[] { return LoadedBall() && GamePlay::IsPlaying(); }};
+  const double giftDue = Clock().Now() + kGiftPatience;
+  co_await Until{[&] { return (*InitScript::Instance).*booster.stock > 0 || Clock().Now() > giftDue; }};
+  if (const Ref<ball> loaded = LoadedBall(); loaded && !InitScript::Instance->BoostActivated)
+    Arm(hub, booster, *loaded);
+}
+
 void PressBallBooster(PopupHub& hub, const BallBooster& booster) {
   const auto tutorial = GameTutorial::OfLevel();
-  if (Prefs().GetInt(key::kOpenLevel) == booster.lessonLevel && tutorial->Popup->IsShown())
+  if (Prefs().GetInt(key::kOpenLevel) == booster.lessonLevel && tutorial->Popup->IsShown()) {
     tutorial->CloseTutorial();
+    if (!LoadedBall()) return void(hub.Run(ArmAfterLesson(hub, booster)));
+  }
 
   const Ref<ball> loaded = LoadedBall();
   if (!loaded || GamePlay::GameStatus() == GameState::GameTutorial) return;
@@ -104,6 +118,11 @@ void ShowBoosterStock(Node button, int stock) {
 void GreyOtherBoosters(BoostType armed) { ShowArmed(armed); }
 
 void RestoreBoosterButtons() { ShowArmed(std::nullopt); }
+
+void LoadBooster(BoostType type) {
+  if (type != BoostType::ColorBallBoost && type != BoostType::FireBallBoost) return;
+  if (LoadedBall() && !InitScript::Instance->BoostActivated) InitScript::Instance->SpendBoost(type);
+}
 
 void PopupHub::FiveBallsBoost() {
   if (!GamePlay::IsPlaying() || InitScript::Instance->BoostActivated) return;

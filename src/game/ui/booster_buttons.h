@@ -14,5 +14,8 @@ void ShowBoosterStock(Node button, int stock);
 /// Greys the other buttons, and the five-balls hint, until `armed` is shot or taken back.
 void GreyOtherBoosters(BoostType armed);
 void RestoreBoosterButtons();
+/// Loads a colour or fire ball from the stock into the launcher, as a press on its button does, when the
+/// launcher holds an ordinary ball.
+void LoadBooster(BoostType type);
 
 }  // namespace glimtor

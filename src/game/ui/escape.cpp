@@ -11,6 +11,16 @@
 namespace glimtor {
 namespace {
 
+bool closingByKey = false;
+
+/// Only for the handlers of one press, also when one of them fails.
+struct KeyDown {
+  KeyDown() { closingByKey = true; }
+  ~KeyDown() { closingByKey = false; }
+  KeyDown(const KeyDown&) = delete;
+  KeyDown& operator=(const KeyDown&) = delete;
+};
+
 /// The object's index among its siblings, and those of its ancestors before that.
 std::vector<std::ptrdiff_t> PlaceInTree(Node object) {
   const Node parent = object->Parent();
@@ -41,10 +51,13 @@ Node FrontPopup() {
 bool PressCloseButton(Node popup) {
   for (const Ref<Button> button : popup->AllInChildren<Button>()) {
     if (button->Self()->Name() != "Close" || !button->IsLive() || !button->IsInteractable()) continue;
+    const KeyDown down;
     button->onClick.Raise();
     return true;
   }
   return false;
 }
+
+bool IsClosingByKey() { return closingByKey; }
 
 }  // namespace glimtor

@@ -21,5 +21,7 @@ Node FrontPopup();
 /// Presses the popup's shown "Close" button, so that whatever has to follow the popup does follow.
 /// False, and nothing happens, when it has none.
 bool PressCloseButton(Node popup);
+/// True while `PressCloseButton` runs the handlers of a "Close", which may tell the key from a finger.
+bool IsClosingByKey();
 
 }  // namespace glimtor

@@ -10,11 +10,13 @@
 #include "game/store/interstitial_rule.h"
 #include "game/store/subscription_info_holder.h"
 #include "game/ui/animation_manager.h"
+#include "game/ui/escape.h"
 
 namespace glimtor {
 namespace {
 
 constexpr int kFirstLevelWithAds = 6;
+constexpr char kRefusedPlacement[] = "failed";
 constexpr float kTutorialPause = 0.5f;
 
 void AfterRating() { QueuePopup("MenuComplete", WaitTurn); }
@@ -87,7 +89,8 @@ void AnimationManager::CloseMenu() {
 void AnimationManager::RefuseContinue() {
   if (Prefs().GetInt(key::kPlayOnFirst) == 0) Prefs().SetInt(key::kPlayOnFirst, 1);
   if (InRewardGame() || mainscript::Instance->currentLevel >= kFirstLevelWithAds) {
-    OfferInterstitial("failed", menupregameover::WatchRewarded);
+    // Only its button names the occasion; the back key leaves the placement empty.
+    OfferInterstitial(IsClosingByKey() ? "" : kRefusedPlacement, menupregameover::WatchRewarded);
   }
   BoostVariables::resetBoostsGame();
   LevelFinishedAnalytics();

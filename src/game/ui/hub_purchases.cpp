@@ -4,12 +4,14 @@
 
 #include "engine/ui/text.h"
 #include "game/common/keys.h"
+#include "game/common/saved_game.h"
 #include "game/flyin/owed_rewards.h"
 #include "game/level/boost_icon.h"
 #include "game/online/fire_events.h"
 #include "game/progress/init_script.h"
 #include "game/progress/unlimited_lives.h"
 #include "game/ui/animation_manager.h"
+#include "game/ui/booster_buttons.h"
 
 namespace glimtor {
 namespace {
@@ -135,11 +137,14 @@ void AnimationManager::BuyLifeShop_button() {
 void AnimationManager::BuyBoost(BoostType type, int price, int count) {
   PlaySound(sfx::button);
   if (InitScript::Gems < price) return QueuePopup("GemsShop", DontWait);
-  if (const Node choice = BoosterChoice()) {
+  const Node choice = BoosterChoice();
+  if (choice) {
     MarkBooster(choice, type);
     if (const char* sink = BoosterSink(type)) FireEvents::AnalyticsSpendGems(sink, price);
   }
   InitScript::Instance->BuyBoost(type, price, count);
+  // A reward level sells it from its button's shop, and uses it as the first press would have.
+  if (InRewardGame() && InGameScene() && !choice) LoadBooster(type);
   CloseMenu();
 }
 

@@ -1,5 +1,8 @@
 #include "game/common/boost_type.h"
 #include "game/common/tags.h"
+#include "game/field/ball.h"
+#include "game/field/grid.h"
+#include "game/level/mainscript.h"
 #include "journeys/boosters/helpers.h"
 
 namespace glimtor {
@@ -73,6 +76,33 @@ TEST_P(BallBooster, TooFewCoinsLeadThroughTheCoinShopBackToPlay) {
   player.Ready(3);
   EXPECT_EQ(Stock(), 0);
   EXPECT_EQ(player.Coins(), 13);
+}
+
+TEST_P(BallBooster, PackBoughtInARewardLevelIsLoadedAtOnce) {
+  Player player;
+  player.HasWonLevels(59);
+  player.Overlay("RewardLevels_1/3", InLevel::LevelText(kTallWall, {.launcher = BallColor::yellow}));
+  player.Start();
+  for (const auto& [name, value] : {std::pair{key::kRewardLevels, key::kYes},
+                                    {key::kRewardGameNumber, 1},
+                                    {key::kOpenLevelReward, 3},
+                                    {key::kGems, 100}}) {
+    Prefs().SetInt(name, value);
+  }
+  Prefs().SetInt(Name(), 0);
+  LoadScene(scene::kGame);
+  player.AwaitScene(scene::kGame);
+  player.Ready();
+
+  player.Press(ButtonPath());
+  player.Press("BuyBoost2");
+  player.Ready(3);
+  const Ref<ball> loaded = mainscript::Instance->boxCatapult->busy->Get<ball>();
+  EXPECT_EQ(loaded->Tag(), tag::kBall);
+  EXPECT_TRUE(GetParam() == BoostType::ColorBallBoost ? loaded->colorBall : loaded->fireBall);
+  EXPECT_EQ(player.Reads(ButtonPath() + "/Count"), "5");
+  player.Shoot({0, 4});
+  player.Await("the shot", [&] { return Stock() == 5; }, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, BallBooster,

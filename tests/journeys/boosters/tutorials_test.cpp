@@ -1,5 +1,8 @@
+#include "game/field/ball.h"
+#include "game/field/grid.h"
 #include "game/field/level_data.h"
 #include "game/level/boost_variables.h"
+#include "game/level/mainscript.h"
 #include "journeys/boosters/helpers.h"
 
 namespace glimtor {
@@ -130,6 +133,29 @@ TEST(Tutorials, BoosterButtonClosesItsOwnLesson) {
   player.Press("Canvas/ColorBallBoost");
   player.Ready(3);
   EXPECT_FALSE(player.Sees("BoostShop"));
+}
+
+TEST(Tutorials, OneTapOnTheBoosterOfTheLessonClosesItAndLoadsTheBooster) {
+  struct Case {
+    int level;
+    BoostType type;
+    bool ball::* armed;
+  };
+  for (const Case lesson : {Case{5, BoostType::ColorBallBoost, &ball::colorBall},
+                            Case{15, BoostType::FireBallBoost, &ball::fireBall}}) {
+    SCOPED_TRACE(lesson.level);
+    Player player;
+    EnterLevel(player, lesson.level);
+    player.Until("Lesson");
+    player.Press(fmt::format("Canvas/{}", NameOf(lesson.type)));
+    player.Ready(3);
+    player.Wait(2);  // The level's gift comes after its first ball.
+    EXPECT_FALSE(player.Sees("GameTutorial"));
+    EXPECT_FALSE(player.Sees("BoostShop"));
+    EXPECT_TRUE((*mainscript::Instance->boxCatapult->busy->Get<ball>()).*lesson.armed);
+    // Only the shot takes it from the stock of three.
+    EXPECT_EQ(Prefs().GetInt(NameOf(lesson.type)), 3);
+  }
 }
 
 TEST(Tutorials, WinThatUnlocksABoosterAlwaysReachesTheCompleteScreen) {

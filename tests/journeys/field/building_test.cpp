@@ -113,6 +113,44 @@ TEST(Slide, WallComesDownNoFurtherThanItsCeiling) {
               testing::AllOf(testing::Ge(field::kCeiling - kClose), testing::Le(5.5f)));
 }
 
+float LowestBall() {
+  float lowest = std::numeric_limits<float>::max();
+  for (const auto& [cell, object] : FieldBalls()) lowest = std::min(lowest, object->Position().y);
+  return lowest;
+}
+
+TEST(Slide, WallComesToRestOnceASpecialHasEmptiedItsBottom) {
+  struct Case {
+    std::string_view name;
+    std::string bottom;
+    int col;
+    bool colourBall = false;
+  };
+  // Each clears the bottom of a tall wall, itself included. The colour ball stops one row below the wall,
+  // low enough to lift it, and blasts the rows above.
+  const std::vector<Case> cases{
+      {"light", "0 0 0 0 1 13 3", 5},
+      {"rline", "0 0 0 0 43 2 3", 4},
+      {"lline", "0 0 0 0 1 2 42", 6},
+      {"Bomb", "0 0 0 0 1 50 3", 5},
+      {"colour ball", "0 0 0 0 1 2 3", 5, true},
+  };
+  for (const Case& shot : cases) {
+    SCOPED_TRACE(shot.name);
+    std::vector<std::string> rows = Column(29);
+    rows.push_back(shot.bottom);
+    InLevel player(rows, {.launcher = BallColor::violet});
+    if (shot.colourBall) {
+      Prefs().SetInt(key::kColorBallBoost, 1);
+      player.Loaded()->Get<ball>()->SetBoost(BoostType::ColorBallBoost);
+    }
+    player.ShootAtBall(29, shot.col);
+    ASSERT_FALSE(player.BallAt(29, shot.col));
+    player.Wait(2);
+    EXPECT_NEAR(LowestBall(), 0.2f, kClose);
+  }
+}
+
 TEST(Slide, ItsEndLeavesAPauseAlone) {
   InLevel player({"1 2"});
   creatorBall::Instance->MoveLevelDown();

@@ -66,6 +66,23 @@ TEST(RewardedVideo, TakesANewPlayerFromTheExitPopupToTheMapWithTheCoin) {
   EXPECT_EQ(player.Coins(), 6);
 }
 
+TEST(Interstitial, LeavingTheExtraShotsOfferNamesItsPlacementOnlyByItsButton) {
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Escape" : "Close");
+    Loser player(60, Saved({{key::kAdShowFunc, 1}}));
+    player.TakeEvents();
+    byKey ? player.Escape() : player.Press("MenuPreGameOver/Image/Close");
+    player.Until("System/Ad/Close", 2);
+    std::vector<std::string> shown;
+    for (const auto& event : player.TakeEvents()) {
+      if (event.name == "show_interstitial") shown.push_back(event.ParametersJson());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(byKey ? R"({"placement":""})" : R"({"placement":"failed"})"));
+    player.Press("System/Ad/Close");
+    player.Until("MenuGameOver", 5);
+  }
+}
+
 TEST(Interstitial, ComesAtEverySecondOccasionUntilAdsAreRemoved) {
   Shopper player;
   std::vector<bool> shown;
