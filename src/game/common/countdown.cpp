@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "game/common/common.h"
+#include "game/common/keys.h"
 
 namespace glimtor {
 namespace {
@@ -13,13 +15,28 @@ constexpr double kRemainder = 0.001;
 /// Keeps the whole seconds within an `int`.
 constexpr double kLongest = 2e9;
 
+/// Empty until the first reading of a launch, which takes the stored moment.
+PerLaunch<std::optional<DateTime>> latestCounted;
+
 }  // namespace
+
+DateTime CountedNow() {
+  const DateTime now = WallClock();
+  if (!latestCounted->has_value()) {
+    latestCounted = DateTime::ParseIso(Prefs().GetString(key::kLatestCountedTime), now.UtcOffsetSeconds());
+  }
+  if (!latestCounted->has_value() || **latestCounted < now) latestCounted = now;
+  // Read in the zone of the clock, as a date of it would be.
+  return (*latestCounted)->WithOffset(now.UtcOffsetSeconds());
+}
+
+void StoreCountedNow() { Prefs().SetString(key::kLatestCountedTime, CountedNow().ToIso()); }
 
 void Countdown::Hold(double seconds) { left_ = std::fmin(std::fmax(seconds, -kLongest), kLongest); }
 
 void Countdown::Start(double seconds) {
   Hold(seconds);
-  seen_ = WallClock();
+  seen_ = CountedNow();
   Store();
 }
 
@@ -28,7 +45,7 @@ void Countdown::StartIfIdle(double seconds) {
 }
 
 void Countdown::Add(double seconds) {
-  Follow(WallClock());
+  Follow(CountedNow());
   Start(Left() + seconds);
 }
 
@@ -36,7 +53,7 @@ void Countdown::Load(double idleSeconds) {
   const double stored = Prefs().GetFloat(secondsKey_);
   Hold(stored > 0 ? stored : idleSeconds);
 
-  const DateTime now = WallClock();
+  const DateTime now = CountedNow();
   const auto exit = DateTime::ParseIso(Prefs().GetString(exitDateKey_), now.UtcOffsetSeconds());
   seen_ = exit && exit->Year() > DateTime().Year() ? *exit : now;
 }
@@ -44,12 +61,13 @@ void Countdown::Load(double idleSeconds) {
 void Countdown::Store() const {
   Prefs().SetFloat(secondsKey_, static_cast<float>(Left()));
   Prefs().SetString(exitDateKey_, static_cast<const DateTime&>(seen_).ToIso());
+  StoreCountedNow();
 }
 
 double Countdown::Follow(const DateTime& now) {
   const double passed = now.SecondsSince(seen_);
-  seen_ = now;
   if (passed <= 0) return 0;
+  seen_ = now;
   if (!IsIdle()) left_ = std::max(Left() - passed, kRemainder);
   return passed;
 }

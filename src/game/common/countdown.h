@@ -15,7 +15,8 @@ namespace glimtor {
 ///     if (timer.HasRunOut()) Close(), timer.Stop();
 ///
 /// `InitScript` alone makes the time pass; a label only shows it. The two stored keys always say how much was
-/// left at which moment, so a kill costs nothing.
+/// left at which moment, so a kill costs nothing. Time is read from `CountedNow`, so a clock that is set back
+/// and forward again counts nothing twice.
 class Countdown {
  public:
   Countdown(std::string_view secondsKey, std::string_view exitDateKey)
@@ -37,8 +38,9 @@ class Countdown {
   /// Reads the stored pair; `idleSeconds` stands in for a countdown that is stored as idle.
   void Load(double idleSeconds = 0);
   void Store() const;
-  /// Takes off the time since it last looked at the clock, and returns that time. A clock that was set back,
-  /// or an exit date that cannot be read, counts as none.
+  /// Takes off the time since it last looked at the clock, and returns that time. A clock that is behind the
+  /// moment it last looked counts as none until it has passed that moment again; an exit date that cannot be
+  /// read counts as none.
   double Follow(const engine::DateTime& now);
   /// Sets the seconds without storing them.
   void Hold(double seconds);
@@ -51,6 +53,14 @@ class Countdown {
   engine::PerLaunch<double> left_;
   engine::PerLaunch<engine::DateTime> seen_;
 };
+
+/// The wall clock as the game counts time passing: never earlier than the latest moment that it has shown in
+/// this run or, as far as was stored, in an earlier one. A clock set back stands still here until it has
+/// caught up, so time that ran backwards neither takes nor, on its return, gives anything. Every countdown
+/// and every "once a day" reads the time here.
+engine::DateTime CountedNow();
+/// Keeps the latest moment for the next launch. Each countdown that is stored stores it too.
+void StoreCountedNow();
 
 /// "14:05".
 std::string MinutesAndSeconds(int seconds);

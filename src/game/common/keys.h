@@ -17,6 +17,7 @@ inline constexpr std::string_view kLevelStarsEnd = "LevelStarsEnd";
 inline constexpr std::string_view kFirstPlay = "FirstPlay";
 inline constexpr std::string_view kLaunched = "Lauched";
 inline constexpr std::string_view kAppVersion = "AppVersion";
+inline constexpr std::string_view kLatestCountedTime = "LatestCountedTime";  // See `CountedNow`.
 
 // Stocks
 inline constexpr std::string_view kLifes = "Lifes";

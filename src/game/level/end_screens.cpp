@@ -2,10 +2,8 @@
 
 #include "game/common/keys.h"
 #include "game/common/saved_game.h"
-#include "game/level/game_play.h"
 #include "game/level/mainscript.h"
 #include "game/level/pre_level_popup.h"
-#include "game/rewards/star_box_manager.h"
 #include "game/ui/escape.h"
 #include "game/ui/sound_base.h"
 #include "services/services.h"
@@ -41,18 +39,6 @@ void menucomptuto::OnEnable() {
 void menucomptuto::ShowButtons(bool shown) {
   Self()->Get<EscapeBlock>()->SetEnabled(!shown);
   for (const Node button : buttons) button->SetActive(shown);
-}
-
-void menucomptuto::FeedStarBank(int stars) {
-  const int gained = stars - GamePlay::Instance->starsBefore;
-  if (gained <= 0 || std::exchange(starBoxAdd, true)) return;
-  if (Prefs().GetInt(key::kStarBoxCount) >= StarBoxManager::kCapacity) {
-    StarBoxManager::lastEarnedStars = 0;
-  } else {
-    *StarBoxManager::lastEarnedStars += gained;
-    StarBoxManager::lastWonLevel = ChosenLevel();
-    Prefs().AddInt(key::kStarBoxCount, gained);
-  }
 }
 
 void menucomptuto::EnabledNext() {

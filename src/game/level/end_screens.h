@@ -17,16 +17,13 @@ class menucomplete final : public Behaviour {
   void OnDisable() override;
 };
 
-/// Keeps the complete screen's buttons away until the stars are counted, and feeds the star bank.
+/// Keeps the complete screen's buttons away until the stars are counted.
 class menucomptuto final : public Behaviour {
  public:
   static inline Ref<menucomptuto> Instance;
 
-  /// Banks the stars above the previous best, once however often the screen is shown.
-  void FeedStarBank(int stars);
   void EnabledNext();
 
-  bool starBoxAdd = false;
   /// Next, and every other button that leaves the screen.
   std::vector<Node> buttons;
   Node hand;

@@ -33,8 +33,6 @@ class GamePlay final : public Behaviour {
   void ShowInterstitial();
 
   bool winStarted = false;
-  /// The level's best stars before this win.
-  int starsBefore = 0;
   /// The level was found lost; cleared when the player goes on with extra shots.
   bool MenuGameOver = false;
 

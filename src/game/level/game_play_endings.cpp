@@ -15,6 +15,7 @@
 #include "game/level/level_reports.h"
 #include "game/level/mainscript.h"
 #include "game/progress/init_script.h"
+#include "game/rewards/star_box_manager.h"
 #include "game/ui/sound_base.h"
 #include "game/ui/windows_manager.h"
 
@@ -108,7 +109,6 @@ Task GamePlay::WinAction() {
   const bool vertical = LevelData::mode == ModeGame::Vertical;
   winStarted = true;
   kalanTop = LevelData::LimitAmount();
-  starsBefore = Prefs().GetInt(StarsKey(mainscript::Instance->currentLevel));
   BabyEndGameAnimations(Ending::kWin);
   BoostVariables::resetBoostsGame();
   WindowsManager::Instance->CloseAndClearWindowContainerList();
@@ -162,8 +162,13 @@ Task GamePlay::FireBonusShots() {
   SoundBase::Instance->SetVolumeIfOn(1);
 }
 
+// The new stars go into the star bank in the frame that stores them, so that no kill can part the two.
 void GamePlay::StoreBestStars() {
-  RaiseStored(StarsKey(mainscript::Instance->currentLevel), mainscript::Instance->stars);
+  const std::string starsKey = StarsKey(mainscript::Instance->currentLevel);
+  const int gained = mainscript::Instance->stars - Prefs().GetInt(starsKey);
+  if (gained <= 0) return;
+  Prefs().SetInt(starsKey, mainscript::Instance->stars);
+  if (!InRewardGame()) StarBoxManager::Bank(gained, ChosenLevel());
 }
 
 void GamePlay::StoreBestScore() {

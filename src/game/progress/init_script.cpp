@@ -92,7 +92,7 @@ void InitScript::Update() {
 void InitScript::LateUpdate() { FollowClock(); }
 
 void InitScript::FollowClock() {
-  const DateTime now = WallClock();
+  const DateTime now = CountedNow();
   RefillLives(RestLifeTimer.Follow(now));
 
   RestLifeTimer3.Follow(now);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/text.h"
+#include "game/common/countdown.h"
 #include "game/common/keys.h"
 #include "game/common/order.h"
 #include "game/common/saved_game.h"
@@ -36,7 +37,7 @@ void LevelUnlockManager::Wake() {
 void LevelUnlockManager::Start() { After(kCheckDelay, &LevelUnlockManager::CheckStage); }
 
 double LevelUnlockManager::SecondsToNextStage() const {
-  return stages[stageNumber].Date().SecondsSince(WallClock());
+  return stages[stageNumber].Date().SecondsSince(CountedNow());
 }
 
 bool LevelUnlockManager::IsNextLevelReleased() const { return HighestLevelWon() < GetTotalLevel() - 1; }

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/storage/phrase_book.h"
 #include "engine/ui/text.h"
+#include "game/common/countdown.h"
 #include "game/common/keys.h"
 #include "game/common/sounds.h"
 #include "game/flyin/in_out_manager.h"
@@ -83,7 +84,7 @@ void DailyRewardButton::TurnOver(bool isChosen) {
 }
 
 bool DailyRewardManager::isDailyRewardAvailable() {
-  const DateTime now = WallClock();
+  const DateTime now = CountedNow();
   const auto last = DateTime::ParseIso(Prefs().GetString(key::kLastRewardTime), now.UtcOffsetSeconds());
   return !last || now.Date() > last->WithOffset(now.UtcOffsetSeconds()).Date();
 }
@@ -100,7 +101,7 @@ void DailyRewardManager::chooseReward(Ref<DailyRewardButton> card) {
   PlaySound(sfx::dailyReward);
   if (Prefs().GetInt(key::kDailyRewardFirstUse) == 0) card->setReward(kFirstReward);
   Prefs().SetInt(key::kDailyRewardFirstUse, 1);
-  Prefs().SetString(key::kLastRewardTime, StoredTime(WallClock()));
+  Prefs().SetString(key::kLastRewardTime, StoredTime(CountedNow()));
   chosenReward = card->assignedReward;
   // The day's card is spent now, so the card is the player's whatever happens before the claim.
   Owe(GoodsOf(chosenReward));

@@ -26,6 +26,16 @@ constexpr float kPlayDelay = 2;
 
 }  // namespace
 
+void StarBoxManager::Bank(int stars, int level) {
+  if (kBanked >= kCapacity) {
+    lastEarnedStars = 0;
+    return;
+  }
+  *lastEarnedStars += stars;
+  lastWonLevel = level;
+  kBanked += stars;
+}
+
 void StarBoxManager::Start() {
   lastEarnedStars = std::clamp(*lastEarnedStars, 0, kMostStars);
   updateButton();

@@ -21,6 +21,9 @@ class StarBoxManager final : public Behaviour {
   /// The level that they fly from.
   static inline PerLaunch<int> lastWonLevel;
 
+  /// Takes in the new stars of a won level, which fly in on the map. A full bank takes none.
+  static void Bank(int stars, int level);
+
   void openChest();
   /// From `tutorial2`, which is a popup itself.
   void openChestTuto();

@@ -4,6 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "game/common/countdown.h"
 #include "game/common/keys.h"
 #include "game/common/sounds.h"
 #include "game/level/smooth_move.h"
@@ -59,13 +60,13 @@ void SubscriptionInfoHolder::ReadKeys() {
 
   const std::optional<DateTime> stored =
       DateTime::ParseIso(Prefs().GetString(key::kDateCheckForOnceADay), WallClock().UtcOffsetSeconds());
-  DateCheckForOnceADay = stored.value_or(WallClock());
+  DateCheckForOnceADay = stored.value_or(CountedNow());
   if (!stored) Prefs().SetString(key::kDateCheckForOnceADay, DateCheckForOnceADay.ToIso());
 }
 
 void SubscriptionInfoHolder::CheckDateChange() {
   ReadKeys();
-  const DateTime now = WallClock();
+  const DateTime now = CountedNow();
   if (!IsLaterDay(now.Civil(), DateCheckForOnceADay.Civil())) return;
   DateCheckForOnceADay = now;
   Prefs().SetString(key::kDateCheckForOnceADay, now.ToIso());

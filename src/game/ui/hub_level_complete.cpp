@@ -59,7 +59,6 @@ Task AnimationManager::CountStars() {
   if (!IsShownInCanvas("Share/sharedSurePanel")) {
     LevelFinishedAnalytics();
     co_await LightStars(mainscript::Instance->stars);
-    screen->FeedStarBank(mainscript::Instance->stars);
     if (IsLoggedIn()) OnMenuComplete.Raise();
   }
   screen->EnabledNext();

@@ -75,12 +75,22 @@ TEST(Lives, OneThatComesDueInALevelIsOneLifeHoweverLongAgoTheAppWasLeft) {
 }
 
 TEST(Lives, AnExitDateThatCannotBeTrueIsNoTimeAway) {
-  for (const char* date : {"", "yesterday", "2031-01-01T00:00:00+00:00", "0001-01-01T00:00:00"}) {
+  for (const char* date : {"", "yesterday", "0001-01-01T00:00:00"}) {
     SCOPED_TRACE(date);
     Playing player(LeftWith(1, 300, date));
     EXPECT_EQ(player.Lives(), 1);
     EXPECT_NEAR(InitScript::RestLifeTimer.Left(), 300 - Clock().Now(), 1);
   }
+}
+
+// The clock was set back while the app was closed: what it shows again has been counted already.
+TEST(Lives, AnExitDateAheadOfTheClockHoldsTheCountdownUntilTheClockIsPastIt) {
+  Playing player([] { LeftWith(1, 300, WallClock().AddSeconds(kHour).ToIso())(); });
+  player.Away(kHour - 10);
+  EXPECT_EQ(player.Lives(), 1);
+  EXPECT_NEAR(InitScript::RestLifeTimer.Left(), 300, 0.01);
+  player.Away(110);
+  EXPECT_NEAR(InitScript::RestLifeTimer.Left(), 200 - Clock().Now(), 1);
 }
 
 TEST(Lives, AnExitInAnotherTimeZoneCountsByTheInstant) {

@@ -55,6 +55,18 @@ TEST(Winning, StarBankGetsTheStarsAboveThePreviousBestOnce) {
   }
 }
 
+TEST(Winning, TheNewStarsReachTheBankOnceWhereverAKillCutsTheWinShort) {
+  for (const char* shown : {"Canvas/LevelCleared", "Canvas/MenuComplete", "MenuComplete/Image/Next"}) {
+    SCOPED_TRACE(shown);
+    Winner player(60, Saved({{MainStarsKey(60), 1}, {key::kStarBoxCount, 4}, {key::kRemoveAds, 5}}));
+    player.Until(shown, kEndingSeconds);
+    player.Kill();
+    player.Start("map");
+    EXPECT_EQ(Prefs().GetInt(MainStarsKey(60)), 3);
+    EXPECT_EQ(Prefs().GetInt(key::kStarBoxCount), 6);
+  }
+}
+
 TEST(Winning, EscapeCannotLeaveBeforeTheWinIsRecorded) {
   Winner player(60);
   player.Until("Canvas/MenuComplete", kEndingSeconds);
