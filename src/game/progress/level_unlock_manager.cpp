@@ -6,6 +6,7 @@
 #include "game/common/keys.h"
 #include "game/common/order.h"
 #include "game/common/saved_game.h"
+#include "game/level/new_boost.h"
 #include "game/progress/levels_map.h"
 #include "game/progress/map_camera.h"
 #include "game/progress/map_level.h"
@@ -121,6 +122,7 @@ void LevelUnlockManager::notification() {
 }
 
 void OfferNextLevel() {
+  if (newBoost::HoldsLevelOffer()) return;
   const Ref<LevelUnlockManager> gate = LevelUnlockManager::instance;
   if (gate && !gate->IsNextLevelReleased())
     return WindowsManager::Instance->AddWindow(gate->NewLevelsPopup(), WaitTurn);
