@@ -8,6 +8,7 @@
 #include "game/common/tags.h"
 #include "game/progress/level_unlock_manager.h"
 #include "game/progress/map_screen.h"
+#include "game/ui/map_lessons.h"
 #include "game/ui/windows_manager.h"
 #include "services/services.h"
 
@@ -45,7 +46,8 @@ void newBoost::Start() {
   const int won = HighestLevelWon();
   if (isRewardGameLevel(won)) {
     const bool isFirstHint = Prefs().GetInt(key::kRewardGameWarning) == 0;
-    if (isFirstHint && won == kRewardGameLevels.front()) InCanvas("RewardGame/ArrowPosition")->Show();
+    if (isFirstHint && won == kRewardGameLevels.front())
+      MapLessons::Teach(InCanvas("RewardGame/ArrowPosition"));
     return Prefs().SetInt(key::kRewardGameWarning, 1);
   }
   if (!ShowOffer()) Run(OpenNextLevel());

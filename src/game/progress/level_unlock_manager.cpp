@@ -11,6 +11,7 @@
 #include "game/progress/map_camera.h"
 #include "game/progress/map_level.h"
 #include "game/progress/stage_texts.h"
+#include "game/ui/map_lessons.h"
 #include "game/ui/windows_manager.h"
 #include "services/services.h"
 
@@ -122,7 +123,7 @@ void LevelUnlockManager::notification() {
 }
 
 void OfferNextLevel() {
-  if (newBoost::HoldsLevelOffer()) return;
+  if (newBoost::HoldsLevelOffer() || MapLessons::HoldsLevelOffer()) return;
   const Ref<LevelUnlockManager> gate = LevelUnlockManager::instance;
   if (gate && !gate->IsNextLevelReleased())
     return WindowsManager::Instance->AddWindow(gate->NewLevelsPopup(), WaitTurn);
