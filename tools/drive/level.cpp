@@ -4,6 +4,7 @@
 #include "game/common/layers.h"
 #include "game/field/ball.h"
 #include "game/field/creator_ball.h"
+#include "game/field/draw_line.h"
 #include "game/field/field_geometry.h"
 #include "game/field/grid.h"
 #include "game/field/lock_level_rounded.h"
@@ -35,7 +36,8 @@ bool IsFieldMoving() {
 bool IsInLevel() { return creatorBall::Instance && creatorBall::Instance->IsBuilt(); }
 
 bool IsLevelReady() {
-  if (!IsInLevel() || !GamePlay::IsPlaying() || Grid::waitForAnim || mainscript::StopControl) return false;
+  if (!IsInLevel() || !DrawLine::_instance->MayAimNow() || Grid::waitForAnim || mainscript::StopControl)
+    return false;
   const mainscript& level = *mainscript::Instance;
   const Node loaded = level.boxCatapult->busy;
   return loaded && !level.IsCameraMoving() && !IsSettling(level) && loaded->Get<ball>()->CanBeShot() &&

@@ -19,6 +19,8 @@ constexpr LayerMask kInTheWay = MaskOf(layer::kBall, layer::kBorder, layer::kTop
 constexpr float kReach = 100;
 /// The lowest part of the screen, where a touch does not aim, is its height over this.
 constexpr float kDeadZoneDivisor = 5;
+/// How long after a popup has gone, or play has resumed, a new press still counts as meant for it.
+constexpr double kCoverGrace = 0.5;
 /// A finger that rests between these heights has taken the shot back.
 constexpr float kCancelBottom = -4.5f;
 constexpr float kCancelTop = -3.9f;
@@ -43,6 +45,7 @@ void DrawLine::Start() {
 
 void DrawLine::Update() {
   const bool wasDrawn = draw;
+  FollowCover();
   if (Input().TouchHeld()) TestAiming();
   if (Input().TouchEnded()) {
     mainscript::StopControl = false;
@@ -53,9 +56,17 @@ void DrawLine::Update() {
   if (wasDrawn && !draw) HidePoints();
 }
 
+bool DrawLine::MayAimNow() const { return GamePlay::IsPlaying() && Clock().Now() >= coveredUntil_; }
+
+// A popup may close itself just as a finger comes down on it, so the press is judged as it begins.
+void DrawLine::FollowCover() {
+  if (IsAnyPopupOpen() || !GamePlay::IsPlaying()) coveredUntil_ = Clock().Now() + kCoverGrace;
+  if (Input().TouchBegan()) pressMayAim_ = MayAimNow() && !Input().IsOverInterface();
+}
+
 void DrawLine::TestAiming() {
   if (GamePlay::GameStatus() == GameState::BlockedGame) creatorBall::Instance->speedUpMoveCor = true;
-  if (!GamePlay::IsPlaying() || Input().IsOverInterface()) return;
+  if (!pressMayAim_ || !GamePlay::IsPlaying() || Input().IsOverInterface()) return;
   if (Input().ScreenPosition().y <= std::floor(ScreenSize().y / kDeadZoneDivisor)) return;
   const mainscript& level = *mainscript::Instance;
   draw = Input().WorldPosition().y > Self()->Position().y && !level._Wait && !level.dropingDown;

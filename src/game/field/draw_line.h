@@ -27,6 +27,9 @@ class DrawLine final : public Behaviour {
   std::optional<hex::Cell> CellAimedAt() const;
   /// The launcher's kick at a shot.
   void Recoil();
+  /// A press that began now could aim: no popup covers the field, none has for a moment, and play runs.
+  /// A press keeps what held as it began, so a finger meant for a popup never shoots.
+  bool MayAimNow() const;
 
   /// A finger is aiming.
   bool draw = false;
@@ -49,6 +52,7 @@ class DrawLine final : public Behaviour {
   void Start() override;
   void Update() override;
 
+  void FollowCover();
   void TestAiming();
   void FollowFinger();
   void Cast();
@@ -66,6 +70,8 @@ class DrawLine final : public Behaviour {
   std::size_t dotLook_ = 0;
   Vec2 lastMousePos;
   bool isFirstTimeAiming = true;
+  double coveredUntil_ = 0;
+  bool pressMayAim_ = false;
 };
 
 }  // namespace glimtor

@@ -8,6 +8,7 @@
 #include "game/common/tags.h"
 #include "game/progress/level_unlock_manager.h"
 #include "game/progress/map_screen.h"
+#include "game/ui/map_lessons.h"
 #include "game/ui/windows_manager.h"
 #include "services/services.h"
 
@@ -34,11 +35,19 @@ std::string_view OfferOfRun(int run) {
 
 }  // namespace
 
+bool newBoost::HoldsLevelOffer() {
+  if (!arrival_ || !arrival_->crownDue_ || !arrival_->Self()->IsShown()) return false;
+  arrival_->offerHeld_ = true;
+  return true;
+}
+
 void newBoost::Start() {
+  arrival_ = this;
   const int won = HighestLevelWon();
   if (isRewardGameLevel(won)) {
     const bool isFirstHint = Prefs().GetInt(key::kRewardGameWarning) == 0;
-    if (isFirstHint && won == kRewardGameLevels.front()) InCanvas("RewardGame/ArrowPosition")->Show();
+    if (isFirstHint && won == kRewardGameLevels.front())
+      MapLessons::Teach(InCanvas("RewardGame/ArrowPosition"));
     return Prefs().SetInt(key::kRewardGameWarning, 1);
   }
   if (!ShowOffer()) Run(OpenNextLevel());
@@ -66,8 +75,16 @@ void newBoost::GreetWithCrown() {
 }
 
 Task newBoost::OpenCrownPopup() {
+  crownDue_ = true;
   co_await Seconds{kCrownDelay};
-  if (IsShownInCanvas("CrownGameButton")) QueuePopup("CrownPopup", DontWait);
+  crownDue_ = false;
+  if (!IsShownInCanvas("CrownGameButton")) {
+    if (offerHeld_) OfferNextLevel();
+    co_return;
+  }
+  // A level that the player has chosen meanwhile is not covered; the crown's turn comes after it.
+  const bool levelChosen = WindowsManager::Instance->CheckGameobjectOnList(InCanvas("MenuPlay"));
+  QueuePopup("CrownPopup", levelChosen ? WaitTurn : DontWait);
 }
 
 Task newBoost::OpenNextLevel() {

@@ -7,6 +7,7 @@
 #include "game/common/order.h"
 #include "game/common/saved_game.h"
 #include "game/online/account_manager.h"
+#include "game/progress/level_life.h"
 #include "game/progress/levels_map.h"
 #include "game/progress/life_refill.h"
 #include "game/progress/unlimited_lives.h"
@@ -79,7 +80,7 @@ void InitScript::OnEnable() { LevelsMap::LevelSelected.Add({this, &InitScript::O
 void InitScript::Start() {
   // A new player goes straight into level 1, past the button that would have taken the life.
   if (Prefs().GetInt(key::kFirstPlay) != 0) return;
-  SpendLife(1);
+  PayForLevel();
   Prefs().SetInt(key::kFirstPlay, key::kYes);
 }
 

@@ -7,10 +7,12 @@
 #include "game/common/keys.h"
 #include "game/common/order.h"
 #include "game/common/saved_game.h"
+#include "game/level/new_boost.h"
 #include "game/progress/levels_map.h"
 #include "game/progress/map_camera.h"
 #include "game/progress/map_level.h"
 #include "game/progress/stage_texts.h"
+#include "game/ui/map_lessons.h"
 #include "game/ui/windows_manager.h"
 #include "services/services.h"
 
@@ -122,6 +124,7 @@ void LevelUnlockManager::notification() {
 }
 
 void OfferNextLevel() {
+  if (newBoost::HoldsLevelOffer() || MapLessons::HoldsLevelOffer()) return;
   const Ref<LevelUnlockManager> gate = LevelUnlockManager::instance;
   if (gate && !gate->IsNextLevelReleased())
     return WindowsManager::Instance->AddWindow(gate->NewLevelsPopup(), WaitTurn);

@@ -65,7 +65,8 @@ class LevelUnlockManager final : public Behaviour {
 };
 
 /// The one way in which a map opens "MenuPlay" by itself. On the main map it offers the next level to win,
-/// and shows a new-levels popup instead when that level is not released.
+/// and shows a new-levels popup instead when that level is not released. The arrival's crown popup, when
+/// one is due, and a map lesson come first.
 void OfferNextLevel();
 
 }  // namespace glimtor

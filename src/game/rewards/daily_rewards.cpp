@@ -11,6 +11,7 @@
 #include "game/progress/init_script.h"
 #include "game/rewards/chest_gift.h"
 #include "game/store/subscription_info_holder.h"
+#include "game/ui/map_lessons.h"
 #include "game/ui/windows_manager.h"
 
 namespace glimtor {
@@ -40,8 +41,8 @@ Goods WheelPrize(int award) {
 void DailyRewards::Start() {
   if (Prefs().GetInt(key::kLuckTuto) != 0 || std::ranges::count(kTutorialLevels, HighestLevelWon()) == 0)
     return;
-  LuckyWheelTutorial->Show();
-  Prefs().SetInt(key::kLuckTuto, kTutorialShown);
+  MapLessons::Teach(
+      LuckyWheelTutorial, [] { Prefs().SetInt(key::kLuckTuto, kTutorialShown); }, MapLessons::kUntilDone);
 }
 
 void DailyRewards::ClaimPrize(int award) {

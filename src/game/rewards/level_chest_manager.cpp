@@ -7,6 +7,7 @@
 #include "game/common/sounds.h"
 #include "game/rewards/chest_gift.h"
 #include "game/rewards/level_box.h"
+#include "game/ui/map_lessons.h"
 #include "game/ui/windows_manager.h"
 
 namespace glimtor {
@@ -30,12 +31,6 @@ void LevelChestManager::SetSubscriptionLevelManager() {
 
 void LevelChestManager::Update() {
   if (phraseRevision_ != Phrases().Revision()) Refresh();
-  // The popups of the arrival cover the box; the hint counts as given once it can be read.
-  if (hintWaits_ && !IsAnyPopupOpen()) {
-    hintWaits_ = false;
-    arrow->Show();
-    Prefs().SetInt(key::kLevelBoxTutorial, 1);
-  }
 }
 
 void LevelChestManager::Refresh() {
@@ -57,7 +52,9 @@ void LevelChestManager::checkChestLevel() {
 }
 
 void LevelChestManager::ShowHint() {
-  hintWaits_ = NextLevel() == MilestoneAt(0, false) && Prefs().GetInt(key::kLevelBoxTutorial) == 0;
+  if (NextLevel() != MilestoneAt(0, false) || Prefs().GetInt(key::kLevelBoxTutorial) != 0) return;
+  // The hint counts as given once it can be read.
+  MapLessons::Teach(arrow, [] { Prefs().SetInt(key::kLevelBoxTutorial, 1); });
 }
 
 void LevelChestManager::openChest() {

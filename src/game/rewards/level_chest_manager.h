@@ -19,7 +19,7 @@ class LevelChestManager final : public Behaviour {
   void checkChestLevel();
   /// Shows the milestone of the list that applies now.
   void SetSubscriptionLevelManager();
-  /// Points out the box when its first gift is due, as soon as no popup covers it.
+  /// Points out the box when its first gift is due.
   void ShowHint();
 
   Node openButton, closeButton;
@@ -36,7 +36,6 @@ class LevelChestManager final : public Behaviour {
   void Refresh();
 
   int phraseRevision_ = 0;
-  bool hintWaits_ = false;
 };
 
 /// A chest beside the path, which is another way to the level box.

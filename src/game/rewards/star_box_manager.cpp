@@ -12,6 +12,7 @@
 #include "game/progress/level_unlock_manager.h"
 #include "game/progress/map_canvas_manager.h"
 #include "game/rewards/level_chest_manager.h"
+#include "game/ui/map_lessons.h"
 #include "game/ui/windows_manager.h"
 
 namespace glimtor {
@@ -59,12 +60,10 @@ void StarBoxManager::updateButton() {
 }
 
 void StarBoxManager::ShowHints() {
-  if (kHint == kNoneYet) {
-    arrow->Show();
-    kHint = kPointedOut;
-  }
+  if (kHint == kNoneYet) MapLessons::Teach(arrow, [] { kHint = std::max<int>(kHint, kPointedOut); });
   if (kBanked >= kCapacity && kHint != kShownFull) {
-    tutorial2->Show();
+    // A popup of its own, so it takes its turn with the others of the arrival, before the level.
+    WindowsManager::Instance->AddWindow(tutorial2, DontWait);
     kHint = kShownFull;
   }
 }
@@ -79,13 +78,13 @@ void StarBoxManager::OpenMenuPlay() {
 void StarBoxManager::openChest() {
   PlaySound(sfx::button);
   arrow->Hide();
-  tutorial2->Hide();
+  ClosePopup(tutorial2);
   if (!IsAnyPopupOpen()) OpenOrExplain();
 }
 
 void StarBoxManager::openChestTuto() {
   arrow->Hide();
-  tutorial2->Hide();
+  ClosePopup(tutorial2);
   OpenOrExplain();
 }
 

@@ -9,6 +9,7 @@
 #include "game/online/fire_events.h"
 #include "game/online/network_data_manager.h"
 #include "game/online/network_manager.h"
+#include "game/progress/level_life.h"
 #include "game/ui/animation_manager.h"
 #include "game/ui/escape.h"
 #include "game/ui/start_up.h"

@@ -3,6 +3,7 @@
 #include "game/common/keys.h"
 #include "game/common/saved_game.h"
 #include "game/online/account_manager.h"
+#include "game/progress/level_life.h"
 #include "game/ui/animation_manager.h"
 #include "game/ui/start_up.h"
 #include "game/ui/universal_carrier.h"

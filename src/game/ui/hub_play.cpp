@@ -11,6 +11,7 @@
 #include "game/level/mainscript.h"
 #include "game/level/menupregameover.h"
 #include "game/progress/init_script.h"
+#include "game/progress/level_life.h"
 #include "game/ui/animation_manager.h"
 #include "game/ui/escape.h"
 #include "services/services.h"
@@ -21,14 +22,6 @@ namespace {
 constexpr int kContinueShots = 3;
 constexpr int kMostHandHints = 3;
 constexpr int kLastLevelWithoutReplay = 3;
-
-/// Takes a life, unless they are unlimited. False when there is none.
-bool PayForLevel() {
-  if (HasUnlimitedLives()) return true;
-  if (InitScript::Lifes < 1) return false;
-  InitScript::Instance->SpendLife(1);
-  return true;
-}
 
 void StartIdling(Node holder) {
   if (!holder) return;

@@ -50,11 +50,6 @@ bool StartsInLevel() {
   return won == 0 ? Prefs().GetInt(key::kFirstPlay) == 0 : won == 1 || won == 2;
 }
 
-void ChooseWithFullLives(int level) {
-  Prefs().SetInt(key::kOpenLevel, level);
-  InitScript::Lifes = InitScript::CapOfLife;
-}
-
 void MenuPreLoadMap::Wake() {
   if (!Instance) Instance = this;
   playButton->Hide();

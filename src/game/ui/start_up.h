@@ -40,8 +40,6 @@ class MenuPreLoadMap final : public Behaviour {
 
 /// Whether the play button leads straight into one of the first levels rather than to the map.
 bool StartsInLevel();
-/// Chooses one of the first levels, which cost no life.
-void ChooseWithFullLives(int level);
 
 /// The start screen's Escape key, and the buttons of its exit popup.
 class neversleep final : public Behaviour {

@@ -96,7 +96,6 @@ void AddStarBank(Node canvas) {
   bank->starText =
       kit::Label(bar, "Count", {}, {.size = {104, 32}, .style = kit::Outlined(kit::kOrange), .font = 22});
   bank->arrow = AddPointer(button, Phrase("Your new stars are saved here!"));
-  bank->arrow->SetSorting({sorting::kPopup, 1});  // Over the popups that the arrival queues.
 
   const auto popup = AddBankPopup(canvas, "StarBoxPopup", Phrase("Collect 20 new stars to open the chest!"));
   AddPlayButton(popup);
@@ -104,7 +103,6 @@ void AddStarBank(Node canvas) {
 
   const auto full =
       AddBankPopup(canvas, "StarBoxTutorial2", Phrase("Your star bank is full. Open it and take your gift!"));
-  full->SetSorting({sorting::kPopup, 2});  // Over the popups that the arrival queues.
   AddMainButton(full, "Open", Phrase("OPEN")).OnPress(bank, &StarBoxManager::openChestTuto);
   bank->tutorial2 = full;
 }

@@ -2,6 +2,7 @@
 #include "game/level/new_boost.h"
 #include "game/progress/map_canvas_manager.h"
 #include "game/progress/map_screen.h"
+#include "game/ui/map_lessons.h"
 #include "scenes/boosters/boosters.h"
 #include "scenes/flyin/flyin.h"
 #include "scenes/map/map_canvas.h"
@@ -28,6 +29,7 @@ Node BuildAnyMap() {
   AddFlyIns(canvas);
   AddPreLevelPopup(canvas);
   AddShops(canvas);
+  canvas->Add<MapLessons>();
   return canvas;
 }
 

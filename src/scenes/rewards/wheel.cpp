@@ -191,7 +191,7 @@ class StandIn final : public Behaviour {
 Node AddWheelTutorial(Node canvas, Node mapButton) {
   const Node hint = kit::Dimmer(canvas, "LuckyWheelTutorial").Hidden();
   hint->Add<kit::PopupWindow>();
-  hint->SetSorting({sorting::kPopup, 3});  // Over the popups that the arrival queues.
+  hint->SetSorting({sorting::kPopup, -1});  // Over the map's buttons, under every popup.
   const auto tutorial = hint->Add<LuckyWheelTutorial>();
   tutorial->LuckyWheelStaticButton = mapButton->Child("Wheel");
   kit::TouchArea(hint, "Close").OnPress(tutorial, &LuckyWheelTutorial::Close);

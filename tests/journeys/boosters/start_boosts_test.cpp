@@ -1,11 +1,17 @@
+#include "drive/screen.h"
 #include "engine/ui/touch_router.h"
+#include "game/field/ball.h"
+#include "game/field/grid.h"
 #include "game/field/level_data.h"
 #include "game/level/boost_variables.h"
+#include "game/level/mainscript.h"
 #include "game/store/subscription_info_holder.h"
 #include "journeys/boosters/helpers.h"
 
 namespace glimtor {
 namespace {
+
+Node Loaded() { return mainscript::Instance->boxCatapult->busy; }
 
 LevelSetup AtCrownStep(int step, ModeGame mode = ModeGame::Vertical) {
   return {.mode = mode, .prepare = [step] { Prefs().SetInt(key::kCrownNumber, step); }};
@@ -96,6 +102,35 @@ TEST(RewardedBomb, VideoClosedEarlyGivesNoneAndTheLevelStarts) {
   player.Press("System/Ad/Close");
   player.Ready();
   EXPECT_EQ(CountInField("Bomb1") + CountInField("Bomb2") + CountInField("Bomb3"), 0);
+}
+
+// The offer goes by itself after a few seconds. A finger that meant it, on it as it went or on its WATCH
+// button a moment too late, shoots nothing; the next tap does.
+TEST(RewardedBomb, APressMeantForTheOfferNeverShoots) {
+  for (const bool alreadyDown : {true, false}) {
+    SCOPED_TRACE(alreadyDown);
+    Player player;
+    player.HasWonLevels(59);
+    player.Overlay("Levels/60", InLevel::LevelText(kTallWall));
+    player.Start(scene::kGame);
+    player.Until("Dynamite/RewardVideo");
+    const Vec2 watch = PixelToPress("Dynamite/RewardVideo");
+    const Vec2 card = PixelToPress("Dynamite/Goal");
+    if (alreadyDown) player.Touch(TouchPhase::kDown, card);
+    player.Await("the offer to go", [] { return !IsShownInCanvas("PreTutorial"); }, 10);
+    const double gone = Clock().Now();
+    player.Await("the launcher",
+                 [] { return GamePlay::IsPlaying() && Loaded() && Loaded()->Get<ball>()->CanBeShot(); });
+    ASSERT_LT(Clock().Now() - gone, 0.5) << "the launcher is loaded a moment after the offer goes";
+    const int shots = LevelData::LimitAmount();
+    if (!alreadyDown) player.Touch(TouchPhase::kDown, watch);
+    player.Touch(TouchPhase::kMove, watch);
+    player.Touch(TouchPhase::kUp, watch);
+    player.Wait(1);
+    EXPECT_EQ(LevelData::LimitAmount(), shots);
+    player.Shoot({0, 3});
+    player.Await("the next tap's shot", [&] { return LevelData::LimitAmount() == shots - 1; }, 2);
+  }
 }
 
 TEST(SubscribersShot, ComesOnceALevel) {

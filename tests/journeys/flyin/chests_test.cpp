@@ -3,6 +3,7 @@
 #include "game/progress/map_level.h"
 #include "game/rewards/chest_gift.h"
 #include "game/rewards/star_box_manager.h"
+#include "game/ui/map_lessons.h"
 #include "game/ui/windows_manager.h"
 #include "holdings.h"
 #include "journeys/shell/endings.h"
@@ -82,33 +83,53 @@ TEST(StarBank, AReplayedLevelSendsItsNewStars) {
   EXPECT_EQ(player.Reads("StarBank/Slider/Count"), "2/20");
 }
 
-TEST(StarBank, FirstArrivalsPointOutTheBankAndTheBox) {
+// The box's hint and the bank's take turns, each for a while, and never over a popup: the level that an
+// arrival offers covers both, so they wait until it has closed. A player who goes straight on to the level
+// has seen neither.
+TEST(StarBank, FirstArrivalsPointOutTheBoxAndThenTheBank) {
   Player player;
   player.HasWonLevels(19);
   for (const auto hint : {key::kStarBoxTutorial, key::kLevelBoxTutorial}) Prefs().DeleteKey(hint);
   SettleOnMap(player);
-  // The level that each arrival offers covers the level box, so its hint waits until that closes; a
-  // player who goes straight on to the level has not seen it yet.
-  const struct {
-    bool bankHint, goesOn, boxHint;
-  } arrivals[] = {{true, true, false}, {false, false, true}, {false, false, false}};
-  for (const auto& [bankHint, goesOn, boxHint] : arrivals) {
+  const auto pointers = [&] {
+    return std::pair{player.Sees("StarBank/Pointer"), player.Sees("LevelBox/Pointer")};
+  };
+  const auto awaitArrival = [&] {
     ArriveWithStars(player, 19, 1);
-    player.Await("the star to land", [] { return StarBoxManager::lastEarnedStars == 0; });
-    EXPECT_EQ(player.Sees("StarBank/Pointer"), bankHint);
-    player.Until("MenuPlay/Image/Next");
-    EXPECT_FALSE(player.Sees("LevelBox/Pointer"));
-    if (bankHint) EXPECT_TRUE(IsInFront(Resolve("StarBank/Pointer"), InCanvas("MenuPlay")));
-    if (goesOn) {
-      player.Press("MenuPlay/Image/Next");
-      player.AwaitScene(scene::kGame);
-    } else {
-      player.Escape();
-      player.Wait(1);
-      EXPECT_EQ(player.Sees("LevelBox/Pointer"), boxHint);
-    }
-    EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), goesOn ? 0 : 1) << goesOn << boxHint;
-  }
+    player.Await("the level", [&] {
+      EXPECT_EQ(pointers(), std::pair(false, false)) << "a hint before the level popup";
+      return player.Sees("MenuPlay/Image/Next");
+    });
+  };
+  awaitArrival();
+  player.Wait(MapLessons::kHintSeconds);
+  EXPECT_EQ(pointers(), std::pair(false, false));
+  player.Press("MenuPlay/Image/Next");
+  player.AwaitScene(scene::kGame);
+  EXPECT_EQ(Prefs().GetInt(key::kStarBoxTutorial), 0);
+  EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), 0);
+
+  awaitArrival();
+  player.Escape();
+  player.Wait(0.5);
+  EXPECT_EQ(pointers(), std::pair(false, true));
+  // A popup that opens takes the hint away until it has closed.
+  player.Press("StarBank");
+  EXPECT_EQ(pointers(), std::pair(false, false));
+  player.Escape();
+  player.Wait(0.5);
+  EXPECT_EQ(pointers(), std::pair(false, true));
+  player.Wait(MapLessons::kHintSeconds);
+  EXPECT_EQ(pointers(), std::pair(true, false));
+  player.Wait(MapLessons::kHintSeconds);
+  EXPECT_EQ(pointers(), std::pair(false, false));
+  EXPECT_EQ(Prefs().GetInt(key::kStarBoxTutorial), 1);
+  EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), 1);
+
+  awaitArrival();
+  player.Escape();
+  player.Wait(MapLessons::kHintSeconds);
+  EXPECT_EQ(pointers(), std::pair(false, false));
 }
 
 TEST(StarBank, PaysOnceWhenFullAndThenExplainsItself) {

@@ -11,6 +11,7 @@
 #include "game/common/tags.h"
 #include "game/field/ball.h"
 #include "game/field/creator_ball.h"
+#include "game/field/draw_line.h"
 #include "game/field/grid.h"
 #include "game/level/game_play.h"
 #include "game/level/mainscript.h"
@@ -35,9 +36,11 @@ void Demand(bool holds, std::string_view promise, Node culprit = {}) {
 bool IsOver() { return GamePlay::Instance->winStarted || GamePlay::GameStatus() == GameState::GameOver; }
 
 /// Sooner than `IsLevelReady`: a quick player shoots while the field still slides, turns and shudders.
+/// A press a moment after a pause is taken for one meant for its popup, so the launcher waits that out.
 bool CanShoot() {
   const Node loaded = mainscript::Instance->boxCatapult->busy;
-  return loaded && loaded->Get<ball>()->CanBeShot() && !mainscript::Instance->IsCameraMoving();
+  return loaded && loaded->Get<ball>()->CanBeShot() && !mainscript::Instance->IsCameraMoving() &&
+         DrawLine::_instance->MayAimNow();
 }
 
 bool IsInField(Node object) { return object && object->Layer() == layer::kBall; }

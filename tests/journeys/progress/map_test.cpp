@@ -5,6 +5,7 @@
 #include "engine/ui/touch_router.h"
 #include "game/progress/unlimited_lives.h"
 #include "journeys/progress/on_map.h"
+#include "journeys/shell/endings.h"
 
 namespace glimtor {
 namespace {
@@ -175,6 +176,28 @@ TEST(MapArrival, EveryFifthRunStartsACrownStreak) {
     player.Wait(1.5);
     EXPECT_EQ(Prefs().GetInt(key::kCrownNumber), step);
     EXPECT_EQ(player.Sees("CrownGameButton"), step == 1);
+  }
+}
+
+// After a win the star bank offers the next level once its new stars have landed, or at once when there are
+// none: either way just before the crown's popup is due. The level waits until that has been seen.
+TEST(MapArrival, TheCrownPopupComesBeforeTheNextLevel) {
+  for (const int starsBefore : {2, 3}) {
+    SCOPED_TRACE(starsBefore);
+    Winner player(41, Saved({{key::kSession, 9}, {key::kCrownNumber, 2}, {MainStarsKey(41), starsBefore}}));
+    player.Press("MenuComplete/Image/Next", kEndingSeconds);
+    player.AwaitScene("map");
+    bool levelFirst = false;
+    player.Await("the crown's popup", [&] {
+      levelFirst = levelFirst || player.Sees("MenuPlay");
+      return player.Sees("CrownPopup");
+    });
+    EXPECT_FALSE(levelFirst);
+    player.Wait(2);
+    EXPECT_THAT(ShownPopups(), ElementsAre("CrownPopup"));
+    player.Press("CrownPopup/Image/Close");
+    player.Until("MenuPlay/Image/Next");
+    EXPECT_EQ(ChosenLevel(), 42);
   }
 }
 

@@ -2,6 +2,7 @@
 #include "game/rewards/daily_rewards.h"
 #include "game/rewards/daily_rewards_interface.h"
 #include "journeys/flyin/holdings.h"
+#include "journeys/shell/endings.h"
 
 namespace glimtor {
 namespace {
@@ -72,6 +73,23 @@ TEST(LuckyWheel, ItsHintLeadsToItAndIsShownOnce) {
   player.Press("MenuPlay/Image/Close");
   player.Relaunch("map");
   player.Wait(4);
+  EXPECT_FALSE(player.Sees("LuckyWheelTutorial"));
+}
+
+// After level 3's win the wheel's lesson greets the player on the map, and the next level waits until it
+// is done, so that two pointing hands never show at once.
+TEST(LuckyWheel, ItsLessonComesBeforeTheNextLevel) {
+  Winner player(3, Saved({{key::kLuckTuto, 0}}));
+  player.Press("MenuComplete/Image/Next", kEndingSeconds);
+  player.AwaitScene("map");
+  player.Await("the lesson", [&] {
+    EXPECT_FALSE(player.Sees("MenuPlay")) << "the level before the lesson";
+    return player.Sees("LuckyWheelTutorial/Spot/Hand");
+  });
+  player.Wait(5);
+  EXPECT_FALSE(player.Sees("MenuPlay"));
+  player.Press("LuckyWheelTutorial/Close");
+  player.Until("MenuPlay/Image/Next");
   EXPECT_FALSE(player.Sees("LuckyWheelTutorial"));
 }
 

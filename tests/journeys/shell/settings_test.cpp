@@ -120,5 +120,38 @@ TEST(Quitting, AsksFirstAndThenCostsTheCrownStreak) {
   EXPECT_EQ(Prefs().GetInt(key::kCrownNumber), 1);
 }
 
+// Levels 2 and 3, reached by "Next", are played with full lives and take none; one chosen on the map does.
+TEST(Quitting, WarnsOfALifeOnlyWhereTheLevelTookOne) {
+  Player player;
+  player.Overlay("Levels/1", InLevel::LevelText(kWinningField, OneShot(1)));
+  player.Overlay("Levels/2", InLevel::LevelText(kLosingField));
+  player.Start();
+  player.Press("PlayMain");
+  player.AwaitScene("game");
+  player.Await("the launcher", IsLevelReady);
+  player.Shoot({0, 3});
+  player.Press("MenuComplete/Image/Next", kEndingSeconds);
+  const struct {
+    std::string_view road;
+    bool warns;
+  } roads[] = {{"Next", false}, {"the map", true}};
+  for (const auto& [road, warns] : roads) {
+    player.AwaitScene("game");
+    player.Press("Card/Close");  // Level 2 teaches its goal.
+    player.Await("the launcher", IsLevelReady);
+    const int lives = player.Lives();
+    player.Escape();
+    player.Until("Quit/Image/Exit");
+    EXPECT_EQ(player.Sees("Quit/Image/Note"), warns) << road;
+    EXPECT_EQ(player.Sees("Quit/Image/Heart"), warns) << road;
+    EXPECT_EQ(player.Sees("Quit/Image/NoteUnlimited"), !warns) << road;
+    player.Press("Quit/Image/Exit");
+    player.AwaitScene("map");
+    EXPECT_EQ(player.Lives(), lives) << road;         // Taken as the level began, if at all.
+    if (!warns) player.Press("MenuPlay/Image/Next");  // The map offers level 2 again.
+  }
+  EXPECT_EQ(player.Lives(), 4);
+}
+
 }  // namespace
 }  // namespace glimtor

@@ -1,0 +1,51 @@
+#include "game/ui/map_lessons.h"
+
+#include <algorithm>
+
+#include "game/progress/level_unlock_manager.h"
+
+namespace glimtor {
+
+void MapLessons::Teach(Node lesson, Action given, double seconds) {
+  if (!Instance) {
+    lesson->Show();
+    return given();
+  }
+  std::vector<Turn>& turns = Instance->turns_;
+  if (std::ranges::count(turns, lesson, &Turn::lesson) == 0)
+    turns.push_back({lesson, std::move(given), seconds});
+}
+
+bool MapLessons::HoldsLevelOffer() {
+  if (!Instance) return false;
+  const auto isLesson = [](const Turn& turn) { return turn.secondsLeft == kUntilDone; };
+  Instance->offerHeld_ = std::ranges::any_of(Instance->turns_, isLesson);
+  return Instance->offerHeld_;
+}
+
+// Late, so that it sees every popup that this frame has opened before anything is drawn.
+void MapLessons::LateUpdate() {
+  if (turns_.empty()) return;
+  Turn& turn = turns_.front();
+  if (turn.shown && !turn.lesson->IsActive()) return Finish();  // The player, or its own popup, took it away.
+  const bool covered = IsAnyPopupOpen();
+  if (!turn.shown) {
+    if (covered) return;
+    turn.lesson->Show();
+    turn.shown = true;
+    std::exchange(turn.given, {})();
+  } else if (covered) {
+    turn.lesson->Hide();
+    turn.shown = false;
+  } else if ((turn.secondsLeft -= DeltaTime()) <= 0) {
+    turn.lesson->Hide();
+    Finish();
+  }
+}
+
+void MapLessons::Finish() {
+  turns_.erase(turns_.begin());
+  if (std::exchange(offerHeld_, false)) OfferNextLevel();
+}
+
+}  // namespace glimtor
