@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "services/result.h"
+
 namespace services {
 
 /// The machine that the game runs on.
@@ -17,11 +19,11 @@ class DeviceService {
   /// As the system gives it: "tr_TR".
   virtual std::string Locale() const = 0;
 
-  /// Hands an http, https or market address to the browser; any other is logged and ignored.
-  virtual void OpenLink(const std::string& address) = 0;
+  /// Hands an http, https or market address to the browser, and answers whether one took it. Any other
+  /// address is logged and refused.
+  virtual void OpenLink(const std::string& address, Done opened) = 0;
   /// The address under "links" in the settings: "store", "privacy", "terms", "support", ...
   virtual std::string Link(const std::string& name) const = 0;
-  void OpenPage(const std::string& name) { OpenLink(Link(name)); }
 
   /// Offers a PNG file, already written, to other apps.
   virtual void ShareImage(const std::filesystem::path& file, const std::string& text,

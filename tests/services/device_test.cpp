@@ -31,16 +31,24 @@ TEST_F(LocalDeviceTest, NotificationsComeDueOnceUnlessCancelledOrReplaced) {
   EXPECT_THAT(phone.sheets.banners, ElementsAre("life", "month"));
 }
 
-TEST_F(LocalDeviceTest, OpensOnlyWebAndMarketAddresses) {
+TEST_F(LocalDeviceTest, OpensOnlyWebAndMarketAddressesAndSaysWhichItOpened) {
+  std::vector<std::string> answers;
+  const auto open = [&](const std::string& address) {
+    phone->device.OpenLink(address, [&answers](const Status& opened) { answers.push_back(opened.error); });
+  };
   for (const char* address :
        {"file:///etc/passwd", "javascript:alert(1)", "--help", "", " https://example.com",
         "https://example.com/a\nb", "HTTPS://example.com", "market://details?id=a"}) {
-    phone->device.OpenLink(address);
+    open(address);
   }
-  phone->device.OpenPage("missing");
-  phone->device.OpenPage("privacy");
+  open(phone->device.Link("missing"));
+  open(phone->device.Link("privacy"));
+  EXPECT_THAT(answers, IsEmpty());
+  RunFrames();
   EXPECT_THAT(phone.opened_links, ElementsAre("HTTPS://example.com", "market://details?id=a",
                                               "https://www.example.com/policy/glimtor.html"));
+  EXPECT_EQ(std::ranges::count(answers, ""), 3);
+  EXPECT_EQ(answers.size(), 10);
 }
 
 TEST_F(LocalDeviceTest, NamesTheLanguageOfALocale) {

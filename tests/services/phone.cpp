@@ -45,8 +45,10 @@ Phone::Phone(const fs::path& folder, const std::string& locale, const std::strin
     : files(folder),
       settings(SettingsWith(files, overlay)),
       web(files),
-      local({folder, folder.parent_path() / "shared", locale,
-             [this](const std::string& address) { opened_links.push_back(address); }}) {
+      local({folder, folder.parent_path() / "shared", locale, [this](const std::string& address) {
+               opened_links.push_back(address);
+               return true;
+             }}) {
   Relaunch();
 }
 

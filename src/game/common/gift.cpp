@@ -16,10 +16,12 @@ constexpr int kHour = 3600;
 struct GiftCode {
   int code;
   int seconds;
-  /// Under an hour it is only the unit.
+  /// Under an hour it takes the minutes.
   Phrase label;
   bool paidByChests;
 };
+
+constexpr Phrase kMinutes = Phrase("{0} mins");
 
 constexpr auto kGiftCodes = std::to_array<GiftCode>({
     {98, 1 * kHour, Phrase("1 hrs"), true},
@@ -31,11 +33,11 @@ constexpr auto kGiftCodes = std::to_array<GiftCode>({
     {104, 24 * kHour, Phrase("24 hrs"), false},
     {105, 3 * kHour, Phrase("3 hrs"), true},
     {106, 10 * kHour, Phrase("10 hrs"), false},
-    {6005, 5 * kMinute, Phrase("mins"), true},
-    {6010, 10 * kMinute, Phrase("mins"), true},
-    {6015, 15 * kMinute, Phrase("mins"), true},
-    {6020, 20 * kMinute, Phrase("mins"), true},
-    {6030, 30 * kMinute, Phrase("mins"), true},
+    {6005, 5 * kMinute, kMinutes, true},
+    {6010, 10 * kMinute, kMinutes, true},
+    {6015, 15 * kMinute, kMinutes, true},
+    {6020, 20 * kMinute, kMinutes, true},
+    {6030, 30 * kMinute, kMinutes, true},
 });
 
 const GiftCode* RowWith(int GiftCode::* column, int value) {
@@ -44,6 +46,8 @@ const GiftCode* RowWith(int GiftCode::* column, int value) {
 }
 
 }  // namespace
+
+std::string MinutesLabel(int minutes) { return kMinutes.With(minutes); }
 
 int SecondsOfGiftCode(int giftCode) {
   const GiftCode* row = RowWith(&GiftCode::code, giftCode);
@@ -63,7 +67,7 @@ bool IsPaidByChests(int giftCode) {
 std::optional<std::string> GiftCodeLabel(int giftCode) {
   const GiftCode* row = RowWith(&GiftCode::code, giftCode);
   if (!row) return std::nullopt;
-  return (row->seconds < kHour ? std::to_string(row->seconds / kMinute) : "") + row->label.Translated();
+  return row->seconds < kHour ? MinutesLabel(row->seconds / kMinute) : row->label.Translated();
 }
 
 }  // namespace glimtor

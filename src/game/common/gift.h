@@ -25,5 +25,7 @@ bool IsPaidByChests(int giftCode);
 /// "2 hrs", in the player's language. Nothing for a value that is no gift code, and so a plain count of
 /// lives.
 std::optional<std::string> GiftCodeLabel(int giftCode);
+/// "10 mins", in the language of the game.
+std::string MinutesLabel(int minutes);
 
 }  // namespace glimtor

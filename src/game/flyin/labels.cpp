@@ -14,7 +14,6 @@ struct Units {
   std::string_view language;
   std::string_view minutes;
   std::string_view hours;
-  bool beforeNumber = false;
 };
 
 constexpr auto kUnits = std::to_array<Units>({
@@ -25,11 +24,11 @@ constexpr auto kUnits = std::to_array<Units>({
     {"Portuguese", " m", " h"},
     {"Italian", " m", " h"},
     {"Turkish", " dk", " sa"},
-    {"Russian", " минут", " часа"},
+    {"Russian", " мин", " ч"},
     {"Chinese", " 分钟", " 小时"},
     {"Japanese", " 分", " 時間"},
     {"Korean", " 분", " 시간"},
-    {"Arabic", " دقائق", " ساعات", true},
+    {"Arabic", " د", " س"},
 });
 
 }  // namespace
@@ -42,7 +41,7 @@ std::string DurationLabel(int minutes, std::string_view language) {
   const bool hours = minutes >= kMinutesPerHour;
   const std::string number = std::to_string(hours ? minutes / kMinutesPerHour : minutes);
   const std::string unit(hours ? units.hours : units.minutes);
-  return units.beforeNumber ? unit + number : number + unit;
+  return number + unit;
 }
 
 std::string DurationClock(int minutes) {

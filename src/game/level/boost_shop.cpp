@@ -27,7 +27,7 @@ constexpr std::array kPackWordings{
     Wording{Phrase("Lava Ball"), Phrase("Aim the Lava Bubble, you see everything gets easier")}};
 
 constexpr std::pair<std::string_view, std::string_view> kFiveBallsHeadings[]{
-    {"English", "+3 BUBBLES"},  {"French", "+3 BALLESS"},  {"Japanese", "+3 ボール"},
+    {"English", "+3 BUBBLES"},  {"French", "+3 BULLES"},   {"Japanese", "+3 ボール"},
     {"Korean", "+3 버블"},      {"Chinese", "+3球"},       {"Spanish", "+3 BURBUJAS"},
     {"Portuguese", "+3 bolas"}, {"Turkish", "+3 KABARCIK"}};
 

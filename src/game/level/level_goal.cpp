@@ -10,7 +10,6 @@ namespace glimtor {
 namespace {
 
 constexpr Phrase kBiscuits = Phrase("GIVE SOME BISCUITS TO LUMO");
-constexpr Phrase kCatFood = Phrase("GIVE THE CAT FOOD TO LUMO");
 
 /// By mode.
 constexpr std::array kGoals{
@@ -20,11 +19,12 @@ constexpr std::array kGoals{
               Phrase("Cut every kitten loose.")},
     LevelGoal{3, "goals/cage", Phrase("GIVE THE CLEW TO LUMO"), Phrase("Free the cage in the middle.")},
     LevelGoal{4, "goals/biscuits", kBiscuits, Phrase("Cut every biscuit loose.")},
-    LevelGoal{5, "goals/cat-food", kCatFood, Phrase("Pop all round the big bubbles.")},
-    LevelGoal{6, "goals/chameleon", kCatFood, Phrase("Free the chameleon.")},
-    LevelGoal{7, "goals/clear-all", kCatFood, Phrase("Clear all the bubbles.")},
-    LevelGoal{8, "goals/web", kCatFood, Phrase("Pop all the webbed bubbles.")},
-    LevelGoal{9, "goals/key", kCatFood, Phrase("Collect all the keys.")},
+    LevelGoal{5, "goals/cat-food", Phrase("GIVE THE CAT FOOD TO LUMO"),
+              Phrase("Pop all round the big bubbles.")},
+    LevelGoal{6, "goals/chameleon", Phrase("SAVE THE CHAMELEON"), Phrase("Free the chameleon.")},
+    LevelGoal{7, "goals/clear-all", Phrase("CLEAR THE WHOLE FIELD"), Phrase("Clear all the bubbles.")},
+    LevelGoal{8, "goals/web", Phrase("BREAK THE SPIDER WEBS"), Phrase("Pop all the webbed bubbles.")},
+    LevelGoal{9, "goals/key", Phrase("FIND EVERY KEY"), Phrase("Collect all the keys.")},
 };
 constexpr LevelGoal kWindmill{4, "goals/biscuits", kBiscuits, Phrase("Free the windmill in the middle.")};
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/common/sounds.h"
+#include "game/ui/links.h"
 #include "services/services.h"
 
 namespace glimtor {
@@ -20,7 +21,7 @@ void CrossPromo::ShowPage(std::string_view game) {
 
 void CrossPromo::GoToLink() {
   if (!gameText->IsActive()) return;
-  services::Device().OpenLink(services::Attribution().TrackerLink(activeCross, activeCross + "_Cross_Promo"));
+  OpenLink(services::Attribution().TrackerLink(activeCross, activeCross + "_Cross_Promo"));
 }
 
 void LateOpenCross::OnEnable() {

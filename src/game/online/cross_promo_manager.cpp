@@ -5,6 +5,7 @@
 #include "game/common/sounds.h"
 #include "game/online/fire_events.h"
 #include "game/online/promo_slots.h"
+#include "game/ui/links.h"
 #include "game/ui/windows_manager.h"
 #include "services/services.h"
 
@@ -80,7 +81,7 @@ void CrossPromoManager::ChangeMainVideo(int position) {
   ShowMainVideo(playList.at(position));
 }
 
-void CrossPromoManager::GoToMarket() { services::Device().OpenLink(promo::MarketLink(randomPromo)); }
+void CrossPromoManager::GoToMarket() { OpenLink(promo::MarketLink(randomPromo)); }
 
 void PausePromotion::OnEnable() {
   const bool hasVideo = CrossPromoManager::Instance->buttonCanAppear;

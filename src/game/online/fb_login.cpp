@@ -3,6 +3,7 @@
 #include "game/common/keys.h"
 #include "game/online/account_manager.h"
 #include "game/online/facebook_session.h"
+#include "game/ui/links.h"
 #include "services/services.h"
 
 namespace glimtor {
@@ -62,6 +63,6 @@ void FBLogin::ShareOnFB() {
        .picture_address = Device().Link("share_picture")});
 }
 
-void FBLogin::FBnewLevelLink() { Device().OpenPage("kelvarin_facebook"); }
+void FBLogin::FBnewLevelLink() { OpenPage("kelvarin_facebook"); }
 
 }  // namespace glimtor

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/render/camera.h"
+#include "game/ui/links.h"
 #include "services/services.h"
 
 namespace glimtor {
@@ -22,23 +23,23 @@ bool IsCameraAsHighAs(int height) {
 void FaceMedia::OnClick() {
   constexpr std::array kPopups{"MenuPlay", "GemsShop", "MenuSettings",
                                "LiveShop", "Tutorial", "RemoveAdsShop"};
-  if (std::ranges::none_of(kPopups, IsShownInCanvas)) Device().OpenPage("kelvarin_facebook");
+  if (std::ranges::none_of(kPopups, IsShownInCanvas)) OpenPage("kelvarin_facebook");
 }
 
-void InstMedia::OnClick() { Device().OpenPage("kelvarin_instagram"); }
+void InstMedia::OnClick() { OpenPage("kelvarin_instagram"); }
 
-void TwiMedia::OnClick() { Device().OpenPage("twitter"); }
+void TwiMedia::OnClick() { OpenPage("twitter"); }
 
 void LikeButton::OnClick() {
-  if (IsCameraAsHighAs(kLikeButtonsHeight)) Device().OpenPage("facebook");
+  if (IsCameraAsHighAs(kLikeButtonsHeight)) OpenPage("facebook");
 }
 
 void LikeButtonIns::OnClick() {
-  if (IsCameraAsHighAs(kLikeButtonsHeight) && !IsShownInCanvas("LiveShop")) Device().OpenPage("instagram");
+  if (IsCameraAsHighAs(kLikeButtonsHeight) && !IsShownInCanvas("LiveShop")) OpenPage("instagram");
 }
 
 void LikeButtonTwitter::OnClick() {
-  if (IsCameraAsHighAs(kLikeButtonsHeight) && !IsShownInCanvas("MenuPlay")) Device().OpenPage("twitter");
+  if (IsCameraAsHighAs(kLikeButtonsHeight) && !IsShownInCanvas("MenuPlay")) OpenPage("twitter");
 }
 
 void SocialMedia::Update() {

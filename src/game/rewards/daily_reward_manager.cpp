@@ -6,6 +6,7 @@
 #include "engine/storage/phrase_book.h"
 #include "engine/ui/text.h"
 #include "game/common/countdown.h"
+#include "game/common/gift.h"
 #include "game/common/keys.h"
 #include "game/common/sounds.h"
 #include "game/flyin/in_out_manager.h"
@@ -71,7 +72,7 @@ void DailyRewardButton::setReward(const Reward& reward) {
   if (!assignedReward.type.empty()) rewardImage->Child(assignedReward.type)->Hide();
   assignedReward = reward;
   rewardImage->Child(reward.type)->Show();
-  count->SetText(std::to_string(reward.value) + (reward.type == "Life" ? Phrase("mins").Translated() : ""));
+  count->SetText(reward.type == "Life" ? MinutesLabel(reward.value) : std::to_string(reward.value));
 }
 
 void DailyRewardButton::rewardChosen() { DailyRewardManager::instance->chooseReward(this); }

@@ -3,6 +3,7 @@
 #include "game/common/keys.h"
 #include "game/store/ad_mediation_start.h"
 #include "game/store/prices.h"
+#include "game/ui/links.h"
 #include "game/ui/start_up.h"
 #include "services/services.h"
 
@@ -49,7 +50,7 @@ void GDPR::ButtonsOpen() {
   FacebookButton->SetActive(!services::Social().IsLoggedIn());
 }
 
-void GDPR::Privacy() { services::Device().OpenPage("privacy"); }
-void GDPR::Terms() { services::Device().OpenPage("terms"); }
+void GDPR::Privacy() { OpenPage("privacy"); }
+void GDPR::Terms() { OpenPage("terms"); }
 
 }  // namespace glimtor

@@ -12,11 +12,15 @@ constexpr float kLowerRowY = -323;
 constexpr Vec2 kTimerAlone{41, 110};
 constexpr Vec2 kTimerUnderLabel{41, 79};
 
+void PutAt(const std::vector<Node>& row, float y) {
+  for (const Node& part : row) part->SetLocalPosition({part->LocalPosition().x, y});
+}
+
 }  // namespace
 
 void LiveRewarded::OnEnable() {
-  LayOut();
   videoObject->SetActive(IsVideoReady());
+  LayOut();
 }
 
 void LiveRewarded::Update() {
@@ -33,12 +37,22 @@ void LiveRewarded::LayOut() {
   tip->SetActive(!empty);
   Next->SetActive(!full);
   NextLife->SetLocalPosition(full ? kTimerAlone : kTimerUnderLabel);
-  videoObject->SetLocalPosition({videoObject->LocalPosition().x, empty ? kLowerRowY : kUpperRowY});
+
+  // The refill, the video and the tip take the two rows below the offers in that order, as far as they
+  // are shown; one alone sits between the rows, so that no row stands empty.
+  std::vector<std::vector<Node>> rows;
+  if (empty) rows.push_back({BuyLife_back, buyLife1});
+  if (videoObject->IsActive()) rows.push_back({videoObject});
+  if (!empty) rows.push_back({tip});
+  if (rows.size() == 1) return PutAt(rows[0], (kUpperRowY + kLowerRowY) / 2);
+  PutAt(rows[0], kUpperRowY);
+  PutAt(rows[1], kLowerRowY);
 }
 
 void LiveRewarded::ShowRewarded() {
   if (!ShowRewardedVideo(Award::kLife)) return ExplainMissingVideo();
   videoObject->Hide();
+  LayOut();
 }
 
 }  // namespace glimtor

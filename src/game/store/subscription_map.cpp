@@ -6,6 +6,7 @@
 #include "game/common/saved_game.h"
 #include "game/flyin/in_out_manager_new.h"
 #include "game/store/subscription_info_holder.h"
+#include "game/ui/links.h"
 #include "game/ui/windows_manager.h"
 #include "services/services.h"
 
@@ -74,7 +75,7 @@ void SubscriptionInfoHolder::OpenUnlimitedLifePopUp() {
   After(kGiftPopupSeconds, &SubscriptionInfoHolder::CloseUnlimitedLifePopUp);
 }
 
-void SubscriptionInfoHolder::PrivacyPolicyLink() { services::Device().OpenPage("privacy"); }
-void SubscriptionInfoHolder::TermsOfUseLink() { services::Device().OpenPage("terms"); }
+void SubscriptionInfoHolder::PrivacyPolicyLink() { OpenPage("privacy"); }
+void SubscriptionInfoHolder::TermsOfUseLink() { OpenPage("terms"); }
 
 }  // namespace glimtor

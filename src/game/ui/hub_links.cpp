@@ -4,6 +4,7 @@
 #include "game/common/keys.h"
 #include "game/level/mainscript.h"
 #include "game/ui/animation_manager.h"
+#include "game/ui/links.h"
 #include "services/services.h"
 
 namespace glimtor {
@@ -25,7 +26,7 @@ void OnToCompleteScreen(std::string_view from) {
 void AnimationManager::OnRateStars() {
   services::Attribution().Track("rate_five_stars");
   ReportRating("Rate5Stars", std::to_string(mainscript::Instance->currentLevel));
-  Device().OpenPage("store");
+  OpenPage("store");
   Prefs().SetInt(key::kRateRemove, key::kYes);
   OnToCompleteScreen("RateComplete");
 }
@@ -51,16 +52,16 @@ void AnimationManager::Social_media(Node button) {
   constexpr std::pair<std::string_view, const char*> kPages[] = {
       {"Facebook", "facebook"}, {"Instagram", "instagram"}, {"Twitter", "twitter"}};
   for (const auto& [name, page] : kPages) {
-    if (button->Name() == name) Device().OpenPage(page);
+    if (button->Name() == name) OpenPage(page);
   }
 }
 
-void AnimationManager::Story() { Device().OpenPage("video_channel"); }
-void AnimationManager::Privacy() { Device().OpenPage("privacy"); }
-void AnimationManager::Terms() { Device().OpenPage("terms"); }
-void AnimationManager::Kelvarin() { Device().OpenPage("kelvarin_store"); }
-void AnimationManager::Zorplet() { Device().OpenPage("zorplet_store"); }
-void AnimationManager::Ostravel() { Device().OpenPage("ostravel_store"); }
+void AnimationManager::Story() { OpenPage("video_channel"); }
+void AnimationManager::Privacy() { OpenPage("privacy"); }
+void AnimationManager::Terms() { OpenPage("terms"); }
+void AnimationManager::Kelvarin() { OpenPage("kelvarin_store"); }
+void AnimationManager::Zorplet() { OpenPage("zorplet_store"); }
+void AnimationManager::Ostravel() { OpenPage("ostravel_store"); }
 
 void AnimationManager::FBInvite() {
   constexpr const char* kInvitation = Phrase("Let's Play Kelvarin").Key();

@@ -4,6 +4,7 @@
 #include "game/level/game_play.h"
 #include "game/level/menupregameover.h"
 #include "game/progress/init_script.h"
+#include "game/ui/links.h"
 #include "game/ui/menu_settings.h"
 #include "game/ui/music_play.h"
 #include "game/ui/sound_base.h"
@@ -63,7 +64,7 @@ void PopupHub::Info() {
 
 void PopupHub::ZendeskLink() {
   PlaySound(sfx::button);
-  services::Device().OpenPage("support");
+  OpenPage("support");
 }
 
 void PopupHub::ContinueSettings(Node settings) {

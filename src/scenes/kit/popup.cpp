@@ -84,7 +84,20 @@ Ref<Text> AddTitle(Node panel, const PopupOptions& options) {
   return title;
 }
 
+class GivingWay final : public Behaviour {
+  static constexpr float kFadeSeconds = 0.2f;
+
+  void LateUpdate() override {
+    const float target = PopupWindow::AllShown().empty() ? 1.f : 0.f;
+    const float step = Clock().UnscaledDelta() / kFadeSeconds;
+    const float now = Self()->Opacity();
+    Self()->SetOpacity(now < target ? std::min(target, now + step) : std::max(target, now - step));
+  }
+};
+
 }  // namespace
+
+void GiveWayToPopups(Node object) { object->Add<GivingWay>(); }
 
 std::vector<Node> PopupWindow::AllShown() {
   std::vector<Node> popups;

@@ -55,6 +55,10 @@ struct PopupHandle : Handle<PopupHandle> {
   Rect content;
 };
 
+/// Fades out while any popup is shown, and back in after: for what stands where the tops of the popups
+/// and their peeking Lumo reach, which would otherwise be drawn cut through behind them.
+void GiveWayToPopups(Node object);
+
 /// A hidden root that dims the screen and blocks touches, with the panel "Image" and on that "Ribbon" and
 /// "Title".
 PopupHandle Popup(Node parent, std::string_view name, const PopupOptions& options = {});

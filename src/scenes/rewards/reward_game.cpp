@@ -150,10 +150,10 @@ void AddGiftPopup(Node canvas) {
 
 void AddMapButtons(Node canvas) {
   const auto manager = canvas->Add<RewardManager>();
-  kit::Ribbon(canvas, "GameName", {}, {.at = {0, -185}, .width = 440, .style = kit::kOrange})
-      .Pin(kTop)
-      .text->Self()
-      ->Add<rewardname>();
+  const auto name =
+      kit::Ribbon(canvas, "GameName", {}, {.at = {0, -185}, .width = 440, .style = kit::kOrange}).Pin(kTop);
+  name.text->Self()->Add<rewardname>();
+  kit::GiveWayToPopups(name);
   canvas->Add<RewardButtons>()->button = InEachLook([&](const Look& look) -> Node {
     return kit::RoundButton(canvas, "Back",
                             {.at = {84, 90}, .size = 112, .style = look.button, .icon = "icons/glyph-back"})

@@ -19,15 +19,21 @@ std::string DesktopLocale() {
   return "en_US";
 }
 
-void OpenInBrowser(const std::string& address) {
+bool OpenInBrowser(const std::string& address) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    engine::LogWarning("Cannot open {}: there is no desktop", address);
+    return false;
+  }
   std::string program = "xdg-open";
   std::string argument = address;
   char* arguments[] = {program.data(), argument.data(), nullptr};
   pid_t child = 0;
   if (int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
-    return engine::LogWarning("Cannot open {}: {}", address, std::strerror(error));
+    engine::LogWarning("Cannot open {}: {}", address, std::strerror(error));
+    return false;
   }
   std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+  return true;
 }
 
 }  // namespace services::local

@@ -42,10 +42,17 @@ std::string LocalDevice::Language() const {
   return "Unknown";
 }
 
-void LocalDevice::OpenLink(const std::string& address) {
-  if (!MayOpen(address)) return engine::LogWarning("Not a link that may be opened: {:?}", address);
-  Note("open_link", {{"url", address}});
-  if (browser_) browser_(address);
+void LocalDevice::OpenLink(const std::string& address, Done opened) {
+  // The browser is started at once, within the press that asked for it; only the answer waits.
+  const Status status = Attempt([&] {
+    if (!MayOpen(address)) {
+      engine::LogWarning("Not a link that may be opened: {:?}", address);
+      throw Refusal("Not a link that may be opened");
+    }
+    Note("open_link", {{"url", address}});
+    if (!browser_ || !browser_(address)) throw Refusal("No browser opened the link");
+  });
+  Later([opened = std::move(opened), status] { opened(status); });
 }
 
 std::string LocalDevice::Link(const std::string& name) const {

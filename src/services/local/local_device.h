@@ -8,15 +8,16 @@ namespace services::local {
 /// A desktop machine standing in for the phone.
 class LocalDevice final : public DeviceService, public LocalService {
  public:
-  using Browser = std::function<void(const std::string& address)>;
+  /// Whether a browser took the address.
+  using Browser = std::function<bool(const std::string& address)>;
 
-  /// Without a browser, links are only noted.
+  /// Without a browser, links are noted and then refused.
   LocalDevice(const Context& context, std::string locale, Browser browser);
 
   bool IsOnline() const override { return context_.conditions.online; }
   std::string Language() const override;
   std::string Locale() const override { return locale_; }
-  void OpenLink(const std::string& address) override;
+  void OpenLink(const std::string& address, Done opened) override;
   std::string Link(const std::string& name) const override;
   void ShareImage(const std::filesystem::path& file, const std::string& text,
                   const std::string& title) override;

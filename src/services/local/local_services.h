@@ -33,8 +33,9 @@ class LocalServices {
     /// Players who share it meet each other. Empty means "services" in the data folder.
     std::filesystem::path services_folder;
     std::string locale = "en_US";
-    /// Opens a link that passed the checks; without it links are only listed as events.
-    std::function<void(const std::string& address)> browser;
+    /// Opens a link that passed the checks, and says whether it could; without it links are only listed
+    /// as events.
+    std::function<bool(const std::string& address)> browser;
   };
 
   /// Touches no file yet.

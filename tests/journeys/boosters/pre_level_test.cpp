@@ -31,6 +31,19 @@ TEST(PreLevelPopup, NamesTheLevelAndLocksWhatIsNotEarnedYet) {
   EXPECT_FALSE(player.Sees("Boosters/ExtraSwitchBallsBoost"));
 }
 
+TEST(PreLevelPopup, HeadsEachModeWithItsOwnGoal) {
+  const std::pair<int, const char*> goals[]{{19, "FIND EVERY KEY"},
+                                            {22, "BREAK THE SPIDER WEBS"},
+                                            {24, "SAVE THE CHAMELEON"},
+                                            {28, "CLEAR THE WHOLE FIELD"}};
+  for (const auto& [level, goal] : goals) {
+    Player player;
+    ArriveOnMap(player, level - 1, 0);
+    player.Wait(0.1);
+    EXPECT_EQ(player.Reads("Goal/Description"), goal) << level;
+  }
+}
+
 TEST(PreLevelPopup, PlayTakesALifeUnlessUnlimitedAndNotesTheMapForTheHighestLevel) {
   const struct {
     bool unlimited, replaysHighest;

@@ -14,7 +14,9 @@ TEST(GoalPopup, AnnouncesTheGoalOfEachMode) {
   const std::pair<int, const char*> goals[]{
       {1, "REACH THE FISH"},         {6, "Cats are waiting to be rescued."},
       {8, "GIVE MILK TO LUMO"},      {11, "GIVE SOME BISCUITS TO LUMO"},
-      {13, "GIVE THE CLEW TO LUMO"}, {17, "GIVE THE CAT FOOD TO LUMO"}};
+      {13, "GIVE THE CLEW TO LUMO"}, {17, "GIVE THE CAT FOOD TO LUMO"},
+      {24, "SAVE THE CHAMELEON"},    {28, "CLEAR THE WHOLE FIELD"},
+      {22, "BREAK THE SPIDER WEBS"}, {19, "FIND EVERY KEY"}};
   for (const auto& [level, goal] : goals) {
     Player player;
     player.HasWonLevels(level - 1);

@@ -189,7 +189,7 @@ TEST(ClaimScreen, ItemsLineUpAndOutlastAPopupInBetween) {
 
   const float middle = InCanvas("Claimscreen")->Position().x;
   const std::tuple<std::string, const char*, float> items[]{{"Coins", "+4", -2},
-                                                            {"Life/etiket", "10mins", -0.5f},
+                                                            {"Life/etiket", "10 mins", -0.5f},
                                                             {"Fireball", "+2", 1},
                                                             {"Colorball", "+1", 2.5f}};
   for (const auto& [name, label, x] : items) {
@@ -218,6 +218,31 @@ TEST(LevelBox, PaysOneGiftForAllMilestonesPassed) {
     EXPECT_EQ(player.Reads("LevelBox/Waiting/Text"), label);
     player.Press("Canvas/LevelBox");
     EXPECT_TRUE(player.Sees("LevelBoxPopup"));
+  }
+}
+
+TEST(LevelBox, NamesItsMilestoneAsEachLanguageWritesIt) {
+  const struct {
+    const char *locale, *label, *call, *unlock;
+  } cases[]{
+      {"en_US", "REACH LEVEL 20.", "REACH\nLEVEL 20.", "To take your gift, unlock level 20."},
+      {"de_DE", "Erreiche Level 20.", "Erreiche\nLevel 20.",
+       "Um dir dein Geschenk zu holen, schalte Level 20 frei."},
+      {"ja_JP", "レベル20に到達", "レベル20に\n到達",
+       "レベル 20 のロックを解除して、ギフトを受け取ってください。"},
+      {"ar_EG", "الوصول إلى المستوى 20.", "الوصول\nإلى المستوى 20.", "لأخذ هديتك، قم بإلغاء قفل المستوى 20."},
+      {"tr_TR", "20. SEVİYEYE ULAŞ", "20. SEVİYEYE\nULAŞ", "Ödülü almak için 20. seviyeye ulaş."},
+  };
+  for (const auto& [locale, label, call, unlock] : cases) {
+    Player player({.locale = locale});
+    player.HasWonLevels(12);
+    player.Service({"store", "down"});
+    SettleOnMap(player);
+    EXPECT_EQ(player.Reads("LevelBox/Waiting/Text"), label);
+    player.Press("Canvas/LevelBox");
+    player.Until("LevelBoxPopup");
+    EXPECT_EQ(player.Reads("LevelBoxPopup/Image/Milestone/Call"), call);
+    EXPECT_EQ(player.Reads("LevelBoxPopup/Image/Text"), unlock);
   }
 }
 

@@ -97,7 +97,7 @@ TEST_F(FlyIns, SlotsHoldIconsUntilTheyAreClaimed) {
 }
 
 TEST_F(FlyIns, ShowingPaysNothingButTheRewardedCoin) {
-  const std::pair<int, const char*> labels[]{{106, "10 hrs"}, {6010, "10mins"}, {3, "+3"}};
+  const std::pair<int, const char*> labels[]{{106, "10 hrs"}, {6010, "10 mins"}, {3, "+3"}};
   for (const auto& [life, label] : labels) {
     Showing().startAnimation(0, life, 2, 0);
     EXPECT_EQ(player.Reads("LifePrize/Count") + player.Reads("LifePrize/Count (1)"), label);

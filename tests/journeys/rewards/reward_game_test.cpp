@@ -122,6 +122,21 @@ TEST(RewardGame, PaysWhatItShowsOnceEvenWhenKilledInTheFlyIn) {
   }
 }
 
+TEST(RewardGame, ItsMapsNameGivesWayToThePopupsThatReachIt) {
+  Entrant player(16, 3);
+  player.Start(scene::kMap);
+  player.ClosePopups();
+  player.GoToRewardMap();
+  const Node name = Resolve("GameName");
+  player.Until("MenuPlay");
+  player.Wait(0.5);
+  EXPECT_EQ(name->Opacity(), 0);
+  player.Press("MenuPlay/Image/Close");
+  player.Wait(0.5);
+  EXPECT_EQ(name->Opacity(), 1);
+  EXPECT_EQ(player.Reads("GameName/Text"), "Game 16");
+}
+
 TEST(RewardGame, AClaimWithNoGameOpenPaysNothingAndOpensNone) {
   Entrant player(1, kLevelsPerRewardGame);
   Prefs().SetInt(key::kRewardGameNumber, 2);

@@ -124,6 +124,23 @@ TEST(LifeShop, LaysItselfOutAgainWhenALifeComesBack) {
   }
 }
 
+TEST(LifeShop, AWatchedVideoLeavesNoEmptyRow) {
+  // The rows under the offers lie at y -153 and -323; a row that stands alone sits between them.
+  constexpr float kBetweenTheRows = -238;
+  for (const int lives : {0, 3}) {
+    SCOPED_TRACE(lives);
+    Shopper player(lives, 0);
+    player.Buy("Video");
+    player.Until("System/Ad/Close", 2);
+    player.Wait(5.5);
+    player.Press("System/Ad/Close");
+    player.Await("the life", [&] { return player.Lives() == lives + 1; });
+    EXPECT_FALSE(player.Sees("LiveShop/Image/Video"));
+    EXPECT_FALSE(player.Sees("LiveShop/Image/BuyLife_back"));
+    EXPECT_NEAR(Resolve("LiveShop/Image/Tip")->LocalPosition().y, kBetweenTheRows, 1);
+  }
+}
+
 TEST(LifeShop, TooFewCoinsOpenTheCoinShopOverIt) {
   for (const char* button : {"BuyLife", "BuyLife1", "BuyLife2"}) {
     Shopper player(0, 11);

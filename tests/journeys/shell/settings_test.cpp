@@ -104,6 +104,23 @@ TEST(Settings, LinksThatLeaveTheGameClickToo) {
   }
 }
 
+TEST(Settings, ALinkThatNoBrowserOpensSaysSoInThePlayersLanguage) {
+  // The driver has no browser, as a desktop without one has none.
+  const std::pair<const char*, const char*> cases[]{{"en_US", "This link can't be opened here."},
+                                                    {"de_DE", "Dieser Link lässt sich hier nicht öffnen."}};
+  for (const auto& [locale, notice] : cases) {
+    for (const char* link : {"Facebook", "Privacy"}) {
+      SCOPED_TRACE(fmt::format("{} {}", locale, link));
+      Player player({.locale = locale});
+      ArriveOnTheMap(player);
+      player.Press(kGear);
+      player.Press(fmt::format("SettingsContent/{}", link));
+      player.Await("the notice", [&] { return player.Sees("System/Toast"); }, 1);
+      EXPECT_EQ(player.Reads("System/Toast"), notice);
+    }
+  }
+}
+
 TEST(Quitting, AsksFirstAndThenCostsTheCrownStreak) {
   InLevel player(kLosingField, {.prepare = Saved({{key::kCrownNumber, 2}})});
   player.Escape();
