@@ -201,6 +201,18 @@ TEST(MapArrival, TheCrownPopupComesBeforeTheNextLevel) {
   }
 }
 
+TEST(MapArrival, TheCrownPopupDoesNotCoverALevelThatThePlayerChose) {
+  OnMap player(16, [] { Prefs().SetInt(key::kSession, 9); });
+  player.Wait(1);
+  player.Tap("Levels/Level16");
+  player.Until("MenuPlay/Image/Next");
+  player.Wait(4);
+  EXPECT_THAT(ShownPopups(), ElementsAre("MenuPlay"));
+  EXPECT_EQ(ChosenLevel(), 16);
+  player.Press("MenuPlay/Image/Close");
+  player.Until("CrownPopup/Image/Close");
+}
+
 TEST(MapArrival, TheSaleButtonShowsWhileACampaignRunsAndOpensIt) {
   for (const auto [won, shown] :
        {std::pair{11, false}, {12, true}, {1409, false}, {1415, true}, {1421, false}}) {
