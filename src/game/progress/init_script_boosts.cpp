@@ -13,8 +13,6 @@
 namespace glimtor {
 namespace {
 
-constexpr int kExtraShots = 3;
-
 int StockOf(BoostType type) { return Prefs().GetInt(NameOf(type)); }
 
 void TakeOneFromStock(BoostType type) { Prefs().SetInt(NameOf(type), std::max(StockOf(type) - 1, 0)); }

@@ -22,7 +22,6 @@ namespace {
 constexpr std::array kButtonTypes{BoostType::FiveBallsBoost, BoostType::ColorBallBoost,
                                   BoostType::FireBallBoost};
 constexpr float kGreyedOpacity = 0.5f;
-constexpr int kFreeShots = 3;
 constexpr int kLoadedBallOrder = 5;
 /// How long after its first ball a lesson's booster waits for the gift that its level brings.
 constexpr double kGiftPatience = 1.5;
@@ -100,7 +99,7 @@ void PressBallBooster(PopupHub& hub, const BallBooster& booster) {
 }
 
 void UseFreeFiveBalls() {
-  LevelData::AddShots(kFreeShots);
+  LevelData::AddShots(kExtraShots);
   Prefs().SetInt(key::kFiveBallTutorial, 1);
   BoosterButton(BoostType::FiveBallsBoost)->Hide();
   GameTutorial::OfLevel()->CloseTutorial();
