@@ -55,7 +55,7 @@ void InitScript::ReloadBoosts() {
   const Node retry = FindInCanvas("MenuGameoverSelectBooster");
   for (const BoostType type : {BoostType::ColorBallBoost, BoostType::FireBallBoost}) {
     const int stock = StockOf(type);
-    ShowBoosterStock(BoosterButton(type), stock);
+    ShowBoosterBadge(type);
     if (stock >= 1 && retry && retry->IsShown()) {
       ShowBoosterStock(retry->Child("Image/Boosters")->Child(NameOf(type)), stock);
     }
