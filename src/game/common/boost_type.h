@@ -15,4 +15,7 @@ constexpr std::string_view NameOf(BoostType type) {
   return kNames[static_cast<int>(type)];
 }
 
+/// What the five-balls booster and a continue of the extra-shots offer add to the shots left.
+inline constexpr int kExtraShots = 3;
+
 }  // namespace glimtor

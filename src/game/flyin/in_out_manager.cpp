@@ -1,6 +1,7 @@
 #include "game/flyin/in_out_manager.h"
 
 #include "engine/animation/animator.h"
+#include "game/common/boost_type.h"
 #include "game/common/flight.h"
 #include "game/common/gift.h"
 #include "game/common/sounds.h"
@@ -111,6 +112,8 @@ Task InOutManager::boosterBuy(std::string boostType) {
                      : boostType == "Fireball"  ? fireballGame
                      : boostType == "Colorball" ? colorballGame
                                                 : Node{};
+  // Every road that shows "+5" adds the same shots, and the label says how many.
+  if (label == plusFive) WriteLabel(label, "Count", PlusLabel(kExtraShots));
   // On this object, so that a caller that closes meanwhile does not leave the label on the screen.
   if (label) co_await Run(Present(label, {}, kBoosterLabelSeconds));
   co_await Seconds{kClosingPause};

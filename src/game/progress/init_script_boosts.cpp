@@ -13,8 +13,6 @@
 namespace glimtor {
 namespace {
 
-constexpr int kExtraShots = 3;
-
 int StockOf(BoostType type) { return Prefs().GetInt(NameOf(type)); }
 
 void TakeOneFromStock(BoostType type) { Prefs().SetInt(NameOf(type), std::max(StockOf(type) - 1, 0)); }
@@ -57,7 +55,7 @@ void InitScript::ReloadBoosts() {
   const Node retry = FindInCanvas("MenuGameoverSelectBooster");
   for (const BoostType type : {BoostType::ColorBallBoost, BoostType::FireBallBoost}) {
     const int stock = StockOf(type);
-    ShowBoosterStock(BoosterButton(type), stock);
+    ShowBoosterBadge(type);
     if (stock >= 1 && retry && retry->IsShown()) {
       ShowBoosterStock(retry->Child("Image/Boosters")->Child(NameOf(type)), stock);
     }

@@ -22,7 +22,6 @@ namespace {
 constexpr std::array kButtonTypes{BoostType::FiveBallsBoost, BoostType::ColorBallBoost,
                                   BoostType::FireBallBoost};
 constexpr float kGreyedOpacity = 0.5f;
-constexpr int kFreeShots = 3;
 constexpr int kLoadedBallOrder = 5;
 /// How long after its first ball a lesson's booster waits for the gift that its level brings.
 constexpr double kGiftPatience = 1.5;
@@ -40,17 +39,18 @@ constexpr BallBooster kColorBall{BoostType::ColorBallBoost, 5, &InitScript::Colo
 constexpr BallBooster kFireBall{BoostType::FireBallBoost, 15, &InitScript::FireBallBoost, &ball::fireBall,
                                 "Fireball_Go2(Clone)"};
 
+Ref<ball> LoadedBall() {
+  const Node loaded = mainscript::Instance->boxCatapult->Busy();
+  return loaded && !loaded->Get<ball>()->launched ? loaded->Get<ball>() : nullptr;
+}
+
 void ShowArmed(std::optional<BoostType> armed) {
   for (const BoostType type : kButtonTypes) {
     BoosterButton(type)->SetOpacity(armed && armed != type ? kGreyedOpacity : 1);
     BoosterButton(type)->Child("Armed")->SetActive(armed == type);
   }
+  for (const BallBooster& booster : {kColorBall, kFireBall}) ShowBoosterBadge(booster.type);
   InCanvas("GameTutorial/Mask/FiveMoreBall")->SetOpacity(armed ? kGreyedOpacity : 1);
-}
-
-Ref<ball> LoadedBall() {
-  const Node loaded = mainscript::Instance->boxCatapult->Busy();
-  return loaded && !loaded->Get<ball>()->launched ? loaded->Get<ball>() : nullptr;
 }
 
 void Arm(PopupHub& hub, const BallBooster& booster, const ball& loaded) {
@@ -100,7 +100,7 @@ void PressBallBooster(PopupHub& hub, const BallBooster& booster) {
 }
 
 void UseFreeFiveBalls() {
-  LevelData::AddShots(kFreeShots);
+  LevelData::AddShots(kExtraShots);
   Prefs().SetInt(key::kFiveBallTutorial, 1);
   BoosterButton(BoostType::FiveBallsBoost)->Hide();
   GameTutorial::OfLevel()->CloseTutorial();
@@ -113,6 +113,18 @@ Node BoosterButton(BoostType type) { return mainscript::Instance->boosts.at(stat
 void ShowBoosterStock(Node button, int stock) {
   button->Child("Count")->SetActive(stock > 0);
   button->Child("Image")->SetActive(stock <= 0);
+}
+
+void ShowBoosterBadge(BoostType type) {
+  const BallBooster& booster = type == BoostType::ColorBallBoost ? kColorBall : kFireBall;
+  const int left = (*InitScript::Instance).*booster.stock;
+  const Ref<ball> loaded = LoadedBall();
+  const bool lastInUse =
+      left <= 0 && InitScript::Instance->BoostActivated && loaded && (*loaded).*booster.armed;
+  const Node button = BoosterButton(type);
+  ShowBoosterStock(button, left);
+  if (lastInUse) button->Child("Image")->Hide();
+  button->Child("InUse")->SetActive(lastInUse);
 }
 
 void GreyOtherBoosters(BoostType armed) { ShowArmed(armed); }

@@ -11,6 +11,9 @@ namespace glimtor {
 Node BoosterButton(BoostType type);
 /// Shows the "Count" of a booster's button or icon while there is stock, and otherwise its plus ("Image").
 void ShowBoosterStock(Node button, int stock);
+/// The badge of a level's colour or fire ball button: the stock in hand, a tick while its last one is
+/// loaded, and otherwise the plus that sells more.
+void ShowBoosterBadge(BoostType type);
 /// Greys the other buttons, and the five-balls hint, until `armed` is shot or taken back.
 void GreyOtherBoosters(BoostType armed);
 void RestoreBoosterButtons();

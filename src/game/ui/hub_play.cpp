@@ -19,7 +19,6 @@
 namespace glimtor {
 namespace {
 
-constexpr int kContinueShots = 3;
 constexpr int kMostHandHints = 3;
 constexpr int kLastLevelWithoutReplay = 3;
 
@@ -125,7 +124,7 @@ void AnimationManager::HideTopBar() {
 void AnimationManager::Text5Anim() {
   ClosePopup("MenuPreGameOver");
   InCanvas("Text5")->Hide();
-  LevelData::AddShots(kContinueShots);
+  LevelData::AddShots(kExtraShots);
   GamePlay::SetGameStatus(GameState::WaitAfterClose);
   mainscript::StopControl = false;
 }

@@ -59,6 +59,7 @@ Node AddButton(Node canvas, const Booster& booster) {
   stock->SetName(booster.name);
   stock->Add<Counter>();
   kit::Picture(button, "Image", "ui/plus", {.at = kBadgePlace, .size = {48, 48}});
+  kit::Picture(button, "InUse", "ui/in-use", {.at = kBadgePlace, .size = {48, 48}}).Hidden();
   button.Add<BoostIcon>(booster.type);
   button.Add<Animator>(GiftClips())->SetEnabled(false);
   if (booster.firstLevel == 0) button.PoppingIn().Pulsing();

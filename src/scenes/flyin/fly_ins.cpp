@@ -80,7 +80,7 @@ void AddShowingFlyIn(Node root) {
     booster->Add<FadesAway>(InOutManager::kPresentSeconds);
 
   if (InGameScene()) {
-    flyIn.plusFive = AddShowpiece(root, "PlusFiveLabel", "icons/plus-five");
+    flyIn.plusFive = AddShowpiece(root, "PlusFiveLabel", "icons/extra-shots");
     flyIn.fireballGame = AddShowpiece(root, "FireballLabel", icon::kFireBall);
     flyIn.colorballGame = AddShowpiece(root, "ColorballLabel", icon::kColorBall);
   }

@@ -87,7 +87,7 @@ void AddExtraShotsLabel(Node canvas) {
   root->SetSorting({sorting::kFlyIn});
   root->Add<EscapeBlock>();
   const auto flight = root->Add<ShotsFlight>();
-  flight->label = kit::Picture(root, "Shots", "icons/booster-five-balls", {.size = {240, 240}});
+  flight->label = kit::Picture(root, "Shots", "icons/extra-shots", {.size = {190, 190}});
   flight->onEnd = {root->Add<AnimationManager>(), &AnimationManager::Text5Anim};
 }
 

@@ -54,6 +54,25 @@ TEST_P(BallBooster, ShotSpendsOneAndNothingElseWorksMeanwhile) {
   EXPECT_EQ(Stock(), 1);
 }
 
+TEST_P(BallBooster, BadgeShowsTheLastOneInUseAndThePlusOnlyWhenNoneIsLeft) {
+  InLevel player(kTallWall, With(1));
+  const auto badge = [&] {
+    std::vector<std::string> shown;
+    for (const char* part : {"Count", "Image", "InUse"}) {
+      if (player.Sees(ButtonPath() + "/" + part)) shown.push_back(part);
+    }
+    return shown;
+  };
+  EXPECT_THAT(badge(), testing::ElementsAre("Count"));
+  player.Press(ButtonPath());
+  EXPECT_THAT(badge(), testing::ElementsAre("InUse"));
+  player.Press(ButtonPath());
+  EXPECT_THAT(badge(), testing::ElementsAre("Count"));
+  player.Press(ButtonPath());
+  player.ShootAtAngle(90);
+  EXPECT_THAT(badge(), testing::ElementsAre("Image"));
+}
+
 TEST_P(BallBooster, EmptyStockSellsAPackAndPausesMeanwhile) {
   InLevel player(kTallWall, With(0, 100));
   player.Press(ButtonPath());

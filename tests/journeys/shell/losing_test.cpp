@@ -36,6 +36,44 @@ TEST(ExtraShots, PaidContinueIsChargedOnceAndCannotBeCutShort) {
   EXPECT_TRUE(IsLevelReady());
 }
 
+TEST(ExtraShots, LabelPromisesTheShotsThatEveryRoadGives) {
+  struct Road {
+    const char* name;
+    int shots;
+    std::function<void(InLevel&)> prepare;
+    const char* button;
+  };
+  const auto offer = [](bool first) {
+    return [=](InLevel& player) {
+      Prefs().SetInt(key::kPlayOnFirst, first ? 0 : 1);
+      Prefs().SetInt(key::kGems, 25);
+      player.ShootAtAngle(90);
+      player.Until("Canvas/MenuPreGameOver", kEndingSeconds);
+    };
+  };
+  const Road roads[]{{"paid continue", 1, offer(false), kBuy},
+                     {"free continue", 1, offer(true), kFree},
+                     {"five-balls booster", 3,
+                      [](InLevel& player) {
+                        Prefs().SetInt(key::kFiveBallsBoost, 1);
+                        player.ShootAtAngle(45);
+                      },
+                      "Canvas/5BallsBoost"}};
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    // The five-balls button comes when few shots are left, and no shot here wins.
+    InLevel player({"3 1 1 1 1 1 1 1 1 1 1", "1 1 1 1 1 1 1 1 1 1 1"},
+                   {.launcher = BallColor::red, .shots = road.shots, .stars = "1/2/3"});
+    road.prepare(player);
+    const int before = player.Shots();
+    player.Press(road.button);
+    player.Until("PlusFiveLabel", 3);
+    const std::string promise = player.Reads("PlusFiveLabel/Count");
+    player.Await("the shots", [&] { return !player.Sees("Text5") && GamePlay::IsPlaying(); }, 5);
+    EXPECT_EQ(promise, fmt::format("+{}", player.Shots() - before));
+  }
+}
+
 TEST(ExtraShots, TooFewCoinsLeadToTheCoinShopAndBack) {
   Loser player(60, Saved({{key::kPlayOnFirst, 1}, {key::kGems, 24}}));
   player.Press(kBuy);
