@@ -78,6 +78,8 @@ inline constexpr std::string_view kLastRewardTime = "LastRewardTime";
 inline constexpr std::string_view kDailyRewardFirstUse = "DailyRewardFirstUse";
 inline constexpr std::string_view kCountDaily = "countDaily";
 inline constexpr std::string_view kLuckTuto = "luckTuto";
+// 1 from a spin of the lucky wheel to its claim.
+inline constexpr std::string_view kLuckyWheelUnclaimed = "LuckyWheelUnclaimed";
 
 // Rewards that are still in the air
 inline constexpr std::string_view kOwedGems = "OwedGems";

@@ -26,6 +26,8 @@ class AccountManager final : public Behaviour {
   /// is complete by then. `gotoGame` is never called.
   void Login(const Action& gotoGame, Action gotoMap, Action stayHere = {});
   bool HasLoginFailed() const;
+  /// Whether this run has had a login, whatever came of it.
+  bool HasTriedToLogIn() const { return _loginAttempt != nullptr; }
   /// Does nothing until phone and account have been merged, lest it overwrite better progress.
   void Save();
 

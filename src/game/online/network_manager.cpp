@@ -2,6 +2,7 @@
 
 #include "engine/storage/settings.h"
 #include "game/common/keys.h"
+#include "game/online/account_manager.h"
 #include "services/services.h"
 
 namespace glimtor {
@@ -17,11 +18,22 @@ void NetworkManager::Wake() {
   SceneLoaded().Add({this, &NetworkManager::OnSceneLoaded});
 }
 
-// On the start screen the backend has had no login yet.
+// On the start screen the backend has had no login yet. Its play button logs in, but other roads lead past
+// it, such as the exit popup's video; so a stored login that no road has used yet is used here, once a run,
+// and the managers wait for it.
 void NetworkManager::OnSceneLoaded() {
   if (InMenuScene() || !services::Social().IsLoggedIn()) return;
   facebookUserID = services::Social().Token().user_id;
+  if (AccountManager::instance->HasTriedToLogIn()) return SetIsLoggedIn(true);
+  const Action ready(this, &NetworkManager::OnSessionReady);
+  AccountManager::instance->Login({}, ready, ready);
+}
+
+// The map asked for the friends when it started, and found nobody logged in.
+void NetworkManager::OnSessionReady() {
+  if (isLoggedIn) return;
   SetIsLoggedIn(true);
+  friendsManager->GetFriends();
 }
 
 void NetworkManager::SetIsLoggedIn(bool loggedIn) {

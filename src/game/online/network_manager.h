@@ -47,6 +47,7 @@ class NetworkManager final : public Behaviour {
  private:
   void Wake() override;
   void OnSceneLoaded();
+  void OnSessionReady();
 
   NetworkDataManager data_;
   NetworkFriendsManager friends_;

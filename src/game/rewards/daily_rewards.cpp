@@ -39,18 +39,34 @@ Goods WheelPrize(int award) {
 }
 
 void DailyRewards::Start() {
+  // What a kill cut short: the prize itself comes with the other owed rewards.
+  if (Prefs().GetInt(key::kLuckyWheelUnclaimed) != 0) StartRest();
+  if (kSpins >= kSpinsPerBigGift) After(kBigGiftDelay, &DailyRewards::ClaimAction);
+
   if (Prefs().GetInt(key::kLuckTuto) != 0 || std::ranges::count(kTutorialLevels, HighestLevelWon()) == 0)
     return;
   MapLessons::Teach(
       LuckyWheelTutorial, [] { Prefs().SetInt(key::kLuckTuto, kTutorialShown); }, MapLessons::kUntilDone);
 }
 
+void DailyRewards::Spun(const Goods& prize) {
+  Owe(prize);
+  Prefs().SetInt(key::kLuckyWheelUnclaimed, 1);
+}
+
 void DailyRewards::ClaimPrize(int award) {
   PayOwed(WheelPrize(award));
-  InitScript::RestLifeTimerLucky.Start(SubscriptionInfoHolder::isSub ? kSubscriberRestSeconds : kRestSeconds);
+  StartRest();
   After(kBigGiftDelay, &DailyRewards::ClaimAction);
 }
 
+void DailyRewards::StartRest() {
+  InitScript::RestLifeTimerLucky.Start(SubscriptionInfoHolder::isSub ? kSubscriberRestSeconds : kRestSeconds);
+  Prefs().SetInt(key::kLuckyWheelUnclaimed, 0);
+}
+
+// "countDaily" at 5 is itself the record that the big gift is owed, so it is paid on the next arrival
+// whatever cut the claim short.
 void DailyRewards::ClaimAction() {
   if (kSpins < kSpinsPerBigGift) return;
   kSpins = 0;

@@ -28,6 +28,8 @@ class DailyRewards final : public Behaviour {
 
   /// Pays the prize, which has been owed since the spin, and starts the rest.
   void ClaimPrize(int award);
+  /// The video has paid for a spin: from this frame on its prize is owed and its claim is due.
+  static void Spun(const Goods& prize);
   static void TestLuckyWheelBigGift();
 
   Node LuckyWheelTutorial;
@@ -36,6 +38,7 @@ class DailyRewards final : public Behaviour {
   void Wake() override { instance = this; }
   void Start() override;
 
+  void StartRest();
   void ClaimAction();
 };
 

@@ -62,7 +62,7 @@ void DailyRewardsInterface::TurnWheelForAds() {
 void DailyRewardsInterface::TurnWheel() {
   const int sectors = Random().Between(1, kWheelSectors);
   AwardNumber = (kWheelSectors - sectors) % kWheelSectors;
-  Owe(WheelPrize(AwardNumber));
+  DailyRewards::Spun(WheelPrize(AwardNumber));
   _finalAngle = -(kRunUp + kFullTurn * static_cast<float>(sectors) / kWheelSectors);
   _currentLerpRotationTime = 0;
   phase_ = Phase::kSpinning;

@@ -140,6 +140,45 @@ TEST_F(Account, SaveOutlastsAFlakyBackendAndSavesOnceMoreForManyRequests) {
   EXPECT_EQ(Prefs().GetInt(MainStarsKey(33)), 3);
 }
 
+TEST_F(Account, AStoredLoginGivesOneSessionARunWhicheverRoadLeadsToTheMap) {
+  Join("Ada", 9);
+  Join("Bo", 12);
+  for (const bool byTheExitVideo : {false, true}) {
+    SCOPED_TRACE(byTheExitVideo);
+    {
+      Player bo(Phone("Bo"));
+      bo.Start();
+      bo.Wait(2);
+      bo.TakeEvents();
+      if (byTheExitVideo) {
+        bo.Escape();
+        bo.Press("Exit/Image/Reward");
+        bo.Wait(5.5);
+        bo.Press("System/Ad/Close");
+      } else {
+        bo.Press("PlayMain");
+      }
+      ArriveOnMap(bo);
+      LoadScene("map");
+      ArriveOnMap(bo);
+      EXPECT_THAT(*FBLoginDeneme::Friends, SizeIs(2));
+      int logins = 0;
+      for (const auto& event : bo.TakeEvents()) logins += event.service == "backend" && event.name == "login";
+      EXPECT_EQ(logins, 1);
+
+      Prefs().SetInt(key::kGems, 70 + byTheExitVideo);
+      bo.Away(1);  // Going to the background saves.
+      bo.Wait(2);
+      bo.Quit();
+      const std::string log = *AppFiles(Phone("Bo").data).Read("glimtor.log");
+      EXPECT_EQ(log.find("Not logged in"), std::string::npos);
+    }
+    Player other(Phone(byTheExitVideo ? "third" : "second"));
+    ConnectOnMap(other, "Bo");
+    EXPECT_GE(other.Coins(), 70 + byTheExitVideo);
+  }
+}
+
 TEST_F(Account, TokenIsNeverLogged) {
   Player player(Phone("Ada"));
   player.HasWonLevels(12);

@@ -61,6 +61,32 @@ TEST(LuckyWheel, AKillDuringTheSpinKeepsThePrize) {
   EXPECT_EQ(Holdings(), prize);
 }
 
+TEST(LuckyWheel, AKillAroundTheFifthSpinKeepsItsBigGiftAndItsRest) {
+  for (const bool claimed : {false, true}) {
+    SCOPED_TRACE(claimed);
+    Player player;
+    OpenTheWheel(player);
+    Prefs().SetInt(key::kCountDaily, kSpinsPerBigGift - 1);
+    WatchTheVideo(player, "SpinButton");
+    if (claimed) {
+      player.Press("ClaimButton");
+      player.Wait(0.5);
+    } else {
+      player.Wait(2);
+    }
+    player.Kill();
+    player.Start("map");
+    player.Until("Claimscreen/Chest", 5);
+    EXPECT_EQ(Prefs().GetInt(key::kCountDaily), 0);
+    EXPECT_TRUE(InitScript::RestLifeTimerLucky.IsRunning());
+    EXPECT_GT(InitScript::RestLifeTimerLucky.Left(), 590);
+
+    player.Relaunch("map");
+    player.Wait(5);
+    EXPECT_FALSE(player.Sees("Claimscreen"));
+  }
+}
+
 TEST(LuckyWheel, ItsHintLeadsToItAndIsShownOnce) {
   Player player;
   player.HasWonLevels(3);
