@@ -9,7 +9,8 @@ fi
 
 work=$(mktemp -d)
 pid=
-trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+first=
+trap 'kill -KILL $pid $first 2>/dev/null || true; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 # The OpenGL driver does not free its memory at exit.
 export ASAN_OPTIONS=detect_leaks=0
@@ -64,12 +65,37 @@ launch_unsized() {
     fail "the start screen's art was not read ahead"
 }
 
-# refused COMMAND...: it must end with an error, and explain that in one line.
+# The ids of the windows with the game's title: its own, and its message boxes.
+titled() {
+  xwininfo -root -tree | awk '/"Bubble Glimtor"/ { print $1 }'
+}
+
+# The id of a shown message box, if there is one; the window of a running game is none.
+message_box() {
+  titled | grep --invert-match --line-regexp --fixed-strings "${game_window:-none}" | head -n 1 || true
+}
+
+# refused BOX COMMAND...: it must end with an error and explain that in one line, which BOX (yes or no)
+# says whether a message box also shows. A shown box is closed as a person would, by its Return key.
 refused() {
-  local status=0
-  timeout 30 "$@" >"$work/output" 2>&1 || status=$?
+  local expected=$1 shown=no status=0 box
+  shift
+  "$@" >"$work/output" 2>&1 &
+  pid=$!
+  for _ in {1..300}; do
+    kill -0 "$pid" 2>/dev/null || break
+    box=$(message_box)
+    if [[ -n $box ]]; then
+      shown=yes
+      xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+    fi
+    sleep 0.1
+  done
+  wait "$pid" || status=$?
+  pid=
   ((status > 0 && status < 124)) || fail "exit status $status from: $*"
   (($(wc -l <"$work/output") == 1)) || fail "not one line from: $*"
+  [[ $shown == "$expected" ]] || fail "message box shown: $shown, from: $*"
 }
 
 play TERM
@@ -77,9 +103,23 @@ SDL_RENDER_DRIVER=opengl play INT
 launch_unsized
 
 echo '{' >"$work/settings.json"
-refused env -u DISPLAY "$game" --data "$work/data"
-refused "$game" --no-such-option
-refused "$game" --data "$work/data" --size 12
-refused "$game" --data /dev/null/data
-refused "$game" --data "$work/data" --settings "$work/settings.json"
+refused no env -u DISPLAY "$game" --data "$work/data"
+refused yes "$game" --no-such-option
+refused yes "$game" --data "$work/data" --size 12
+refused yes "$game" --data /dev/null/data
+refused yes "$game" --data "$work/data" --settings "$work/settings.json"
+
+"$game" --data "$work/data" --size 450x800 >"$work/first" 2>&1 &
+first=$!
+for _ in {1..300}; do
+  game_window=$(titled | head -n 1)
+  [[ -z $game_window ]] || break
+  sleep 0.1
+done
+[[ -n $game_window ]] || fail "no window for the first launch"
+refused yes "$game" --data "$work/data"
+grep -q 'already running' "$work/output" || fail "a second launch on one folder was not refused as such"
+kill -TERM "$first"
+wait "$first" || fail "exit status $? of the first launch"
+first=
 echo "window check: passed"

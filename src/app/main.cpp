@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/core/startup_error.h"
+#include "engine/host/error_box.h"
 #include "engine/host/screen_size.h"
 #include "engine/host/window.h"
 #include "engine/host/window_loop.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     return app.exit(help);
   } catch (const std::exception& error) {
     std::cerr << "glimtor: " << error.what() << '\n';
+    engine::ShowErrorBox(kTitle, error.what());
     return 1;
   }
 }

@@ -62,6 +62,22 @@ TEST_F(LocalSocialTest, ALoginCanBeCancelledOrFailAndAlwaysUncoversTheGame) {
   EXPECT_THAT(shown, ElementsAre(false, true, false, true));
 }
 
+TEST_F(LocalSocialTest, ANameThatIsNoTextIsRefusedLikeANameOfBlanks) {
+  const std::string refused[] = {std::string("Zo\xFF") + "e", "\u200B\u2060\u3164", "Ada\u202E\u2066"};
+  for (const std::string& name : refused) {
+    EXPECT_NE(phone.LogIn(name).error, "") << testing::PrintToString(name);
+    EXPECT_FALSE(phone->social.IsLoggedIn());
+  }
+  ASSERT_EQ(phone.LogIn("Ada").error, "");
+  ASSERT_TRUE(phone.LogInToBackend());
+  const std::string turned = "\u202EAda";
+  EXPECT_NE(Await<Status>([&](auto done) { phone->backend.SetDisplayName(turned, std::move(done)); }).error,
+            "");
+  const std::string shared = BytesBelow(root / "shared");
+  for (const std::string& name : {refused[0], refused[1], refused[2], turned})
+    EXPECT_EQ(shared.find(name), std::string::npos) << testing::PrintToString(name);
+}
+
 TEST_F(LocalSocialTest, TheTokenIsNeitherReportedNorKeptInTheSharedFolder) {
   SocialLogin login = phone.LogIn("Ada");
   ASSERT_TRUE(phone.LogInToBackend());

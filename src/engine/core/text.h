@@ -24,6 +24,14 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// Changes ASCII letters only.
 std::string ToLower(std::string_view text);
 
+/// Whether `text` is well-formed UTF-8: no stray or missing continuation byte, overlong form, surrogate or
+/// code point beyond U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+/// Whether `text` can stand as a name that a person typed: well-formed UTF-8 with at least one character
+/// that shows, and none that overrides or isolates the direction of the text around it, which would turn
+/// round whatever is written beside the name.
+bool IsShowableName(std::string_view text);
+
 /// Empty unless the whole text, white space aside, is a number that fits.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);

@@ -7,6 +7,7 @@
 #include "scenes/system/ad_card.h"
 #include "scenes/system/notice.h"
 #include "scenes/system/sheet.h"
+#include "services/local/people.h"
 
 namespace glimtor {
 
@@ -51,7 +52,8 @@ Ref<Sheet> BuildLogin(Node system) {
 
   const Ref<Button> confirm = root->Child("Confirm")->Get<Button>();
   confirm->SetInteractable(false);
-  name->onChange.Add([confirm](const std::string& typed) { confirm->SetInteractable(!Trim(typed).empty()); });
+  name->onChange.Add(
+      [confirm](const std::string& typed) { confirm->SetInteractable(!CleanName(typed).empty()); });
   name->onSubmit.Add([confirm, sheet] {
     if (confirm->IsInteractable()) sheet->Close(true);
   });

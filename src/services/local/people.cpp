@@ -27,7 +27,9 @@ std::string CleanName(std::string_view typed) {
     if (starts_character && ++characters > kLongestName) break;
     name += static_cast<char>(byte);
   }
-  return std::string(engine::Trim(name));
+  name = engine::Trim(name);
+  // Refused as a name of blanks is: one that is not text, shows nothing, or turns the text beside it round.
+  return engine::IsShowableName(name) ? name : std::string();
 }
 
 Person Enrol(engine::Database& shared, const std::string& name) {

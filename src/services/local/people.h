@@ -16,7 +16,8 @@ struct Person {
   std::string name;
 };
 
-/// A typed name without control characters and outer blanks, and of a length that can be shown.
+/// A typed name without control characters and outer blanks, and of a length that can be shown; empty when
+/// it is no name at all (see `engine::IsShowableName`).
 std::string CleanName(std::string_view typed);
 
 /// The person of that name, who is added when new.

@@ -22,6 +22,25 @@ TEST(TextHelpers, OnlyAWholeNumberThatFitsIsParsed) {
   for (const char* text : {"", "1,5", "nan", "inf", "1e99"}) EXPECT_FALSE(ParseFloat(text)) << text;
 }
 
+TEST(TextHelpers, OnlyWellFormedUtf8IsValid) {
+  for (const char* text : {"", "Ada", "Çiğdem", "علي", "小明", "\U0001F600"})
+    EXPECT_TRUE(IsValidUtf8(text)) << text;
+  // A stray continuation, a cut sequence, overlong forms, a surrogate, beyond U+10FFFF, and bytes never used.
+  for (const char* text : {"\x80", "a\xC3", "\xE2\x82", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80",
+                           "\xF4\x90\x80\x80", "\xFF", "Ad\xFE"})
+    EXPECT_FALSE(IsValidUtf8(text)) << testing::PrintToString(text);
+}
+
+TEST(TextHelpers, ANameMustShowSomethingAndLeaveTheDirectionAlone) {
+  for (const char* name : {"Ada", "علي", " Ada Lovelace ", "Zo\u00EB", "\u200FAli", "\U0001F431"})
+    EXPECT_TRUE(IsShowableName(name)) << name;
+  for (const char* name : {"", "   ", "\u00A0\u3000", "\u200B\u200B", "\u2800", "\u3164", "\uFEFF\u2060",
+                           "\xE2\x80", "Ada\u202Eesrever", "\u2067Ada",
+                           "Ad\xFF"
+                           "a"})
+    EXPECT_FALSE(IsShowableName(name)) << testing::PrintToString(name);
+}
+
 TEST(Digest, MatchesThePublishedVector) {
   EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
 }

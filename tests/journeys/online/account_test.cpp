@@ -118,6 +118,25 @@ TEST_F(Account, WithoutANetworkOrAfterCancellingThePlayerStaysLoggedOut) {
   EXPECT_EQ(Clock().TimeScale(), 1);
 }
 
+TEST_F(Account, ANameThatIsNoTextCannotBeConfirmed) {
+  Player player;
+  player.HasWonLevels(12);
+  player.Start("map");
+  ArriveOnMap(player);
+  player.Press("FacebookLogin");
+  player.Press("ConnectNowPopup/Image/Connect");
+  player.Press("System/Login/Name");
+  for (const std::string name : {"   ", "\u200B\u2060", "Ada\u202E", "Zo\xC3"}) {
+    player.Type(name);
+    EXPECT_FALSE(CanPress("System/Login/Confirm")) << testing::PrintToString(name);
+    player.Type(std::string(10, '\b'));
+  }
+  player.Type("Ada");
+  player.Press("System/Login/Confirm");
+  player.Wait(2);
+  EXPECT_TRUE(services::Social().IsLoggedIn());
+}
+
 TEST_F(Account, SaveOutlastsAFlakyBackendAndSavesOnceMoreForManyRequests) {
   Join("Ada", 25);
   {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// Shows why a launch failed in a box of its own, since a launch from the desktop has nobody reading
+/// standard error. Returns once the box is closed; at once, showing nothing, where there is no display.
+void ShowErrorBox(const std::string& title, const std::string& text);
+
+}  // namespace engine
