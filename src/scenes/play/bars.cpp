@@ -125,16 +125,15 @@ void AddTopBar(Node canvas, mainscript& level) {
 }
 
 void AddBottomBar(Node canvas) {
-  // It stays under the pots on a taller screen, and reaches down as far as it has to.
+  // As deep as the bottom of the screen that the canvas is laid out for, and no deeper: a taller screen
+  // shows the level's scene going on below it.
   constexpr float kTopEdge = -530;
-  constexpr float kPlank = 110;
-  constexpr float kPlankOverlap = 22;
-  constexpr int kPlanks = 6;
+  constexpr float kDepth = 120;
   const Node bar = kit::Group(canvas, "bar_bottom").FullWidth();
-  for (int plank = 0; plank < kPlanks; ++plank) {
-    const float y = kTopEdge - kPlank / 2 - static_cast<float>(plank) * (kPlank - kPlankOverlap);
-    kit::Picture(bar, "Plank", "field/bottom-bar", {{0, y}, {0, kPlank}}).FullWidth();
-  }
+  constexpr float kEdge = 36;
+  kit::Picture(bar, "Plank", "field/bottom-bar", {{0, kTopEdge - kDepth / 2}, {0, kDepth}}).FullWidth();
+  kit::Picture(bar, "Edge", "field/bottom-bar-edge", {{0, kTopEdge - kDepth - kEdge / 2}, {0, kEdge}})
+      .FullWidth();
   for (const Vec2 at : {Vec2{-308, -598}, Vec2{-172, -612}, Vec2{196, -586}, Vec2{288, -612}}) {
     kit::Picture(bar, "Paw", "field/paw-print", {.at = at}).Turned(at.x / 9);
   }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "game/field/ball.h"
 #include "game/field/creator_ball.h"
@@ -160,6 +161,27 @@ TEST(LevelCamera, FollowsUpLingersAndComesBackExactly) {
     player.Ready();
     EXPECT_EQ(level->Self()->Position(), Vec2{});
     EXPECT_EQ(player.Loaded()->Opacity(), 1);
+  }
+}
+
+TEST(LevelScreen, IsFilledByTheSceneBelowTheBoosterBarNotByWood) {
+  // The wood reaches the bottom of the screen that the level is laid out for, half-height 7, and no
+  // further: what a taller screen shows below it is the level's scene, which is drawn down to 8.75.
+  const auto lowestWood = [] {
+    float lowest = std::numeric_limits<float>::max();
+    for (const Node& part : Resolve("bar_bottom")->Children()) {
+      if (part->Name() == "Plank" || part->Name() == "Edge")
+        lowest = std::min(lowest, Rect::Around(part->Position(), part->Size() * part->Scale()).min.y);
+    }
+    return lowest;
+  };
+  const std::pair<Vec2, float> screens[]{{{720, 1280}, -7}, {{720, 1600}, -8.67f}, {{1080, 1350}, -7}};
+  for (const auto& [size, bottom] : screens) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    InLevel player(kOneShotWall, {.phone = {.size = size}});
+    EXPECT_NEAR(Camera::Main()->View().min.y, bottom, 0.01f);
+    EXPECT_LE(lowestWood(), -7);
+    EXPECT_GT(lowestWood(), -7.6f);
   }
 }
 
