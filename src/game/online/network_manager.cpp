@@ -25,12 +25,12 @@ void NetworkManager::OnSceneLoaded() {
   if (InMenuScene() || !services::Social().IsLoggedIn()) return;
   facebookUserID = services::Social().Token().user_id;
   if (AccountManager::instance->HasTriedToLogIn()) return SetIsLoggedIn(true);
-  const Action ready(this, &NetworkManager::OnSessionReady);
+  const Action ready(this, &NetworkManager::OnAccountReady);
   AccountManager::instance->Login({}, ready, ready);
 }
 
 // The map asked for the friends when it started, and found nobody logged in.
-void NetworkManager::OnSessionReady() {
+void NetworkManager::OnAccountReady() {
   if (isLoggedIn) return;
   SetIsLoggedIn(true);
   friendsManager->GetFriends();

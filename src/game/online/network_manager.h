@@ -47,7 +47,7 @@ class NetworkManager final : public Behaviour {
  private:
   void Wake() override;
   void OnSceneLoaded();
-  void OnSessionReady();
+  void OnAccountReady();
 
   NetworkDataManager data_;
   NetworkFriendsManager friends_;

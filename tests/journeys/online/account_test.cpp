@@ -159,7 +159,7 @@ TEST_F(Account, SaveOutlastsAFlakyBackendAndSavesOnceMoreForManyRequests) {
   EXPECT_EQ(Prefs().GetInt(MainStarsKey(33)), 3);
 }
 
-TEST_F(Account, AStoredLoginGivesOneSessionARunWhicheverRoadLeadsToTheMap) {
+TEST_F(Account, AStoredLoginLogsInOnceARunWhicheverRoadLeadsToTheMap) {
   Join("Ada", 9);
   Join("Bo", 12);
   for (const bool byTheExitVideo : {false, true}) {
