@@ -1,8 +1,10 @@
 #include "game/flyin/in_out_manager_new.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "game/common/flight.h"
 #include "game/common/keys.h"
 #include "game/common/sounds.h"
@@ -69,6 +71,19 @@ Node MakeIcon(const RewardBag& bag, const RewardKind& kind, Node parent) {
   return icon;
 }
 
+/// A new icon starts on what was bought, whose own label says the same, and at the counter the burst
+/// says it again: so its label comes in only over the last fifth of the way to the middle of the screen,
+/// when it is clear of the row, and goes as it leaves there.
+Task RevealLabel(Node icon, float seconds) {
+  const Node label = icon->FindChild("Text");
+  if (!label) co_return;
+  co_await Animate(seconds, Ease::kLinear, [label](float t) { label->SetOpacity(std::max(0.f, 5 * t - 4)); });
+}
+
+void HideLabel(Node icon) {
+  if (const Node label = icon->FindChild("Text")) label->SetOpacity(0);
+}
+
 void Launch(Node icon, const RewardBag& bag) {
   icon->SetLocalScale(PerCent(bag.startingScale));
   icon->SetLocalRotation(bag.rotation);
@@ -85,9 +100,10 @@ Task CurveMovement(Node icon, Flight flight) {
   return Fly(icon, flight);
 }
 
+/// Ends early when the animation is destroyed.
 Task WaitForAnimation(Ref<Animator> animation) {
   do co_await NextFrame{};
-  while (animation->IsPlaying());
+  while (animation && animation->IsPlaying());
 }
 
 }  // namespace
@@ -118,9 +134,12 @@ Task InOutManagerNew::MainInoutFunction(RewardBag bag) {
       const Node icon = holder->Children().at(0);
       icon->SetParent(Self());
       co_await FlyToCounter(bag, &kind, icon);
+    } else if (bag.movedObject || holder) {
+      co_await FlyToCounter(bag, &kind, bag.movedObject);
     } else {
-      co_await FlyToCounter(bag, &kind,
-                            bag.movedObject || holder ? bag.movedObject : MakeIcon(bag, kind, Self()));
+      const Node icon = MakeIcon(bag, kind, Self());
+      if (bag.scaleTime > 0) Run(RevealLabel(icon, bag.scaleTime));
+      co_await FlyToCounter(bag, &kind, icon);
     }
   }
   if (--runs_ > 0) co_return;
@@ -140,6 +159,7 @@ Task InOutManagerNew::FlyToCounter(RewardBag bag, const RewardKind* kind, Node i
   const Node counter = ShowCounter(bag, *kind);
   if (grows || barEnters) co_await Seconds{grows ? kRestSeconds : kBarEntrySeconds};
   const bool staysLarge = kind->IsBooster() || (bag.targetPosition && !grows);
+  HideLabel(icon);
   co_await CurveMovement(icon, {.target = counter,
                                 .seconds = bag.positionTime,
                                 .scale = PerCent(staysLarge ? kBottomScale : kTopScale),
@@ -153,7 +173,7 @@ Task InOutManagerNew::FlyToCounter(RewardBag bag, const RewardKind* kind, Node i
   }
   PlaySound(kind->IsBooster() ? sfx::extraBall : sfx::coin);
   Instantiate("Prefabs/Glitter", {.position = counter->Position(), .parent = Self()});
-  if (!kind->IsBooster()) co_await Burst(counter, kind->IsTime() ? DurationClock(amount) : PlusLabel(amount));
+  if (!kind->IsBooster()) co_await Burst(counter, amount, kind->IsTime());
 }
 
 Node InOutManagerNew::ShowCounter(const RewardBag& bag, const RewardKind& kind) {
@@ -170,12 +190,19 @@ Node InOutManagerNew::ShowCounter(const RewardBag& bag, const RewardKind& kind) 
   return this->*kind.onBar;
 }
 
-Task InOutManagerNew::Burst(Node counter, std::string label) {
+Task InOutManagerNew::Burst(Node counter, int amount, bool isTime) {
+  std::erase_if(bursts_, [](const ShownBurst& shown) { return !shown.burst; });
+  if (const auto shown = std::ranges::find(bursts_, counter, &ShownBurst::counter); shown != bursts_.end()) {
+    amount += shown->amount;
+    shown->burst->Destroy();
+    bursts_.erase(shown);
+  }
   const Node burst =
       Instantiate("Prefabs/RewardAnimation", {.position = counter->Parent()->Position(), .parent = Self()});
-  WriteLabel(burst, "Text", std::move(label));
+  WriteLabel(burst, "Text", isTime ? DurationClock(amount) : PlusLabel(amount));
+  bursts_.push_back({counter, burst, amount});
   co_await WaitForAnimation(burst->Get<Animator>());
-  burst->Destroy();
+  if (burst) burst->Destroy();
 }
 
 }  // namespace glimtor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/common/common.h"
 
 namespace glimtor {
@@ -72,10 +74,17 @@ class InOutManagerNew final : public Behaviour {
   Task FlyPortions(RewardBag bag, int portions, Vec2 firstStart);
   Task FlyToCounter(RewardBag bag, const RewardKind* kind, Node icon);
   Node ShowCounter(const RewardBag& bag, const RewardKind& kind);
-  Task Burst(Node counter, std::string label);
+  /// Shows what landed on the counter; with one already there, the two are shown as one sum.
+  Task Burst(Node counter, int amount, bool isTime);
 
   /// The runs share the bars, which the last of them hides.
   int runs_ = 0;
+  struct ShownBurst {
+    Node counter;
+    Node burst;
+    int amount = 0;
+  };
+  std::vector<ShownBurst> bursts_;
 };
 
 }  // namespace glimtor

@@ -14,7 +14,9 @@ namespace glimtor {
 namespace {
 
 constexpr float kOpeningPause = 0.5f;
-constexpr float kPortionGap = 0.2f;
+/// A portion reaches the middle of the screen in 0.5 s and rests there 0.5 s: the next one comes as it
+/// leaves, so that the two are never drawn over each other.
+constexpr float kPortionGap = 1.0f;
 constexpr int kMinutesPerHour = 60;
 constexpr float kGiftScale = 200;
 

@@ -145,7 +145,8 @@ TEST(FiveBalls, UsesTheStockAndThenSellsOneForTwentyFive) {
 }
 
 TEST(FiveBalls, ShopHasItsHeadingInThePlayersLanguage) {
-  for (const auto& [locale, heading] : {std::pair{"ko_KR", "+3 버블"}, std::pair{"ja_JP", "+3 ボール"}}) {
+  for (const auto& [locale, heading] :
+       {std::pair{"ko_KR", "+3 버블"}, std::pair{"ja_JP", "+3 ボール"}, std::pair{"fr_FR", "+3 BULLES"}}) {
     InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 3, .phone = {.locale = locale}});
     player.ShootAtAngle(90);
     player.Press("Canvas/5BallsBoost");

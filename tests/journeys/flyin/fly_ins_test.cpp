@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "game/flyin/in_out_manager.h"
 #include "game/flyin/in_out_manager_new.h"
 #include "game/flyin/screen_centre.h"
@@ -45,6 +46,52 @@ TEST_F(FlyIns, CoinsArrivePortionByPortion) {
   EXPECT_EQ(Holdings(), (Goods{.coins = 597, .unlimitedSeconds = 3 * 3600, .colorBalls = 3, .fireBalls = 4}));
   EXPECT_EQ(Owed(), Goods{});
   EXPECT_FALSE(player.Sees("CounterBar") || player.Sees("BoosterBar"));
+}
+
+/// The labels that the fly-ins draw just now, as far as they can be seen.
+std::vector<std::pair<std::string, Rect>> FlyingLabels() {
+  const auto opacity = [](Node object) {
+    float seen = 1;
+    for (; object; object = object->Parent()) seen *= object->Opacity();
+    return seen;
+  };
+  std::vector<std::pair<std::string, Rect>> labels;
+  for (const Ref<Text>& text : InOutManagerNew::instance->Self()->AllInChildren<Text>()) {
+    const Node object = text->Self();
+    if (object->IsShown() && !text->Value().empty() && opacity(object) > 0.25f)
+      labels.emplace_back(text->Value(), Rect::Around(object->Position(), object->Size() * object->Scale()));
+  }
+  return labels;
+}
+
+TEST_F(FlyIns, NoFlyingLabelIsDrawnOverAnotherOrOverTheRowItCameFrom) {
+  for (const char* pack : {"XL", "XXL", "huge"}) {
+    SCOPED_TRACE(pack);
+    player.Press("Canvas/Gems/AddGems");
+    const Node row = Resolve(fmt::format("{}/Buy", pack))->Parent();
+    player.Press(fmt::format("{}/Buy", pack));
+    player.Press("System/Store/Confirm");
+    std::vector<Rect> rowLabels;
+    for (const Ref<Text>& text : row->AllInChildren<Text>()) {
+      if (text->Self()->IsShown())
+        rowLabels.push_back(
+            Rect::Around(text->Self()->Position(), text->Self()->Size() * text->Self()->Scale()));
+    }
+    int framesWithLabels = 0;
+    player.Await("the fly-in's end", [&] {
+      const auto labels = FlyingLabels();
+      framesWithLabels += labels.empty() ? 0 : 1;
+      for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+          EXPECT_FALSE(labels[i].second.Overlaps(labels[j].second))
+              << labels[i].first << " " << labels[j].first;
+        for (const Rect& own : rowLabels)
+          EXPECT_FALSE(own.Overlaps(labels[i].second) && row->IsShown()) << labels[i].first;
+      }
+      return !player.Sees("GemsShop") && labels.empty() && Owed() == Goods{};
+    });
+    EXPECT_GT(framesWithLabels, 30);
+  }
 }
 
 TEST_F(FlyIns, AKillAtAnyPointLeavesTheTotalsRight) {
