@@ -87,10 +87,11 @@ refused() {
     box=$(message_box)
     if [[ -n $box ]]; then
       shown=yes
-      xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+      timeout 5 xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
     fi
     sleep 0.1
   done
+  if kill -0 "$pid" 2>/dev/null; then fail "still running after 30 s: $*"; fi
   wait "$pid" || status=$?
   pid=
   ((status > 0 && status < 124)) || fail "exit status $status from: $*"

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <climits>
+
 namespace engine {
 namespace {
 
@@ -47,7 +50,10 @@ Statement::Type Statement::TypeOf(int column) const {
   }
 }
 
-int Statement::Int(int column) const { return sqlite3_column_int(statement_.get(), column); }
+// SQLite would keep the low 32 bits, so that a stored 2^32 + 5 read as 5.
+int Statement::Int(int column) const {
+  return static_cast<int>(std::clamp<std::int64_t>(Int64(column), INT_MIN, INT_MAX));
+}
 std::int64_t Statement::Int64(int column) const { return sqlite3_column_int64(statement_.get(), column); }
 double Statement::Real(int column) const { return sqlite3_column_double(statement_.get(), column); }
 

@@ -47,6 +47,7 @@ class Statement {
   // Columns count from 0.
   Type TypeOf(int column) const;
   bool IsNull(int column) const { return TypeOf(column) == Type::kNull; }
+  /// Stops at the ends of `int`, where the stored value is wider.
   int Int(int column) const;
   std::int64_t Int64(int column) const;
   double Real(int column) const;

@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <climits>
 #include <cmath>
 #include <filesystem>
 
@@ -25,8 +23,7 @@ constexpr const char* kEmptyTables = R"(
 PreferenceValue ValueIn(const Statement& row, int column) {
   switch (row.TypeOf(column)) {
     case Statement::Type::kInteger:
-      // Read whole and stopped at the ends of `int`, since a value cut to 32 bits would land anywhere.
-      return static_cast<int>(std::clamp<std::int64_t>(row.Int64(column), INT_MIN, INT_MAX));
+      return row.Int(column);
     case Statement::Type::kReal:
       return static_cast<float>(row.Real(column));
     case Statement::Type::kText:

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <thread>
+#include <utility>
 
 #include "engine/support/scratch_folder.h"
 
@@ -27,6 +29,18 @@ TEST(Database, ATransactionThatFailsLeavesNothing) {
   };
   EXPECT_THROW(insert_twice(), DatabaseError);
   EXPECT_EQ(Count(database), 0);
+}
+
+TEST(Database, IntegersWiderThanAnIntStopAtItsEnds) {
+  ScratchFolder folder;
+  Database database(folder / "test.db");
+  const std::pair<std::int64_t, int> cases[] = {
+      {(std::int64_t{1} << 32) + 5000, INT_MAX}, {-(std::int64_t{1} << 32) - 5, INT_MIN}, {-7, -7}};
+  for (const auto& [stored, read] : cases) {
+    Statement row = database.Query("SELECT ?", stored);
+    ASSERT_TRUE(row.Next());
+    EXPECT_EQ(row.Int(0), read) << stored;
+  }
 }
 
 TEST(Database, WritersThatStartTogetherTakeTurns) {
