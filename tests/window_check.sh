@@ -61,8 +61,9 @@ launch_unsized() {
   kill -TERM "$pid"
   wait "$pid" || fail "exit status $? after SIGTERM"
   pid=
-  sed -n '/window: open/q; p' "$work/output" | grep -q "art: reading menu's art ahead" ||
-    fail "the start screen's art was not read ahead"
+  # For the window's size in whole pixels, or the art read may not be the art drawn.
+  sed -n '/window: open/q; p' "$work/output" | grep -Eq "art: reading menu's art ahead for [0-9]+x[0-9]+$" ||
+    fail "the start screen's art was not read ahead for the window's size"
 }
 
 # The ids of the windows with the game's title: its own, and its message boxes.

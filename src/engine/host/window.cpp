@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <csignal>
 
 #include "engine/core/log.h"
@@ -55,7 +56,8 @@ Vec2 SizeForDisplay() {
   SDL_Rect usable{0, 0, 1920, 1080};
   SDL_GetDisplayUsableBounds(0, &usable);
   const float height = std::min<float>(usable.h, usable.w / kPortrait) * kShareOfDisplay;
-  return {height * kPortrait, height};
+  // In whole pixels, as the window opens, so that the art read ahead for this size is the art it draws.
+  return {std::floor(height * kPortrait), std::floor(height)};
 }
 
 }  // namespace
