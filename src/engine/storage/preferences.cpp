@@ -71,8 +71,6 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
   return value ? *value : fallback;
 }
 
-bool Preferences::WasSaveLost() const { return state_->save_lost; }
-
 float Preferences::GetFloat(std::string_view key, float fallback) const {
   const float* value = state_->Find<float>(key);
   return value ? *value : fallback;
@@ -97,6 +95,8 @@ std::vector<std::string> Preferences::Keys() const {
   std::ranges::sort(keys);
   return keys;
 }
+
+bool Preferences::WasSaveLost() const { return state_->save_lost; }
 
 void Preferences::SetInt(std::string_view key, int value) { state_->Set<int>(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { state_->Set<float>(key, value); }

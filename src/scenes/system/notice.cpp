@@ -13,6 +13,9 @@ namespace {
 constexpr float kToastSeconds = 2;
 constexpr float kBannerSeconds = 5;
 constexpr float kFadeSeconds = 0.15f;
+/// A long notice stays until it can have been read, at a slow reader's pace; a byte of UTF-8 stands in for
+/// a letter, so that a character of Chinese counts as the few letters that it says.
+constexpr float kBytesReadPerSecond = 15;
 
 /// Lifts the notice above the sheets, and lays a plate under its text.
 void AddPlate(Node notice, std::string_view sprite, kit::PictureOptions plate) {
@@ -59,8 +62,9 @@ Task Notice::SayAll() {
   for (; !queue_.empty(); queue_.pop_front()) {
     Self()->Get<Text>()->SetText(queue_.front().text);
     if (title_) title_->SetText(queue_.front().title);
-    for (float shown = 0; shown < seconds_; shown += Clock().UnscaledDelta()) {
-      Self()->SetOpacity(std::min({1.f, shown / kFadeSeconds, (seconds_ - shown) / kFadeSeconds}));
+    const float seconds = std::max(seconds_, queue_.front().text.size() / kBytesReadPerSecond);
+    for (float shown = 0; shown < seconds; shown += Clock().UnscaledDelta()) {
+      Self()->SetOpacity(std::min({1.f, shown / kFadeSeconds, (seconds - shown) / kFadeSeconds}));
       co_await NextFrame{};
     }
   }
