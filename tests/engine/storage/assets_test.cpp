@@ -19,11 +19,11 @@ TEST(TextResources, TheOverlayComesFirstAndNothingOutsideIsFound) {
   folder.Put("overlay/Levels/7.txt", "\xEF\xBB\xBFmine");
   folder.Put("secret.txt", "secret");
   const TextResources resources(folder / "assets", folder / "overlay");
-  EXPECT_EQ(resources.Load("Levels/7"), "mine");
-  EXPECT_EQ(resources.Load("Levels/8"), "shipped 8");
-  EXPECT_EQ(resources.Load("dates"), "dates");
-  EXPECT_FALSE(resources.Load("Levels/9"));
-  EXPECT_FALSE(resources.Load("../secret"));
+  EXPECT_EQ(resources.Load("Levels/7", kAnyTestFile), "mine");
+  EXPECT_EQ(resources.Load("Levels/8", kAnyTestFile), "shipped 8");
+  EXPECT_EQ(resources.Load("dates", kAnyTestFile), "dates");
+  EXPECT_FALSE(resources.Load("Levels/9", kAnyTestFile));
+  EXPECT_FALSE(resources.Load("../secret", kAnyTestFile));
 }
 
 TEST(PhraseBook, TranslatesAndFallsBackToTheKey) {

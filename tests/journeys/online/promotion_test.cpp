@@ -29,7 +29,7 @@ std::string Listing(const std::vector<std::string>& urls) {
 }
 
 TEST_F(Promotion, BadVideosAreSkippedAndTheStoreLinkIsThatOfTheOneShowing) {
-  const std::string video = Serving(*AppFiles(TestData("")).Read("red_green_blue.mp4"));
+  const std::string video = Serving(*AppFiles(TestData("")).Read("red_green_blue.mp4", kAnyTestFile));
   LoopbackServer broken(Serving("no video")), first(video), second(video);
   Player player;
   player.HasWonLevels(32);
@@ -101,7 +101,7 @@ TEST_F(Promotion, PauseShowsOnePosterWhileThereIsNoVideo) {
 }
 
 TEST_F(Promotion, VideoComesAndGoesWithThePauseWindow) {
-  LoopbackServer server(Serving(*AppFiles(TestData("")).Read("red_green_blue.mp4")));
+  LoopbackServer server(Serving(*AppFiles(TestData("")).Read("red_green_blue.mp4", kAnyTestFile)));
   InLevel player({"3 3 1"});
   player.Service({"config", "crossPromo", Listing({server.Url()})});
   player.Relaunch("game");
