@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "drive/bot/bot.h"
 #include "engine/media/loopback_server.h"
 #include "engine/storage/app_files.h"
@@ -57,6 +59,23 @@ TEST_F(Promotion, BadVideosAreSkippedAndTheStoreLinkIsThatOfTheOneShowing) {
   promo::CheckVersion();
   EXPECT_FALSE(Files().Exists("movie3.mp4"));
   EXPECT_THAT(promo::MatchSlots({{second.Url(), ""}}), ElementsAre(0));
+}
+
+TEST_F(Promotion, AVideoThatIsNoLongerAPlainFileIsPassedOverWithoutWaiting) {
+  LoopbackServer server(Serving(*AppFiles(TestData("")).Read("red_green_blue.mp4", kAnyTestFile)));
+  Player player;
+  player.HasWonLevels(32);
+  player.Service({"config", "crossPromo", Listing({server.Url()})});
+  player.Start("map");
+  ArriveOnMap(player);
+  ASSERT_TRUE(promo::IsLoaded(0));
+  const std::string video = *Files().FullPath("movie0.mp4");
+  std::filesystem::remove(video);
+  ASSERT_EQ(mkfifo(video.c_str(), 0600), 0);
+  player.Relaunch("map");
+  ArriveOnMap(player);
+  EXPECT_THAT(CrossPromoManager::Instance->playList, IsEmpty());
+  EXPECT_FALSE(player.Sees("Cross2"));
 }
 
 TEST_F(Promotion, MalformedListsGiveNothing) {
