@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/core/startup_error.h"
 #include "engine/storage/phrase_book.h"
@@ -79,6 +80,12 @@ TEST(Settings, AFileThatIsMalformedOrMissingStopsTheLaunch) {
   const std::string deep = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
   EXPECT_THROW(Settings(assets.Path(), assets.Put("mine.json", deep)), StartupError);
   EXPECT_THROW(Settings(assets.Path(), assets / "absent.json"), StartupError);
+  ASSERT_EQ(mkfifo((assets / "pipe.json").c_str(), 0600), 0);
+  EXPECT_THAT([&] { Settings(assets.Path(), assets / "pipe.json"); },
+              testing::ThrowsMessage<StartupError>(testing::HasSubstr("not a plain file")));
+  std::filesystem::resize_file(assets.Put("huge.json", ""), std::uintmax_t{8} << 30);
+  EXPECT_THAT([&] { Settings(assets.Path(), assets / "huge.json"); },
+              testing::ThrowsMessage<StartupError>(testing::HasSubstr("too large")));
 }
 
 }  // namespace
