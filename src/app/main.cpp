@@ -7,6 +7,7 @@
 
 #include "engine/core/startup_error.h"
 #include "engine/host/error_box.h"
+#include "engine/host/quit_signals.h"
 #include "engine/host/screen_size.h"
 #include "engine/host/window.h"
 #include "engine/host/window_loop.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
   CLI::App app{"Aim, shoot and pop the bubbles. The mouse is the finger, and Escape goes back.", "glimtor"};
   Options options;
   Declare(app, options);
+  // Before the launch, so that a signal while it loads is answered by its first frame.
+  engine::CatchQuitSignals();
   try {
     app.parse(argc, argv);
     Play(options);

@@ -13,12 +13,14 @@
 #include "engine/core/per_launch.h"
 #include "engine/core/random.h"
 #include "engine/host/input.h"
+#include "engine/host/quit_signals.h"
 #include "engine/media/web.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
 #include "engine/render/text/layout.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/storage/app_files.h"
 #include "engine/storage/asset_folder.h"
@@ -121,6 +123,8 @@ void Engine::Frame(float seconds, const std::function<void()>& draw) {
     Audio().UseBackend(OpenAudioDevice());
   }
   Clock().Advance(std::min(seconds, kLongestFrame));
+  // Whichever loop runs the frames, a signal ends the game as closing its window does.
+  if (IsQuitSignalled()) QuitApp();
 
   TakeInput();
   Net().Poll();

@@ -50,6 +50,7 @@ class Player : private ScratchFolder, public Driver {
   int Coins() const { return Prefs().GetInt(key::kGems); }
   /// Where the preferences and the other files of this phone are kept.
   const std::string& DataFolder() const { return data_; }
+  const std::string& OverlayFolder() const { return overlay_; }
   /// Of the events since the last call, as "service/name".
   std::vector<std::string> TakeEventNames();
 

@@ -3,6 +3,7 @@
 
 #include "drive/commands.h"
 #include "engine/core/text.h"
+#include "engine/host/quit_signals.h"
 #include "engine/host/screen_size.h"
 
 namespace glimtor {
@@ -10,7 +11,8 @@ namespace {
 
 void Play(const DriverOptions& options) {
   Driver driver(options);
-  for (std::string line; std::getline(std::cin, line);) {
+  // A signal interrupts the wait for a line, which then reads as the end of the input: a quit.
+  for (std::string line; !engine::IsQuitSignalled() && std::getline(std::cin, line);) {
     if (Trim(line).empty()) continue;
     const Answer answer = Execute(driver, line);
     std::cout << answer.json << std::endl;
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
   app.add_option("--size", size, "The screen, in pixels");
   app.add_option("--overlay", options.overlay, "Text resources are looked for here first");
   app.add_option("--settings", options.settings, "Values laid over the game's settings");
+  engine::CatchQuitSignals();
   try {
     app.parse(argc, argv);
     options.size = engine::ParseScreenSize(size);

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "soak/file_runs.h"
 #include "soak/kill_runs.h"
 #include "soak/monkey_runs.h"
 
@@ -22,8 +23,12 @@ int main(int argc, char** argv) try {
   kill->add_option("--kills", kills.kills, "How many in all")->check(CLI::PositiveNumber);
   kill->add_option("--seed", kills.firstSeed, "The seed of the first player")->check(CLI::NonNegativeNumber);
 
+  app.add_subcommand("traps",
+                     "Put pipes, folders, huge files and stored values out of range where the game reads");
+
   CLI11_PARSE(app, argc, argv);
-  return (*monkey ? RunMonkeys(monkeys) : RunKills(kills)) ? EXIT_SUCCESS : EXIT_FAILURE;
+  const bool held = *monkey ? RunMonkeys(monkeys) : *kill ? RunKills(kills) : RunFileTraps();
+  return held ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());
   return EXIT_FAILURE;

@@ -5,6 +5,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <deque>
+#include <filesystem>
 #include <mutex>
 
 namespace engine {
@@ -24,15 +25,25 @@ struct OpenLog {
 std::mutex logs_mutex;
 std::vector<std::unique_ptr<OpenLog>> open_logs;
 
+void AddFile(spdlog::logger& logger, const std::string& file) {
+  // Opening a pipe to write waits for a reader, which could be for ever.
+  std::error_code unknown;
+  const auto status = std::filesystem::status(file, unknown);
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    return logger.warn("No log file: {} is not a plain file", file);
+  }
+  try {
+    logger.sinks().push_back(
+        std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kLargestFile, kOlderFiles));
+  } catch (const spdlog::spdlog_ex& error) {
+    logger.warn("No log file: {}", error.what());
+  }
+}
+
 std::unique_ptr<spdlog::logger> MakeLogger(const std::string& folder, bool verbose) {
   auto logger = std::make_unique<spdlog::logger>("glimtor");
   if (verbose) logger->sinks().push_back(std::make_shared<spdlog::sinks::stderr_sink_st>());
-  try {
-    logger->sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_st>(
-        folder + "/glimtor.log", kLargestFile, kOlderFiles));
-  } catch (const spdlog::spdlog_ex& error) {
-    logger->warn("No log file: {}", error.what());
-  }
+  AddFile(*logger, folder + "/glimtor.log");
   logger->set_pattern("%Y-%m-%d %T.%e %L %v");
   logger->flush_on(spdlog::level::info);
   // A log that cannot be written has nowhere to say so.

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <csignal>
 
 #include "engine/core/log.h"
 #include "engine/core/startup_error.h"
+#include "engine/host/quit_signals.h"
 #include "engine/host/window_surface.h"
 #include "engine/render/backend/sdl_backend.h"
 
@@ -23,8 +23,6 @@ constexpr float kShareOfDisplay = 0.88f;
 constexpr int kLeastWidth = 180;
 constexpr int kLeastHeight = 320;
 constexpr int kMinimisedNapMs = 250;
-
-volatile std::sig_atomic_t quitSignalled = 0;
 
 bool IsSet(const char* variable) {
   const char* value = SDL_getenv(variable);
@@ -73,7 +71,6 @@ Window::Video::Video() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw StartupError(fmt::format("The display cannot be opened: {}.", SDL_GetError()));
   }
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -146,7 +143,8 @@ std::vector<WindowEvent> Window::TakeEvents() {
   if (minimised_) SDL_WaitEventTimeout(nullptr, kMinimisedNapMs);
   std::vector<WindowEvent> events;
   for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, events);
-  if (quitSignalled) events.push_back({Kind::kQuit});
+  // Also while minimised, when no frame runs.
+  if (IsQuitSignalled()) events.push_back({Kind::kQuit});
   return events;
 }
 

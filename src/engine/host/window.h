@@ -27,7 +27,7 @@ struct WindowEvent {
 };
 
 /// The desktop window. The left mouse button and the first finger are both the one touch; SIGINT and
-/// SIGTERM arrive as `kQuit`. There is at most one at a time.
+/// SIGTERM, once `CatchQuitSignals` has been called, arrive as `kQuit`. There is at most one at a time.
 class Window {
  public:
   /// A `size` of zero picks a portrait shape that suits the display; `sized` learns the size before the

@@ -17,8 +17,10 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kMostIconBytes = std::size_t{4} << 20;
+
 void SetIcon(Window& window) {
-  const auto icon = DecodeImage(ReadFile(FindAssetFolder() + "/art/icon.png").value_or(""));
+  const auto icon = DecodeImage(ReadFile(FindAssetFolder() + "/art/icon.png", kMostIconBytes).value_or(""));
   if (icon) window.SetIcon(*icon);
 }
 

@@ -6,6 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/media/ffmpeg.h"
+#include "engine/media/web.h"
+#include "engine/storage/file_io.h"
 
 namespace engine {
 namespace {
@@ -16,6 +18,8 @@ constexpr double kUsualFrameSeconds = 1.0 / 30;
 constexpr int kMostFramesSkipped = 120;
 /// The scaler writes whole vectors, so it can run this far past the last pixel.
 constexpr std::size_t kScalerOverrun = 128;
+/// No download is larger, so a larger file is none that the game fetched.
+const std::size_t kMostVideoBytes = WebLimits{}.most_bytes;
 
 void Require(bool condition, const char* complaint) {
   if (!condition) throw std::runtime_error(complaint);
@@ -35,12 +39,16 @@ struct VideoDecoder::State {
   }
 
   void OpenFile(const std::string& path) {
+    // FFmpeg is handed the file that was checked, by its descriptor, and not whatever the path names by then.
+    const FileDescriptor checked = OpenToRead(path, kMostVideoBytes);
+    Require(static_cast<bool>(checked), "it is no plain file of a video's size");
     av.av_log_set_level(AV_LOG_QUIET);
     // Playlists and other formats that name further files are left out.
     AVDictionary* options = nullptr;
     av.av_dict_set(&options, "protocol_whitelist", "file", 0);
     av.av_dict_set(&options, "format_whitelist", "mov,matroska", 0);
-    const int result = av.avformat_open_input(&file, ("file:" + path).c_str(), nullptr, &options);
+    const std::string url = fmt::format("file:/proc/self/fd/{}", checked.Get());
+    const int result = av.avformat_open_input(&file, url.c_str(), nullptr, &options);
     av.av_dict_free(&options);
     Require(result >= 0, "it is no MP4 or WebM file");
   }

@@ -19,10 +19,20 @@ void Component::Remove() {
 }
 
 void Component::Refresh() {
+  if (removed_) return;
   if (!awake_) {
     if (!object_->IsShown()) return;
     awake_ = true;
-    Guarded([this] { Wake(); });
+    bool woke = false;
+    Guarded([this, &woke] {
+      Wake();
+      woke = true;
+    });
+    // What a wake that faulted left half-made is never called on: the scene goes on without it.
+    if (!woke) {
+      awake_ = false;
+      return Remove();
+    }
   }
   const bool live = enabled_ && object_->IsShown();
   if (live == live_) return;

@@ -29,7 +29,8 @@ class Component : public Tracked {
   virtual const Visual* AsVisual() const { return nullptr; }
 
  protected:
-  /// Once, when the object is first shown, even if this component is disabled.
+  /// Once, when the object is first shown, even if this component is disabled. A component whose wake
+  /// faults is removed unseen: nothing else of it is called, `OnDestroy` neither.
   virtual void Wake() {}
   virtual void OnEnable() {}
   virtual void OnDisable() {}

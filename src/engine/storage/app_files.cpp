@@ -49,9 +49,9 @@ bool AppFiles::Exists(std::string_view path) const {
   return full && fs::exists(*full, error);
 }
 
-std::optional<std::string> AppFiles::Read(std::string_view path) const {
+std::optional<std::string> AppFiles::Read(std::string_view path, std::size_t most_bytes) const {
   const auto full = FullPath(path);
-  return full ? ReadFile(*full) : std::nullopt;
+  return full ? ReadFile(*full, most_bytes) : std::nullopt;
 }
 
 bool AppFiles::Write(std::string_view path, std::string_view content) const {

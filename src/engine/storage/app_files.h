@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,8 @@ class AppFiles {
   std::optional<std::string> FullPath(std::string_view path) const;
 
   bool Exists(std::string_view path) const;
-  std::optional<std::string> Read(std::string_view path) const;
+  /// Only a plain file of at most `most_bytes`; anything else is logged and reads as missing.
+  std::optional<std::string> Read(std::string_view path, std::size_t most_bytes) const;
 
   /// Replaces the file whole or not at all, creating the folders above it.
   bool Write(std::string_view path, std::string_view content) const;

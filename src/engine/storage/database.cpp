@@ -1,6 +1,10 @@
 #include "engine/storage/database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <algorithm>
 #include <climits>
@@ -10,9 +14,21 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
 constexpr int kRetryPauseMs = 10;
+constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
 
 void CheckResult(sqlite3* connection, int code) {
   if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errmsg(connection));
+}
+
+/// SQLite would wait for good on a pipe and refuse a folder, neither of which it could ever use.
+void RequirePlainFiles(const std::string& path) {
+  for (const char* suffix : kCompanions) {
+    struct stat status{};
+    const std::string file = path + suffix;
+    if (stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+      throw DatabaseError(SQLITE_NOTADB, fmt::format("{} is not a plain file", file));
+    }
+  }
 }
 
 }  // namespace
@@ -85,6 +101,7 @@ void Statement::Check(int code) const { CheckResult(sqlite3_db_handle(statement_
 void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
 
 Database::Database(const std::string& path, Sharing sharing) {
+  RequirePlainFiles(path);
   sqlite3* connection = nullptr;
   const int code =
       sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -93,6 +110,19 @@ Database::Database(const std::string& path, Sharing sharing) {
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
   if (sharing == Sharing::kExclusive) Execute("PRAGMA locking_mode = EXCLUSIVE");
   EnterWalMode();
+}
+
+void Database::SetAside(const std::string& path) {
+  namespace fs = std::filesystem;
+  for (const char* suffix : kCompanions) {
+    const std::string from = path + suffix;
+    const std::string to = path + ".damaged" + suffix;
+    std::error_code error;
+    fs::rename(from, to, error);
+    // A file is renamed over the damage set aside before it, but a folder is not, nor is anything over one.
+    if (error && fs::exists(fs::symlink_status(from, error)) && fs::remove(to, error))
+      fs::rename(from, to, error);
+  }
 }
 
 void Database::EnterWalMode() {

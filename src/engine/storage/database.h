@@ -78,8 +78,13 @@ class Database {
   /// An exclusive file needs no shared-memory file beside it, so it can still be read on a full disk.
   enum class Sharing { kShared, kExclusive };
 
-  /// Opens or creates the file. Its folder must exist.
+  /// Opens or creates the file. Its folder must exist. Anything but a plain file in the place of the file or
+  /// of its journals is damage.
   explicit Database(const std::string& path, Sharing sharing = Sharing::kShared);
+
+  /// Moves a damaged file and its journals out of the way, to the same names with ".damaged" inserted,
+  /// so that the file can be made afresh.
+  static void SetAside(const std::string& path);
 
   /// Runs statements that take no values, such as a schema.
   void Execute(const char* script);

@@ -2,15 +2,19 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <tuple>
 
+#include "engine/core/log.h"
 #include "engine/core/startup_error.h"
 
 namespace engine {
@@ -25,20 +29,63 @@ bool WriteAll(const FileDescriptor& file, std::string_view content) {
   return true;
 }
 
+/// Why the file must stay unread, or nothing when it may be read.
+std::optional<std::string> Refusal(const struct stat& status, std::size_t most_bytes) {
+  if (S_ISDIR(status.st_mode)) {
+    errno = EISDIR;
+    return "it is a folder";
+  }
+  if (!S_ISREG(status.st_mode)) {
+    errno = EINVAL;
+    return "it is not a plain file";
+  }
+  if (static_cast<std::uintmax_t>(status.st_size) > most_bytes) {
+    errno = EFBIG;
+    return fmt::format("it is larger than {} bytes", most_bytes);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 FileDescriptor::~FileDescriptor() {
   if (descriptor_ >= 0) close(descriptor_);
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
-  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+FileDescriptor OpenToRead(const std::string& path, std::size_t most_bytes) {
+  // Without O_NONBLOCK, opening a pipe waits for a writer.
+  FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file) {
+    if (errno != ENOENT && errno != ENOTDIR) LogWarning("Cannot read {}: {}", path, std::strerror(errno));
+    return file;
+  }
+  struct stat status{};
+  if (fstat(file.Get(), &status) != 0) {
+    LogWarning("Cannot read {}: {}", path, std::strerror(errno));
+    return FileDescriptor(-1);
+  }
+  if (const std::optional<std::string> refusal = Refusal(status, most_bytes)) {
+    const int reason = errno;
+    LogWarning("{} is left unread: {}", path, *refusal);
+    errno = reason;
+    return FileDescriptor(-1);
+  }
+  return file;
+}
+
+std::optional<std::string> ReadFile(const std::string& path, std::size_t most_bytes) {
+  const FileDescriptor file = OpenToRead(path, most_bytes);
   if (!file) return std::nullopt;
   std::string content;
   std::array<char, 16384> block;
   while (const ssize_t count = read(file.Get(), block.data(), block.size())) {
     if (count < 0 && errno != EINTR) return std::nullopt;
     if (count > 0) content.append(block.data(), count);
+    if (content.size() > most_bytes) {
+      LogWarning("{} is left unread: it grew past {} bytes", path, most_bytes);
+      errno = EFBIG;
+      return std::nullopt;
+    }
   }
   return content;
 }
@@ -55,8 +102,14 @@ bool ReplaceFile(const std::string& path, std::string_view content) {
 }
 
 bool AppendToFile(const std::string& path, std::string_view content) {
-  const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
-  if (!file) return false;
+  // A pipe would wait for a reader, and a device is nothing to add to.
+  const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0600));
+  struct stat status{};
+  if (!file || fstat(file.Get(), &status) != 0) return false;
+  if (!S_ISREG(status.st_mode)) {
+    errno = EINVAL;
+    return false;
+  }
   const off_t old_size = lseek(file.Get(), 0, SEEK_END);
   if (WriteAll(file, content)) return true;
   std::ignore = ftruncate(file.Get(), old_size);

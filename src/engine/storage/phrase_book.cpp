@@ -11,6 +11,9 @@
 namespace engine {
 namespace {
 
+/// Each language's catalogue takes some 25 KB.
+constexpr std::size_t kMostPhraseBytes = std::size_t{4} << 20;
+
 /// A catalogue as msgfmt writes it. libintl is of no use here: it takes the language from the process's
 /// locale, which must be installed on the machine.
 class MoFile {
@@ -86,7 +89,7 @@ void PhraseBook::Load(const SpokenLanguage& language) {
   table_ = std::make_unique<Table>();
   const std::string path = fmt::format("{}/{}.mo", folder_, language.code);
   try {
-    if (const auto bytes = ReadFile(path)) table_->phrases = MoFile(*bytes).Phrases();
+    if (const auto bytes = ReadFile(path, kMostPhraseBytes)) table_->phrases = MoFile(*bytes).Phrases();
   } catch (const std::out_of_range& error) {
     LogError("Cannot read the phrases in {}: {}", path, error.what());
   }

@@ -42,8 +42,11 @@ bool PassesCheck(Database& database) {
 }  // namespace
 
 PreferenceSnapshot PreferenceFile::Load() {
-  std::error_code absent;
-  if (std::filesystem::file_size(path_, absent) == 0 || absent) return {};
+  namespace fs = std::filesystem;
+  // An empty file is a new one; a folder or a pipe in its place is damage, which opening it finds.
+  std::error_code unknown;
+  const fs::file_status status = fs::status(path_, unknown);
+  if (!fs::exists(status) || (fs::is_regular_file(status) && fs::file_size(path_, unknown) == 0)) return {};
   if (access(path_.c_str(), R_OK | W_OK) != 0) throw StartupError(fmt::format("Cannot write to {}", path_));
   try {
     if (std::optional<PreferenceSnapshot> snapshot = Read()) {
@@ -120,9 +123,7 @@ void PreferenceFile::SetAside() {
   set_aside_ = true;
   database_.reset();
   serial_ = 0;
-  std::error_code ignored;
-  std::filesystem::rename(path_, path_ + ".damaged", ignored);
-  std::filesystem::rename(path_ + "-wal", path_ + ".damaged-wal", ignored);
+  Database::SetAside(path_);
 }
 
 }  // namespace engine

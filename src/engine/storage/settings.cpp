@@ -19,10 +19,15 @@ using Json = nlohmann::json;
 const Json kAbsent;
 /// Copying and merging recurse, so a file nested without end would exhaust the stack.
 constexpr int kDeepestNesting = 64;
+/// Some hundred times what the game's own settings take.
+constexpr std::size_t kMostSettingsBytes = std::size_t{1} << 20;
 
 Json ReadObject(const std::string& path) {
-  const std::optional<std::string> text = ReadFile(path);
-  if (!text) throw StartupError(fmt::format("Cannot read the settings {}: {}", path, std::strerror(errno)));
+  const std::optional<std::string> text = ReadFile(path, kMostSettingsBytes);
+  if (!text) {
+    const char* why = errno == EINVAL ? "it is not a plain file" : std::strerror(errno);
+    throw StartupError(fmt::format("Cannot read the settings {}: {}", path, why));
+  }
   try {
     Json json = Json::parse(*text, [&path](int depth, Json::parse_event_t, Json&) {
       if (depth <= kDeepestNesting) return true;

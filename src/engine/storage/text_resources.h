@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,8 @@ class TextResources {
   /// Looks in `overlay_folder` first, when there is one, then in "levels" and "texts" of the assets.
   explicit TextResources(const std::string& asset_folder, const std::string& overlay_folder = {});
 
-  std::optional<std::string> Load(std::string_view path) const;
+  /// Only a plain file of at most `most_bytes` counts; anything else is logged and passed over.
+  std::optional<std::string> Load(std::string_view path, std::size_t most_bytes) const;
 
  private:
   std::vector<std::string> folders_;

@@ -66,7 +66,7 @@ bool creatorBall::LoadLevel() {
 
 bool creatorBall::LoadDataFromLocal(int level) {
   const std::string resource = LevelResource(level);
-  const std::optional<std::string> text = Resources().Load(resource);
+  const std::optional<std::string> text = Resources().Load(resource, kMostLevelFileBytes);
   const auto error = text ? ProcessGameDataFromString(*text) : LevelError{0, "there is no such level"};
   if (error) LogError("{}, line {}: {}", resource, error->line, error->reason);
   return !error;

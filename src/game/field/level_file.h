@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@
 namespace glimtor {
 
 inline constexpr int kMaxMapRows = 70;
+/// Far more than the longest field with comments can fill: a larger text is no level.
+inline constexpr std::size_t kMostLevelFileBytes = std::size_t{64} << 10;
 
 /// What the text of a level says. A keyword line that the text leaves out is an empty optional.
 struct LevelFile {

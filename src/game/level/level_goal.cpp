@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/common/saved_game.h"
 #include "game/field/creator_ball.h"
+#include "game/field/level_file.h"
 
 namespace glimtor {
 namespace {
@@ -31,7 +32,8 @@ constexpr LevelGoal kWindmill{4, "goals/biscuits", kBiscuits, Phrase("Free the w
 }  // namespace
 
 LevelGoal ReadLevelGoal(int level) {
-  const auto read = ReadLevelFile(Resources().Load(creatorBall::LevelResource(level)).value_or(""));
+  const auto read =
+      ReadLevelFile(Resources().Load(creatorBall::LevelResource(level), kMostLevelFileBytes).value_or(""));
   const LevelFile* file = std::get_if<LevelFile>(&read);
   if (!file || !file->mode || !IsKnown(*file->mode)) return kGoals.front();
   if (file->mode == ModeGame::Rounded && !file->milkCentre) return kWindmill;

@@ -29,11 +29,12 @@ constexpr int kNoticeId = 111;
 int LevelUnlockManager::Order() const { return order::kPlayerState + 2; }
 
 void LevelUnlockManager::Wake() {
-  instance = this;
   stages = LoadStages();
   const auto closed = std::ranges::find(stages.begin(), stages.end() - 1, false, &UnlockDate::isDateOpen);
   stageNumber = static_cast<int>(closed - stages.begin());
   PlaceGate();
+  // Only a manager with its stages in place answers the others' questions.
+  instance = this;
 }
 
 void LevelUnlockManager::Start() { After(kCheckDelay, &LevelUnlockManager::CheckStage); }

@@ -19,6 +19,8 @@ constexpr std::string_view directoryName = "LevelUnlock";
 constexpr std::string_view levelunlockDateFilePath = "levelUnlockDate";
 constexpr std::string_view userDataFilePath = "levelUnlockUserData";
 constexpr int kEndMarker = kMainLevelCount + 1;
+/// A stage of every twelve levels takes some 15 KB; a list that is far longer is no list of ours.
+constexpr std::size_t kMostStageListBytes = std::size_t{1} << 20;
 
 std::string FileOf(std::string_view name) { return fmt::format("{}/{}.txt", directoryName, name); }
 
@@ -40,7 +42,7 @@ std::optional<UnlockDate> ParseStage(const Json& entry) {
 }
 
 std::optional<StageList> FromFile(std::string_view name) {
-  if (const auto text = Files().Read(FileOf(name))) return ParseStages(*text);
+  if (const auto text = Files().Read(FileOf(name), kMostStageListBytes)) return ParseStages(*text);
   if (Files().Exists(directoryName)) {
     Log("{}/{} konumunda {} diye bir dosya yok!", Files().Folder(), directoryName, name);
   } else {
@@ -56,7 +58,7 @@ void WriteFile(std::string_view name, std::string_view json) {
 }
 
 std::optional<StageList> FromResource(std::string_view name) {
-  return ParseStages(Resources().Load(name).value_or(""));
+  return ParseStages(Resources().Load(name, kMostStageListBytes).value_or(""));
 }
 
 void OpenUpTo(StageList& stages, int level) {

@@ -69,10 +69,7 @@ engine::Database Open(const fs::path& file, const char* schema, Readers readers)
     if (!error.IsDamage()) throw;
     engine::LogError("{} is damaged and is set aside: {}", file.string(), error.what());
   }
-  std::error_code ignored;
-  for (const char* suffix : {"", "-wal", "-shm"}) {
-    fs::rename(file.string() + suffix, file.string() + ".damaged" + suffix, ignored);
-  }
+  engine::Database::SetAside(file);
   return OpenOnce(file, schema, readers);
 }
 

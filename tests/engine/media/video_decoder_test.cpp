@@ -41,7 +41,7 @@ TEST(VideoDecoder, ShowsEachFrameAtItsTimeAndStartsOver) {
 
 TEST(VideoDecoder, RefusesWhatIsNoVideoOrNamesOtherFiles) {
   ScratchFolder folder;
-  const std::string whole = ReadFile(kVideo).value();
+  const std::string whole = ReadFile(kVideo, kAnyTestFile).value();
   folder.Put("other.mp4", whole);
   for (const std::string& content :
        {std::string(), std::string("<html>Not found</html>"), whole.substr(0, 200),

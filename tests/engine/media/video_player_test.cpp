@@ -1,6 +1,7 @@
 #include "engine/media/video_player.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/core/fault.h"
 #include "engine/engine.h"
@@ -43,7 +44,7 @@ class VideoPlayerTest : public testing::Test {
 };
 
 TEST_F(VideoPlayerTest, AVideoStartedWhileHiddenPlaysAndLoopsOnceShown) {
-  Files().Write("movie0.mp4", ReadFile(TestData("red_green_blue.mp4")).value());
+  Files().Write("movie0.mp4", ReadFile(TestData("red_green_blue.mp4"), kAnyTestFile).value());
   screen_->Hide();
   player_->SetSource("movie0.mp4");
   player_->Play();
@@ -55,10 +56,14 @@ TEST_F(VideoPlayerTest, AVideoStartedWhileHiddenPlaysAndLoopsOnceShown) {
   for (char colour : {'g', 'b', 'r', 'g'}) EXPECT_EQ(ColourAfter(0.5f), colour);
 }
 
-TEST_F(VideoPlayerTest, PlaysNothingThatIsMissingDamagedOrOutsideTheAppFiles) {
+TEST_F(VideoPlayerTest, PlaysNothingThatIsMissingDamagedOutsideTheAppFilesOrNoPlainFileAndNeverWaits) {
   Files().Write("damaged.mp4", "no video");
+  ASSERT_EQ(mkfifo((folder_ / "pipe.mp4").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder_ / "folder.mp4");
+  std::filesystem::resize_file(folder_.Put("huge.mp4", ""), std::uintmax_t{8} << 30);
   for (const std::string& path :
-       {std::string(), std::string("damaged.mp4"), TestData("red_green_blue.mp4")}) {
+       {std::string(), std::string("damaged.mp4"), TestData("red_green_blue.mp4"), std::string("pipe.mp4"),
+        std::string("folder.mp4"), std::string("huge.mp4")}) {
     player_->SetSource(path);
     player_->Play();
     EXPECT_FALSE(player_->IsPrepared() || player_->IsPlaying()) << path;

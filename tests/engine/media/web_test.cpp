@@ -43,7 +43,7 @@ TEST_F(WebTest, DownloadsToMemoryAndThroughARedirectToAFile) {
   const LoopbackServer second(kMovie);
   const LoopbackServer signpost("HTTP/1.1 302 Found\r\nLocation: " + second.Url() + "\r\n\r\n");
   web_.Download(signpost.Url(), "movie0.mp4", Keep());
-  EXPECT_EQ(ReadFile(Answer(web_).path), "movie");
+  EXPECT_EQ(ReadFile(Answer(web_).path, kAnyTestFile), "movie");
 }
 
 TEST_F(WebTest, FormFieldsAreEscaped) {
@@ -66,7 +66,7 @@ TEST_F(WebTest, AFailedDownloadSaysSoAndLeavesTheOldFile) {
     const LoopbackServer server(answer);
     web_.Download(server.Url(), "movie0.mp4", Keep());
     EXPECT_FALSE(Answer(web_).Ok()) << answer;
-    EXPECT_EQ(files_.Read("movie0.mp4"), "old") << answer;
+    EXPECT_EQ(files_.Read("movie0.mp4", kAnyTestFile), "old") << answer;
   }
 }
 
@@ -82,7 +82,7 @@ TEST_F(WebTest, RefusesLocalFilesEscapingPathsAndEverythingWhileOffline) {
   web_.SetOnline(true);
   web_.Download(server.Url(), "../secret", Keep());
   EXPECT_FALSE(Answer(web_).Ok());
-  EXPECT_EQ(ReadFile(folder_ / "secret"), "secret");
+  EXPECT_EQ(ReadFile(folder_ / "secret", kAnyTestFile), "secret");
 }
 
 TEST_F(WebTest, AServerThatNeverAnswersHoldsUpNeitherTheGameNorItsExit) {

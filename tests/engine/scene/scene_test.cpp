@@ -130,6 +130,30 @@ TEST_F(Scene, AStaleReferenceIsAFaultWithItsLineAndTheGameGoesOn) {
   expectedFaults = 1;
 }
 
+/// Takes its first step in its wake, then fails, as a reading that runs out of memory would.
+class HalfMade : public Diarist {
+  void Wake() override {
+    Note("wake");
+    Fail("no memory");
+  }
+};
+
+TEST_F(Scene, AWakeThatFaultsLeavesNothingHalfMadeToBeCalled) {
+  const Ref<Diarist> beside = Started("beside");
+  const Node object = CreateObject("broken");
+  const Ref<HalfMade> broken = object->Add<HalfMade>();
+  broken->onUpdate = [&] { ADD_FAILURE() << "updated"; };
+  Frames(2);
+  object->Hide();
+  object->Show();
+  beside->Self()->Destroy();
+  object->Destroy();
+  Frames(1);
+  EXPECT_THAT(diary, ElementsAre("broken wake", "beside disable", "beside destroy"));
+  EXPECT_THAT(Faults(), ElementsAre(HasSubstr("no memory")));
+  expectedFaults = 1;
+}
+
 TEST_F(Scene, HidingEndsTasksButNotDelayedCallsAndDisablingEndsNeither) {
   const Ref<Diarist> hidden = Started("hidden");
   const Ref<Diarist> disabled = Started("disabled");

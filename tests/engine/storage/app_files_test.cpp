@@ -15,8 +15,8 @@ TEST(AppFiles, WritesAppendsAndDeletesByEitherKindOfPath) {
   EXPECT_TRUE(files.Write("dates/user.txt", "one"));
   const std::string full_path = files.FullPath("dates/user.txt").value();
   EXPECT_TRUE(files.Append(full_path, " two"));
-  EXPECT_EQ(files.Read("dates/user.txt"), "one two");
-  EXPECT_FALSE(files.Read("dates"));
+  EXPECT_EQ(files.Read("dates/user.txt", kAnyTestFile), "one two");
+  EXPECT_FALSE(files.Read("dates", kAnyTestFile));
   EXPECT_TRUE(files.Delete(full_path));
   EXPECT_FALSE(files.Exists("dates/user.txt"));
 }
@@ -34,12 +34,12 @@ TEST(AppFiles, NoPathLeadsOutOfTheFolder) {
                                "",
                                "."};
   for (const std::string& path : paths) {
-    EXPECT_FALSE(files.Read(path)) << path;
+    EXPECT_FALSE(files.Read(path, kAnyTestFile)) << path;
     EXPECT_FALSE(files.Write(path, "changed")) << path;
     EXPECT_FALSE(files.Append(path, "changed")) << path;
     EXPECT_FALSE(files.Delete(path)) << path;
   }
-  EXPECT_EQ(ReadFile(secret), "secret");
+  EXPECT_EQ(ReadFile(secret, kAnyTestFile), "secret");
 }
 
 TEST(AppFiles, AFullDiskLeavesTheOldContentAndNoLitter) {
@@ -51,7 +51,7 @@ TEST(AppFiles, AFullDiskLeavesTheOldContentAndNoLitter) {
     EXPECT_FALSE(files.Write("save.txt", "far too long"));
     EXPECT_FALSE(files.Append("save.txt", "far too long"));
   }
-  EXPECT_EQ(files.Read("save.txt"), "old");
+  EXPECT_EQ(files.Read("save.txt", kAnyTestFile), "old");
   EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.Path())), 1);
 }
 

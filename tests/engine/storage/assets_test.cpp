@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/core/startup_error.h"
 #include "engine/storage/phrase_book.h"
@@ -19,11 +20,11 @@ TEST(TextResources, TheOverlayComesFirstAndNothingOutsideIsFound) {
   folder.Put("overlay/Levels/7.txt", "\xEF\xBB\xBFmine");
   folder.Put("secret.txt", "secret");
   const TextResources resources(folder / "assets", folder / "overlay");
-  EXPECT_EQ(resources.Load("Levels/7"), "mine");
-  EXPECT_EQ(resources.Load("Levels/8"), "shipped 8");
-  EXPECT_EQ(resources.Load("dates"), "dates");
-  EXPECT_FALSE(resources.Load("Levels/9"));
-  EXPECT_FALSE(resources.Load("../secret"));
+  EXPECT_EQ(resources.Load("Levels/7", kAnyTestFile), "mine");
+  EXPECT_EQ(resources.Load("Levels/8", kAnyTestFile), "shipped 8");
+  EXPECT_EQ(resources.Load("dates", kAnyTestFile), "dates");
+  EXPECT_FALSE(resources.Load("Levels/9", kAnyTestFile));
+  EXPECT_FALSE(resources.Load("../secret", kAnyTestFile));
 }
 
 TEST(PhraseBook, TranslatesAndFallsBackToTheKey) {
@@ -79,6 +80,12 @@ TEST(Settings, AFileThatIsMalformedOrMissingStopsTheLaunch) {
   const std::string deep = "{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
   EXPECT_THROW(Settings(assets.Path(), assets.Put("mine.json", deep)), StartupError);
   EXPECT_THROW(Settings(assets.Path(), assets / "absent.json"), StartupError);
+  ASSERT_EQ(mkfifo((assets / "pipe.json").c_str(), 0600), 0);
+  EXPECT_THAT([&] { Settings(assets.Path(), assets / "pipe.json"); },
+              testing::ThrowsMessage<StartupError>(testing::HasSubstr("not a plain file")));
+  std::filesystem::resize_file(assets.Put("huge.json", ""), std::uintmax_t{8} << 30);
+  EXPECT_THAT([&] { Settings(assets.Path(), assets / "huge.json"); },
+              testing::ThrowsMessage<StartupError>(testing::HasSubstr("too large")));
 }
 
 }  // namespace

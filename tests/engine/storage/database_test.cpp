@@ -63,3 +63,27 @@ TEST(Database, WritersThatStartTogetherTakeTurns) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Database, AnythingButAFileInPlaceOfItOrOfAJournalIsDamageThatCanBeSetAside) {
+  ScratchFolder folder;
+  const std::string path = folder / "test.db";
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    std::filesystem::create_directory(path + suffix);
+    try {
+      Database opened(path);
+      ADD_FAILURE() << suffix << " was opened";
+    } catch (const DatabaseError& error) {
+      EXPECT_TRUE(error.IsDamage()) << suffix;
+    }
+    Database::SetAside(path);
+    Database(path).Execute(kSchema);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "test.db.damaged" + suffix)) << suffix;
+    std::filesystem::remove(path);
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,13 +111,33 @@ TEST_F(PreferencesTest, DamageToEitherFileCostsNothing) {
     Launch().SetInt("coins", ++coins);
     // The second damage is survived only if the launch before it mended the first.
     for (const char* file : {"preferences.db", "preferences-copy.db"}) {
-      folder_.Put(file, damage(ReadFile(folder_ / file).value()));
+      folder_.Put(file, damage(ReadFile(folder_ / file, kAnyTestFile).value()));
       const Preferences prefs = Launch();
       EXPECT_EQ(prefs.GetInt("coins"), coins) << file;
       EXPECT_FALSE(prefs.WasSaveLost()) << file;
     }
   }
   EXPECT_TRUE(std::filesystem::exists(folder_ / "preferences.db.damaged"));
+}
+
+TEST_F(PreferencesTest, AFolderOrAPipeInPlaceOfEitherFileOrItsJournalIsDamageToo) {
+  const std::function<void(const std::string&)> intruders[] = {
+      [](const std::string& path) { std::filesystem::create_directory(path); },
+      [](const std::string& path) { mkfifo(path.c_str(), 0600); },
+  };
+  int coins = 0;
+  for (const auto& intrude : intruders) {
+    for (const char* file :
+         {"preferences.db-wal", "preferences.db", "preferences-copy.db-wal", "preferences-copy.db"}) {
+      Launch().SetInt("coins", ++coins);
+      std::filesystem::remove(folder_ / file);
+      intrude(folder_ / file);
+      EXPECT_EQ(Launch().GetInt("coins"), coins) << file;
+      EXPECT_TRUE(std::filesystem::is_regular_file(folder_ / file) ||
+                  !std::filesystem::exists(folder_ / file))
+          << file;
+    }
+  }
 }
 
 TEST_F(PreferencesTest, WithBothFilesRuinedTheGameStartsAfresh) {

@@ -3,12 +3,16 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace engine {
+
+/// Enough for any file that a test reads back.
+inline constexpr std::size_t kAnyTestFile = std::size_t{64} << 20;
 
 /// A fresh folder that is removed with all that it holds.
 class ScratchFolder {

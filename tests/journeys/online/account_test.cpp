@@ -205,7 +205,7 @@ TEST_F(Account, TokenIsNeverLogged) {
   const std::string token = services::Social().Token().text;
   ASSERT_THAT(token, Not(IsEmpty()));
   player.Quit();
-  const std::string log = *AppFiles(Phone("Ada").data).Read("glimtor.log");
+  const std::string log = *AppFiles(Phone("Ada").data).Read("glimtor.log", kAnyTestFile);
   EXPECT_THAT(log, HasSubstr("BeginLogin"));
   EXPECT_THAT(log, Not(HasSubstr(token)));
 }

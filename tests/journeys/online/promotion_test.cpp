@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "drive/bot/bot.h"
 #include "engine/media/loopback_server.h"
 #include "engine/storage/app_files.h"
@@ -29,7 +31,7 @@ std::string Listing(const std::vector<std::string>& urls) {
 }
 
 TEST_F(Promotion, BadVideosAreSkippedAndTheStoreLinkIsThatOfTheOneShowing) {
-  const std::string video = Serving(*AppFiles(TestData("")).Read("red_green_blue.mp4"));
+  const std::string video = Serving(*AppFiles(TestData("")).Read("red_green_blue.mp4", kAnyTestFile));
   LoopbackServer broken(Serving("no video")), first(video), second(video);
   Player player;
   player.HasWonLevels(32);
@@ -77,6 +79,23 @@ TEST_F(Promotion, AChangeOfVersionDeletesOnlyTheGamesOwnVideos) {
   EXPECT_EQ(promo::VideoPath(0), "");
 }
 
+TEST_F(Promotion, AVideoThatIsNoLongerAPlainFileIsPassedOverWithoutWaiting) {
+  LoopbackServer server(Serving(*AppFiles(TestData("")).Read("red_green_blue.mp4", kAnyTestFile)));
+  Player player;
+  player.HasWonLevels(32);
+  player.Service({"config", "crossPromo", Listing({server.Url()})});
+  player.Start("map");
+  ArriveOnMap(player);
+  ASSERT_TRUE(promo::IsLoaded(0));
+  const std::string video = *Files().FullPath("movie0.mp4");
+  std::filesystem::remove(video);
+  ASSERT_EQ(mkfifo(video.c_str(), 0600), 0);
+  player.Relaunch("map");
+  ArriveOnMap(player);
+  EXPECT_THAT(CrossPromoManager::Instance->playList, IsEmpty());
+  EXPECT_FALSE(player.Sees("Cross2"));
+}
+
 TEST_F(Promotion, MalformedListsGiveNothing) {
   for (const char* json : {"{", "[]", R"({"CrossPromo":3})", R"({"CrossPromo":[1,{"videoUrl":2}]})"})
     EXPECT_THAT(promo::Parse(json), IsEmpty()) << json;
@@ -119,7 +138,7 @@ TEST_F(Promotion, PauseShowsOnePosterWhileThereIsNoVideo) {
 }
 
 TEST_F(Promotion, VideoComesAndGoesWithThePauseWindow) {
-  LoopbackServer server(Serving(*AppFiles(TestData("")).Read("red_green_blue.mp4")));
+  LoopbackServer server(Serving(*AppFiles(TestData("")).Read("red_green_blue.mp4", kAnyTestFile)));
   InLevel player({"3 3 1"});
   player.Service({"config", "crossPromo", Listing({server.Url()})});
   player.Relaunch("game");

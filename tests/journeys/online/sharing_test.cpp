@@ -30,7 +30,7 @@ TEST_F(Sharing, StarsAreSharedAtOnceInThePlayersLanguage) {
   player.Until("System/Share/Close");
   EXPECT_THAT(Sent(player, "share"), ElementsAre(AllOf(HasSubstr("Ein echt tolles Spiel!"),
                                                        HasSubstr(" https://go.example.com/glimtor"))));
-  EXPECT_THAT(Files().Read("screenshot.png"), Optional(StartsWith("\x89PNG")));
+  EXPECT_THAT(Files().Read("screenshot.png", kAnyTestFile), Optional(StartsWith("\x89PNG")));
   EXPECT_FALSE(player.Sees("ShareWatermark"));
 }
 

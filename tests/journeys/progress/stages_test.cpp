@@ -112,7 +112,7 @@ TEST(Stages, AnUpdateBringsItsOwnDatesAndKeepsWhatWasOpen) {
   Prefs().SetString(key::kAppVersion, "0.9");
   Relaunch(player);
   const StageList merged{{later, true, 1273}, {later, false, 1285}, {later, false, 1297}};
-  EXPECT_EQ(ParseStages(Files().Read(kWorkingFile).value_or("")), merged);
+  EXPECT_EQ(ParseStages(Files().Read(kWorkingFile, kAnyTestFile).value_or("")), merged);
   EXPECT_EQ(FirstClosedLevel(), 1285);
 }
 
@@ -134,7 +134,7 @@ TEST(Stages, DamagedFilesAreRestoredWithThePlayersProgressOpen) {
     Relaunch(player);
     EXPECT_EQ(FirstClosedLevel(), 1297);
     for (const auto file : {kWorkingFile, kUserFile})
-      EXPECT_TRUE(ParseStages(Files().Read(file).value_or("")));
+      EXPECT_TRUE(ParseStages(Files().Read(file, kAnyTestFile).value_or("")));
   }
 }
 

@@ -126,7 +126,7 @@ TEST(Winning, TheShareCardIsCapturedAsItIsDrawn) {
       player.Picture(player.DataFolder() + "/drawn.png");
     }
     player.Press("SharePreview/Image/Send");
-    cards.push_back(Files().Read("screenshot.png").value_or(""));
+    cards.push_back(Files().Read("screenshot.png", kAnyTestFile).value_or(""));
   }
   EXPECT_FALSE(cards[0].empty());
   EXPECT_TRUE(cards[0] == cards[1]);

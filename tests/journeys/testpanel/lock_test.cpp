@@ -70,9 +70,10 @@ TEST(ProblemReport, KeepsItsTextAPictureAndTheLog) {
   tester.Press("ReportButton");
   tester.Enter("Summary", "The cat is upside down");
   tester.Press("BugReport/Image/Submit");
-  EXPECT_THAT(Files().Read("reports/0001/report.txt").value(), HasSubstr("The cat is upside down\n"));
-  EXPECT_EQ(Files().Read("reports/0001/picture.png").value().substr(1, 3), "PNG");
-  EXPECT_THAT(Files().Read("reports/0001/log.txt").value(), HasSubstr("LeftCount: 5"));
+  EXPECT_THAT(Files().Read("reports/0001/report.txt", kAnyTestFile).value(),
+              HasSubstr("The cat is upside down\n"));
+  EXPECT_EQ(Files().Read("reports/0001/picture.png", kAnyTestFile).value().substr(1, 3), "PNG");
+  EXPECT_THAT(Files().Read("reports/0001/log.txt", kAnyTestFile).value(), HasSubstr("LeftCount: 5"));
   EXPECT_FALSE(tester.Sees("BugReport"));
 }
 

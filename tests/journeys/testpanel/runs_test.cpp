@@ -45,8 +45,10 @@ TEST(MainRun, ReportsBrokenLevelsAndGoesOn) {
   tester.Overlay("Levels/61", "MODE 0\n" + head + "0 0 0 0 0 0 0 0 0 0 0\n");
   StartMainRun(tester);
   tester.Await("three wins", [] { return HighestLevelWon() == 62; }, 60);
-  EXPECT_THAT(Files().Read("reports/0001/report.txt").value(), StartsWith("Top row missing at level: 60\n"));
-  EXPECT_THAT(Files().Read("reports/0002/report.txt").value(), StartsWith("No ball at level: 61\n"));
+  EXPECT_THAT(Files().Read("reports/0001/report.txt", kAnyTestFile).value(),
+              StartsWith("Top row missing at level: 60\n"));
+  EXPECT_THAT(Files().Read("reports/0002/report.txt", kAnyTestFile).value(),
+              StartsWith("No ball at level: 61\n"));
   EXPECT_FALSE(Files().Exists("reports/0003/report.txt"));
 
   tester.AwaitScene(scene::kMap);

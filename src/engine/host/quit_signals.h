@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+/// From here on SIGINT and SIGTERM ask the app to quit as closing its window does: the engine's next frame
+/// quits, and the loop around it ends. A second one ends the process at once. A wait for input that one
+/// interrupts is not resumed, so a loop blocked on its input ends too.
+void CatchQuitSignals();
+/// Whether one has come.
+bool IsQuitSignalled();
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "drive/level.h"
+#include "engine/storage/app_files.h"
+#include "game/level/mainscript.h"
+#include "game/progress/level_unlock_manager.h"
+#include "support/player.h"
+
+namespace glimtor {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::HasSubstr;
+
+/// What may stand where the game reads a file of its own. None of it may hold the game up or end it.
+const struct Intruder {
+  const char* name;
+  void (*put)(const std::string& path);
+} kIntruders[] = {
+    {"a named pipe", [](const std::string& path) { mkfifo(path.c_str(), 0600); }},
+    {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+    {"a sparse file of 8 GiB",
+     [](const std::string& path) {
+       std::ofstream(path).close();
+       fs::resize_file(path, std::uintmax_t{8} << 30);
+     }},
+};
+
+void Intrude(const Intruder& intruder, const std::string& path) {
+  fs::remove_all(path);
+  fs::create_directories(fs::path(path).parent_path());
+  intruder.put(path);
+}
+
+TEST(OddFiles, StageFilesThatAreNoPlainFilesOrHugeArePassedOverForTheShippedStages) {
+  for (const Intruder& intruder : kIntruders) {
+    SCOPED_TRACE(intruder.name);
+    Player player;
+    player.HasWonLevels(1290);
+    player.Start("map");
+    player.Frame();
+    for (const char* file : {"levelUnlockDate.txt", "levelUnlockUserData.txt"})
+      Intrude(intruder, player.DataFolder() + "/LevelUnlock/" + file);
+    Prefs().SetInt(key::kSession, 0);  // So that no offer comes between.
+    player.Relaunch("map");
+    player.Wait(1.2);
+    EXPECT_EQ(LevelUnlockManager::instance->GetTotalLevel(), 1297);
+    EXPECT_THAT(Files().Read("glimtor.log", kAnyTestFile).value_or(""), HasSubstr("is left unread"));
+  }
+}
+
+TEST(OddFiles, ALevelInTheOverlayThatIsNoPlainFileOrHugeGivesWayToTheShippedOne) {
+  for (const Intruder& intruder : kIntruders) {
+    SCOPED_TRACE(intruder.name);
+    Player player;
+    player.HasWonLevels(59);
+    Intrude(intruder, player.OverlayFolder() + "/Levels/60.txt");
+    player.Start(scene::kGame);
+    player.Ready();
+    EXPECT_EQ(mainscript::Instance->currentLevel, 60);
+    EXPECT_TRUE(IsLevelReady());
+  }
+}
+
+TEST(OddFiles, AFolderInPlaceOfTheSavesJournalIsSetAsideAndTheCopyIsUsed) {
+  const ScratchFolder phone;
+  const std::string data = phone / "data";
+  {
+    Player before({.data = data});
+    before.HasWonLevels(40);
+    before.Start("map");
+    before.Frame();
+  }
+  fs::remove(data + "/preferences.db-wal");
+  fs::create_directory(data + "/preferences.db-wal");
+  Player after({.data = data});
+  after.Start("map");
+  EXPECT_EQ(HighestLevelWon(), 40);
+  EXPECT_TRUE(fs::is_directory(data + "/preferences.db.damaged-wal"));
+}
+
+}  // namespace
+}  // namespace glimtor
