@@ -86,10 +86,12 @@ Window::Window(const std::string& title, Vec2 size, const std::function<void(Vec
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                  size.y,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
-  if (window_ && software) {
+  if (window_ && software && SDL_GetWindowSurface(window_.get())) {
     surface_ = std::make_unique<WindowSurface>(window_.get());
   } else if (window_) {
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    // SDL's software renderer is shown the rasteriser's whole picture, should the surface be refused.
+    renderer_.reset(
+        SDL_CreateRenderer(window_.get(), -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC));
   }
   if (!surface_ && !renderer_)
     throw StartupError(fmt::format("The window cannot be opened: {}.", SDL_GetError()));
