@@ -189,7 +189,7 @@ TEST_F(Account, AStoredLoginLogsInOnceARunWhicheverRoadLeadsToTheMap) {
       bo.Away(1);  // Going to the background saves.
       bo.Wait(2);
       bo.Quit();
-      const std::string log = *AppFiles(Phone("Bo").data).Read("glimtor.log");
+      const std::string log = *AppFiles(Phone("Bo").data).Read("glimtor.log", kAnyTestFile);
       EXPECT_EQ(log.find("Not logged in"), std::string::npos);
     }
     Player other(Phone(byTheExitVideo ? "third" : "second"));

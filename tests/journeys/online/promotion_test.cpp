@@ -74,7 +74,7 @@ TEST_F(Promotion, AChangeOfVersionDeletesOnlyTheGamesOwnVideos) {
   Prefs().SetString("CurrentVersion", "older");
   player.Relaunch("map");
   player.Await("the check of the version", [] { return Prefs().GetString("CurrentVersion") != "older"; });
-  EXPECT_THAT(Files().Read("purchases.db"), Optional(std::string("purchases and the login")));
+  EXPECT_THAT(Files().Read("purchases.db", kAnyTestFile), Optional(std::string("purchases and the login")));
   EXPECT_FALSE(Files().Exists("movie1.mp4"));
   EXPECT_EQ(promo::VideoPath(0), "");
 }

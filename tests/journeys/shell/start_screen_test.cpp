@@ -48,7 +48,7 @@ TEST(StartScreen, ASaveThatCannotBeReadIsWrittenInTheLogAndToldOnce) {
     EXPECT_EQ(player.Reads("System/Toast"), told);
     player.Wait(3);
     EXPECT_TRUE(player.Sees("System/Toast")) << "a long notice stays until it can have been read";
-    const std::string log = AppFiles(player.DataFolder()).Read("glimtor.log").value_or("");
+    const std::string log = AppFiles(player.DataFolder()).Read("glimtor.log", kAnyTestFile).value_or("");
     for (const char* file : {"/preferences.db is damaged", "/preferences-copy.db is damaged"})
       EXPECT_THAT(log, testing::HasSubstr(file));
 
