@@ -213,6 +213,22 @@ TEST(MapArrival, TheCrownPopupDoesNotCoverALevelThatThePlayerChose) {
   player.Until("CrownPopup/Image/Close");
 }
 
+// A win that fills the star bank tells of it on the arrival. That notice waits behind the crown's popup
+// rather than taking its place a moment after it opened, and the level comes last.
+TEST(MapArrival, TheFullStarBankWaitsBehindTheCrownPopup) {
+  Winner player(41, Saved({{key::kSession, 9}, {key::kCrownNumber, 2}, {key::kStarBoxCount, 19}}));
+  player.Press("MenuComplete/Image/Next", kEndingSeconds);
+  player.AwaitScene("map");
+  player.Until("CrownPopup/Image/Close");
+  player.Wait(3);
+  EXPECT_THAT(ShownPopups(), ElementsAre("CrownPopup"));
+  player.Press("CrownPopup/Image/Close");
+  player.Until("StarBoxTutorial2/Image/Open");
+  player.Press("StarBoxTutorial2/Image/Close");
+  player.Until("MenuPlay/Image/Next");
+  EXPECT_EQ(ChosenLevel(), 42);
+}
+
 TEST(MapArrival, TheSaleButtonShowsWhileACampaignRunsAndOpensIt) {
   for (const auto [won, shown] :
        {std::pair{11, false}, {12, true}, {1409, false}, {1415, true}, {1421, false}}) {
