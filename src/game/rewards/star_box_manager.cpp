@@ -62,8 +62,9 @@ void StarBoxManager::updateButton() {
 void StarBoxManager::ShowHints() {
   if (kHint == kNoneYet) MapLessons::Teach(arrow, [] { kHint = std::max<int>(kHint, kPointedOut); });
   if (kBanked >= kCapacity && kHint != kShownFull) {
-    // A popup of its own, so it takes its turn with the others of the arrival, before the level.
-    WindowsManager::Instance->AddWindow(tutorial2, DontWait);
+    // A popup of its own, so it takes its turn with the others of the arrival, before the level. It waits
+    // behind one already open, such as the crown's, rather than pushing it aside a moment after it opened.
+    WindowsManager::Instance->AddWindow(tutorial2, WaitTurn);
     kHint = kShownFull;
   }
 }

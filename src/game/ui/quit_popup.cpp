@@ -17,6 +17,12 @@ void quit::OnEnable() {
   for (const Node part : {limitedDestroy, text[0], heart[0], heart[2]}) part->SetActive(losesLife);
   text[1]->SetActive(!losesLife);
   heart[1]->SetActive(HasUnlimitedLives());
+  // With no heart over it, the note moves up between the heart's place and its own, so that it is not
+  // left below an empty half of the popup.
+  if (!noteUnderHeart_) noteUnderHeart_ = text[1]->LocalPosition();
+  const bool alone = !losesLife && !HasUnlimitedLives();
+  text[1]->SetLocalPosition(alone ? Lerp(heart[1]->LocalPosition(), *noteUnderHeart_, 0.5f)
+                                  : *noteUnderHeart_);
 }
 
 Task HearQuit::Break() {

@@ -3,6 +3,7 @@
 // The contents of the popups that ask before something is lost or rated.
 
 #include <array>
+#include <optional>
 
 #include "game/common/common.h"
 
@@ -20,6 +21,9 @@ class quit final : public Behaviour {
 
  private:
   void OnEnable() override;
+
+  /// Where the note for no lost life was built to stand, under a heart.
+  std::optional<Vec2> noteUnderHeart_;
 };
 
 /// Breaks the heart that it sits on, a moment after it is shown.

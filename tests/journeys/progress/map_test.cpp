@@ -201,16 +201,44 @@ TEST(MapArrival, TheCrownPopupComesBeforeTheNextLevel) {
   }
 }
 
-TEST(MapArrival, TheCrownPopupDoesNotCoverALevelThatThePlayerChose) {
-  OnMap player(16, [] { Prefs().SetInt(key::kSession, 9); });
-  player.Wait(1);
-  player.Tap("Levels/Level16");
-  player.Until("MenuPlay/Image/Next");
-  player.Wait(4);
-  EXPECT_THAT(ShownPopups(), ElementsAre("MenuPlay"));
-  EXPECT_EQ(ChosenLevel(), 16);
-  player.Press("MenuPlay/Image/Close");
+// Whatever the player opens before the crown's popup is due, a level, the shop or the wheel, stays in
+// front; the crown's turn comes after it.
+TEST(MapArrival, TheCrownPopupDoesNotCoverWhatThePlayerOpened) {
+  const struct {
+    const char* button;
+    const char* popup;
+    int chosen;  // The level tapped, or else the next one.
+  } kOpened[] = {{"Levels/Level16", "MenuPlay", 16},
+                 {"Canvas/Gems/AddGems", "GemsShop", 17},
+                 {"Canvas/LuckyWheelMapButton", "LuckyWheelPopUp", 17}};
+  for (const auto& [button, popup, chosen] : kOpened) {
+    SCOPED_TRACE(popup);
+    OnMap player(16, [] { Prefs().SetInt(key::kSession, 9); });
+    player.Wait(1);
+    player.Press(button);
+    player.Until(fmt::format("{}/Image/Close", popup));
+    player.Wait(4);
+    EXPECT_THAT(ShownPopups(), ElementsAre(popup));
+    EXPECT_EQ(ChosenLevel(), chosen);
+    player.Press(fmt::format("{}/Image/Close", popup));
+    player.Until("CrownPopup/Image/Close");
+  }
+}
+
+// A win that fills the star bank tells of it on the arrival. That notice waits behind the crown's popup
+// rather than taking its place a moment after it opened, and the level comes last.
+TEST(MapArrival, TheFullStarBankWaitsBehindTheCrownPopup) {
+  Winner player(41, Saved({{key::kSession, 9}, {key::kCrownNumber, 2}, {key::kStarBoxCount, 19}}));
+  player.Press("MenuComplete/Image/Next", kEndingSeconds);
+  player.AwaitScene("map");
   player.Until("CrownPopup/Image/Close");
+  player.Wait(3);
+  EXPECT_THAT(ShownPopups(), ElementsAre("CrownPopup"));
+  player.Press("CrownPopup/Image/Close");
+  player.Until("StarBoxTutorial2/Image/Open");
+  player.Press("StarBoxTutorial2/Image/Close");
+  player.Until("MenuPlay/Image/Next");
+  EXPECT_EQ(ChosenLevel(), 42);
 }
 
 TEST(MapArrival, TheSaleButtonShowsWhileACampaignRunsAndOpensIt) {

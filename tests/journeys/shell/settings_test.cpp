@@ -12,6 +12,7 @@ using testing::ElementsAre;
 constexpr char kGear[] = "Canvas/Settings";
 
 float VolumeOf(std::string_view object) { return Require(object)->Get<AudioSource>()->Volume(); }
+float HeightOf(std::string_view object) { return Require(fmt::format("Canvas/{}", object))->Position().y; }
 
 TEST(Settings, PauseTheLevelUntilTheyAreClosed) {
   InLevel player(kLosingField);
@@ -162,6 +163,11 @@ TEST(Quitting, WarnsOfALifeOnlyWhereTheLevelTookOne) {
     EXPECT_EQ(player.Sees("Quit/Image/Note"), warns) << road;
     EXPECT_EQ(player.Sees("Quit/Image/Heart"), warns) << road;
     EXPECT_EQ(player.Sees("Quit/Image/NoteUnlimited"), !warns) << road;
+    if (!warns) {
+      // Without a heart over it the note is not left below an empty half of the popup.
+      const float title = HeightOf("Quit/Image/Ribbon"), buttons = HeightOf("Quit/Image/Exit");
+      EXPECT_NEAR(HeightOf("Quit/Image/NoteUnlimited"), (title + buttons) / 2, (title - buttons) / 20);
+    }
     player.Press("Quit/Image/Exit");
     player.AwaitScene("map");
     EXPECT_EQ(player.Lives(), lives) << road;         // Taken as the level began, if at all.
