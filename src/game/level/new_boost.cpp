@@ -82,9 +82,9 @@ Task newBoost::OpenCrownPopup() {
     if (offerHeld_) OfferNextLevel();
     co_return;
   }
-  // A popup that opened meanwhile, such as a level, the shop or the wheel that the player chose, is not
-  // pushed aside a moment after it came; the crown's turn comes after it.
-  QueuePopup("CrownPopup", IsAnyPopupOpen() ? WaitTurn : DontWait);
+  // A level that the player has chosen meanwhile is not covered; the crown's turn comes after it.
+  const bool levelChosen = WindowsManager::Instance->CheckGameobjectOnList(InCanvas("MenuPlay"));
+  QueuePopup("CrownPopup", levelChosen ? WaitTurn : DontWait);
 }
 
 Task newBoost::OpenNextLevel() {

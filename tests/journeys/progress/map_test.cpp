@@ -201,28 +201,16 @@ TEST(MapArrival, TheCrownPopupComesBeforeTheNextLevel) {
   }
 }
 
-// Whatever the player opens before the crown's popup is due, a level, the shop or the wheel, stays in
-// front; the crown's turn comes after it.
-TEST(MapArrival, TheCrownPopupDoesNotCoverWhatThePlayerOpened) {
-  const struct {
-    const char* button;
-    const char* popup;
-    int chosen;  // The level tapped, or else the next one.
-  } kOpened[] = {{"Levels/Level16", "MenuPlay", 16},
-                 {"Canvas/Gems/AddGems", "GemsShop", 17},
-                 {"Canvas/LuckyWheelMapButton", "LuckyWheelPopUp", 17}};
-  for (const auto& [button, popup, chosen] : kOpened) {
-    SCOPED_TRACE(popup);
-    OnMap player(16, [] { Prefs().SetInt(key::kSession, 9); });
-    player.Wait(1);
-    player.Press(button);
-    player.Until(fmt::format("{}/Image/Close", popup));
-    player.Wait(4);
-    EXPECT_THAT(ShownPopups(), ElementsAre(popup));
-    EXPECT_EQ(ChosenLevel(), chosen);
-    player.Press(fmt::format("{}/Image/Close", popup));
-    player.Until("CrownPopup/Image/Close");
-  }
+TEST(MapArrival, TheCrownPopupDoesNotCoverALevelThatThePlayerChose) {
+  OnMap player(16, [] { Prefs().SetInt(key::kSession, 9); });
+  player.Wait(1);
+  player.Tap("Levels/Level16");
+  player.Until("MenuPlay/Image/Next");
+  player.Wait(4);
+  EXPECT_THAT(ShownPopups(), ElementsAre("MenuPlay"));
+  EXPECT_EQ(ChosenLevel(), 16);
+  player.Press("MenuPlay/Image/Close");
+  player.Until("CrownPopup/Image/Close");
 }
 
 // A win that fills the star bank tells of it on the arrival. That notice waits behind the crown's popup
