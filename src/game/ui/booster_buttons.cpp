@@ -87,10 +87,12 @@ Task ArmAfterLesson(PopupHub& hub, const BallBooster& booster) {
 }
 
 void PressBallBooster(PopupHub& hub, const BallBooster& booster) {
+  // The booster is on its way: another press would sell the gift that is coming, or take it back unseen.
+  if (hub.boosterAfterLesson.IsRunning()) return;
   const auto tutorial = GameTutorial::OfLevel();
   if (Prefs().GetInt(key::kOpenLevel) == booster.lessonLevel && tutorial->Popup->IsShown()) {
     tutorial->CloseTutorial();
-    if (!LoadedBall()) return void(hub.Run(ArmAfterLesson(hub, booster)));
+    if (!LoadedBall()) return void(hub.boosterAfterLesson = hub.Run(ArmAfterLesson(hub, booster)));
   }
 
   const Ref<ball> loaded = LoadedBall();

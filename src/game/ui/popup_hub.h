@@ -37,6 +37,8 @@ class PopupHub : public Behaviour {
 
   /// The launcher ball's tag when a colour or fire ball was armed.
   std::string lastBallColor;
+  /// Loads the booster whose press closed its lesson, once the launcher and the level's gift are ready.
+  TaskHandle boosterAfterLesson;
 
  protected:
   bool IsNamed(std::string_view name) const { return Self()->Name() == name; }

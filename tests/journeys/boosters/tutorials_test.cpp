@@ -143,21 +143,26 @@ TEST(Tutorials, OneTapOnTheBoosterOfTheLessonClosesItAndLoadsTheBooster) {
     BoostType type;
     bool ball::* armed;
   };
+  // A second tap, as soon as the button takes one, comes while the booster is still on its way: it must
+  // neither sell the booster that the level is about to give nor take it back before it is loaded.
   for (const Case lesson : {Case{5, BoostType::ColorBallBoost, &ball::colorBall},
-                            Case{15, BoostType::FireBallBoost, &ball::fireBall}}) {
-    SCOPED_TRACE(lesson.level);
-    Player player;
-    EnterLevel(player, lesson.level);
-    player.Until("Lesson");
-    player.Press(fmt::format("Canvas/{}", NameOf(lesson.type)));
-    player.Ready(3);
-    player.Wait(2);  // The level's gift comes after its first ball.
-    EXPECT_FALSE(player.Sees("GameTutorial"));
-    EXPECT_FALSE(player.Sees("BoostShop"));
-    EXPECT_TRUE((*mainscript::Instance->boxCatapult->busy->Get<ball>()).*lesson.armed);
-    // Only the shot takes it from the stock of three.
-    EXPECT_EQ(Prefs().GetInt(NameOf(lesson.type)), 3);
-  }
+                            Case{15, BoostType::FireBallBoost, &ball::fireBall}})
+    for (const int taps : {1, 2}) {
+      SCOPED_TRACE(fmt::format("level {}, {} taps", lesson.level, taps));
+      Player player;
+      EnterLevel(player, lesson.level);
+      player.Until("Lesson");
+      for (int tap = 0; tap < taps; ++tap) player.Press(fmt::format("Canvas/{}", NameOf(lesson.type)));
+      player.Wait(0.5);
+      ASSERT_FALSE(player.Sees("BoostShop"));
+      player.Ready(3);
+      player.Wait(2);  // The level's gift comes after its first ball.
+      EXPECT_FALSE(player.Sees("GameTutorial"));
+      EXPECT_FALSE(player.Sees("BoostShop"));
+      EXPECT_TRUE((*mainscript::Instance->boxCatapult->busy->Get<ball>()).*lesson.armed);
+      // Only the shot takes it from the stock of three.
+      EXPECT_EQ(Prefs().GetInt(NameOf(lesson.type)), 3);
+    }
 }
 
 TEST(Tutorials, WinThatUnlocksABoosterAlwaysReachesTheCompleteScreen) {
