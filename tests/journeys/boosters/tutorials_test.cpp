@@ -143,16 +143,23 @@ TEST(Tutorials, OneTapOnTheBoosterOfTheLessonClosesItAndLoadsTheBooster) {
     BoostType type;
     bool ball::* armed;
   };
-  // A second tap, as soon as the button takes one, comes while the booster is still on its way: it must
-  // neither sell the booster that the level is about to give nor take it back before it is loaded.
+  struct Road {
+    const char* name;
+    int taps;
+    bool escape;
+  };
+  // A second tap, or a tap as soon as the back key has closed the lesson, comes while the level's gift is
+  // still on its way: it must neither sell the booster that is coming nor take it back before it is loaded.
   for (const Case lesson : {Case{5, BoostType::ColorBallBoost, &ball::colorBall},
                             Case{15, BoostType::FireBallBoost, &ball::fireBall}})
-    for (const int taps : {1, 2}) {
-      SCOPED_TRACE(fmt::format("level {}, {} taps", lesson.level, taps));
+    for (const Road road :
+         {Road{"one tap", 1, false}, Road{"two taps", 2, false}, Road{"back key", 1, true}}) {
+      SCOPED_TRACE(fmt::format("level {}, {}", lesson.level, road.name));
       Player player;
       EnterLevel(player, lesson.level);
       player.Until("Lesson");
-      for (int tap = 0; tap < taps; ++tap) player.Press(fmt::format("Canvas/{}", NameOf(lesson.type)));
+      if (road.escape) player.Escape();
+      for (int tap = 0; tap < road.taps; ++tap) player.Press(fmt::format("Canvas/{}", NameOf(lesson.type)));
       player.Wait(0.5);
       ASSERT_FALSE(player.Sees("BoostShop"));
       player.Ready(3);
