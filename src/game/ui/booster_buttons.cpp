@@ -23,7 +23,8 @@ constexpr std::array kButtonTypes{BoostType::FiveBallsBoost, BoostType::ColorBal
                                   BoostType::FireBallBoost};
 constexpr float kGreyedOpacity = 0.5f;
 constexpr int kLoadedBallOrder = 5;
-/// How long after its first ball a lesson's booster waits for the gift that its level brings.
+/// How long after its first ball a lesson's booster waits for the gift that its level brings, should
+/// anything hold the gift back.
 constexpr double kGiftPatience = 1.5;
 
 /// A booster that takes the place of the ball in the launcher.
@@ -82,7 +83,7 @@ void Disarm(const BallBooster& booster, ball& loaded, std::string_view formerTag
 Task ArmWhenReady(PopupHub& hub, const BallBooster& booster) {
   co_await Until{[] { return LoadedBall() && GamePlay::IsPlaying(); }};
   const double giftDue = Clock().Now() + kGiftPatience;
-  co_await Until{[&] { return (*InitScript::Instance).*booster.stock > 0 || Clock().Now() > giftDue; }};
+  co_await Until{[&] { return !Grid::IsBoosterGiftDue(booster.type) || Clock().Now() > giftDue; }};
   if (const Ref<ball> loaded = LoadedBall(); loaded && !InitScript::Instance->BoostActivated)
     Arm(hub, booster, *loaded);
 }

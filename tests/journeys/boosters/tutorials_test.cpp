@@ -172,6 +172,21 @@ TEST(Tutorials, OneTapOnTheBoosterOfTheLessonClosesItAndLoadsTheBooster) {
     }
 }
 
+// On a replay the gift has been given, and a press with none left sells a pack as soon as the ball is there.
+TEST(Tutorials, ReplayedLessonSellsTheBoosterWithoutWaitingForAGift) {
+  Player player;
+  player.HasWonLevels(7);
+  Prefs().SetInt(key::kColorballTutorial, 1);
+  Prefs().SetInt(key::kColorBallBoost, 0);
+  Prefs().SetInt(key::kOpenLevel, 5);
+  player.Start(scene::kGame);
+  player.Press("PreTutorial/Close");
+  player.Until("Lesson");
+  player.Press("Canvas/ColorBallBoost");
+  player.Await("the ball", [] { return static_cast<bool>(mainscript::Instance->boxCatapult->busy); }, 3);
+  player.Until("BoostShop", 0.2);
+}
+
 TEST(Tutorials, WinThatUnlocksABoosterAlwaysReachesTheCompleteScreen) {
   struct Case {
     int level;
