@@ -32,6 +32,8 @@ class Grid final : public Behaviour {
 
   /// Moves the next ball into the catapult.
   void SwapBalls();
+  /// The level gives three of this booster with its first ball, and has not yet given them.
+  static bool IsBoosterGiftDue(BoostType type);
 
   Ref<Grid> boxFirst;
   Ref<Grid> boxSecond;

@@ -59,9 +59,15 @@ Task Grid::ChangeBallStart() {
   }
 }
 
+bool Grid::IsBoosterGiftDue(BoostType type) {
+  const auto gift = std::ranges::find(kGifts, type, &BoosterGift::type);
+  return gift != std::end(kGifts) && !InRewardGame() && Prefs().GetInt(key::kOpenLevel) == gift->level &&
+         Prefs().GetInt(gift->givenKey) == 0;
+}
+
 void Grid::GiveBoosterGift() {
   const auto gift = std::ranges::find(kGifts, Prefs().GetInt(key::kOpenLevel), &BoosterGift::level);
-  if (gift == std::end(kGifts) || Prefs().GetInt(gift->givenKey) != 0) return;
+  if (gift == std::end(kGifts) || !IsBoosterGiftDue(gift->type)) return;
   Prefs().SetInt(gift->givenKey, 1);
   AddBoost(gift->type);
   const Node button = BoosterButton(gift->type);

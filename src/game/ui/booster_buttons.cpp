@@ -23,7 +23,8 @@ constexpr std::array kButtonTypes{BoostType::FiveBallsBoost, BoostType::ColorBal
                                   BoostType::FireBallBoost};
 constexpr float kGreyedOpacity = 0.5f;
 constexpr int kLoadedBallOrder = 5;
-/// How long after its first ball a lesson's booster waits for the gift that its level brings.
+/// How long after its first ball a lesson's booster waits for the gift that its level brings, should
+/// anything hold the gift back.
 constexpr double kGiftPatience = 1.5;
 
 /// A booster that takes the place of the ball in the launcher.
@@ -76,21 +77,27 @@ void Disarm(const BallBooster& booster, ball& loaded, std::string_view formerTag
   loaded.Self()->Get<ColorBallScript>()->SetColor(BallColorNamed(formerTag).value());
 }
 
-/// The lesson holds the level before its first ball is made and before the booster's gift has come, so
-/// the press that closes it loads the booster once the launcher is ready, as any later press would.
-Task ArmAfterLesson(PopupHub& hub, const BallBooster& booster) {
+/// The lesson holds the level before its first ball is made, and the level's gift comes a moment after
+/// that ball, so a press before then loads the booster once the launcher and the gift are ready, as any
+/// later press would.
+Task ArmWhenReady(PopupHub& hub, const BallBooster& booster) {
   co_await Until{[] { return LoadedBall() && GamePlay::IsPlaying(); }};
   const double giftDue = Clock().Now() + kGiftPatience;
-  co_await Until{[&] { return (*InitScript::Instance).*booster.stock > 0 || Clock().Now() > giftDue; }};
+  co_await Until{[&] { return !Grid::IsBoosterGiftDue(booster.type) || Clock().Now() > giftDue; }};
   if (const Ref<ball> loaded = LoadedBall(); loaded && !InitScript::Instance->BoostActivated)
     Arm(hub, booster, *loaded);
 }
 
 void PressBallBooster(PopupHub& hub, const BallBooster& booster) {
   const auto tutorial = GameTutorial::OfLevel();
-  if (Prefs().GetInt(key::kOpenLevel) == booster.lessonLevel && tutorial->Popup->IsShown()) {
-    tutorial->CloseTutorial();
-    if (!LoadedBall()) return void(hub.Run(ArmAfterLesson(hub, booster)));
+  const bool closesLesson =
+      Prefs().GetInt(key::kOpenLevel) == booster.lessonLevel && tutorial->Popup->IsShown();
+  if (closesLesson) tutorial->CloseTutorial();
+  // The booster is on its way: another press would sell the gift that is coming, or take it back unseen.
+  if (hub.boosterOnItsWay.IsRunning()) return;
+  if (!InitScript::Instance->BoostActivated &&
+      ((closesLesson && !LoadedBall()) || Grid::IsBoosterGiftDue(booster.type))) {
+    return void(hub.boosterOnItsWay = hub.Run(ArmWhenReady(hub, booster)));
   }
 
   const Ref<ball> loaded = LoadedBall();

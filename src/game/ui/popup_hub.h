@@ -37,6 +37,8 @@ class PopupHub : public Behaviour {
 
   /// The launcher ball's tag when a colour or fire ball was armed.
   std::string lastBallColor;
+  /// Loads a colour or fire ball pressed before the launcher, or the level's gift of it, was ready.
+  TaskHandle boosterOnItsWay;
 
  protected:
   bool IsNamed(std::string_view name) const { return Self()->Name() == name; }

@@ -143,21 +143,48 @@ TEST(Tutorials, OneTapOnTheBoosterOfTheLessonClosesItAndLoadsTheBooster) {
     BoostType type;
     bool ball::* armed;
   };
+  struct Road {
+    const char* name;
+    int taps;
+    bool escape;
+  };
+  // A second tap, or a tap as soon as the back key has closed the lesson, comes while the level's gift is
+  // still on its way: it must neither sell the booster that is coming nor take it back before it is loaded.
   for (const Case lesson : {Case{5, BoostType::ColorBallBoost, &ball::colorBall},
-                            Case{15, BoostType::FireBallBoost, &ball::fireBall}}) {
-    SCOPED_TRACE(lesson.level);
-    Player player;
-    EnterLevel(player, lesson.level);
-    player.Until("Lesson");
-    player.Press(fmt::format("Canvas/{}", NameOf(lesson.type)));
-    player.Ready(3);
-    player.Wait(2);  // The level's gift comes after its first ball.
-    EXPECT_FALSE(player.Sees("GameTutorial"));
-    EXPECT_FALSE(player.Sees("BoostShop"));
-    EXPECT_TRUE((*mainscript::Instance->boxCatapult->busy->Get<ball>()).*lesson.armed);
-    // Only the shot takes it from the stock of three.
-    EXPECT_EQ(Prefs().GetInt(NameOf(lesson.type)), 3);
-  }
+                            Case{15, BoostType::FireBallBoost, &ball::fireBall}})
+    for (const Road road :
+         {Road{"one tap", 1, false}, Road{"two taps", 2, false}, Road{"back key", 1, true}}) {
+      SCOPED_TRACE(fmt::format("level {}, {}", lesson.level, road.name));
+      Player player;
+      EnterLevel(player, lesson.level);
+      player.Until("Lesson");
+      if (road.escape) player.Escape();
+      for (int tap = 0; tap < road.taps; ++tap) player.Press(fmt::format("Canvas/{}", NameOf(lesson.type)));
+      player.Wait(0.5);
+      ASSERT_FALSE(player.Sees("BoostShop"));
+      player.Ready(3);
+      player.Wait(2);  // The level's gift comes after its first ball.
+      EXPECT_FALSE(player.Sees("GameTutorial"));
+      EXPECT_FALSE(player.Sees("BoostShop"));
+      EXPECT_TRUE((*mainscript::Instance->boxCatapult->busy->Get<ball>()).*lesson.armed);
+      // Only the shot takes it from the stock of three.
+      EXPECT_EQ(Prefs().GetInt(NameOf(lesson.type)), 3);
+    }
+}
+
+// On a replay the gift has been given, and a press with none left sells a pack as soon as the ball is there.
+TEST(Tutorials, ReplayedLessonSellsTheBoosterWithoutWaitingForAGift) {
+  Player player;
+  player.HasWonLevels(7);
+  Prefs().SetInt(key::kColorballTutorial, 1);
+  Prefs().SetInt(key::kColorBallBoost, 0);
+  Prefs().SetInt(key::kOpenLevel, 5);
+  player.Start(scene::kGame);
+  player.Press("PreTutorial/Close");
+  player.Until("Lesson");
+  player.Press("Canvas/ColorBallBoost");
+  player.Await("the ball", [] { return static_cast<bool>(mainscript::Instance->boxCatapult->busy); }, 3);
+  player.Until("BoostShop", 0.2);
 }
 
 TEST(Tutorials, WinThatUnlocksABoosterAlwaysReachesTheCompleteScreen) {
