@@ -23,7 +23,10 @@ std::int64_t WindowSurface::Show(const DrawList& list) {
                                                                   std::min(surface->h, picture.height)}}
                                           : software_.Changed();
   std::erase_if(changed, &PixelRect::Empty);
-  if (changed.empty() || (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0)) return 0;
+  if (changed.empty()) return 0;
+  // What a frame changed is only drawn once, so a frame that cannot be shown leaves the whole to the next.
+  whole_ = true;
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return 0;
   for (const PixelRect& rect : changed) Copy(picture, *surface, rect);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 
