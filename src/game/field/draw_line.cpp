@@ -58,9 +58,13 @@ void DrawLine::Update() {
 
 bool DrawLine::MayAimNow() const { return GamePlay::IsPlaying() && Clock().Now() >= coveredUntil_; }
 
-// A popup may close itself just as a finger comes down on it, so the press is judged as it begins.
+// A popup may close itself just as a finger comes down on it, so the press is judged as it begins. One
+// that a popup interrupts has lost its aim for good: the player's mind was on the popup, not on the shot.
 void DrawLine::FollowCover() {
-  if (IsAnyPopupOpen() || !GamePlay::IsPlaying()) coveredUntil_ = Clock().Now() + kCoverGrace;
+  if (IsAnyPopupOpen() || !GamePlay::IsPlaying()) {
+    coveredUntil_ = Clock().Now() + kCoverGrace;
+    pressMayAim_ = draw = false;
+  }
   if (Input().TouchBegan()) pressMayAim_ = MayAimNow() && !Input().IsOverInterface();
 }
 

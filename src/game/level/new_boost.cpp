@@ -45,10 +45,10 @@ void newBoost::Start() {
   arrival_ = this;
   const int won = HighestLevelWon();
   if (isRewardGameLevel(won)) {
-    const bool isFirstHint = Prefs().GetInt(key::kRewardGameWarning) == 0;
-    if (isFirstHint && won == kRewardGameLevels.front())
-      MapLessons::Teach(InCanvas("RewardGame/ArrowPosition"));
-    return Prefs().SetInt(key::kRewardGameWarning, 1);
+    const auto warned = [] { Prefs().SetInt(key::kRewardGameWarning, 1); };
+    if (Prefs().GetInt(key::kRewardGameWarning) != 0) return;
+    if (won != kRewardGameLevels.front()) return warned();
+    return MapLessons::Teach(InCanvas("RewardGame/ArrowPosition"), warned);
   }
   if (!ShowOffer()) Run(OpenNextLevel());
   GreetWithCrown();

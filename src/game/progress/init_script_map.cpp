@@ -5,6 +5,7 @@
 #include "game/progress/levels_map.h"
 #include "game/ui/animation_manager.h"
 #include "game/ui/escape.h"
+#include "game/ui/map_lessons.h"
 #include "game/ui/windows_manager.h"
 #include "services/services.h"
 
@@ -29,9 +30,10 @@ void InitScript::OnLevelClicked(LevelReachedEventArgs args) {
 void InitScript::OnBackKey() {
   if (IsShownInCanvas("LuckyWheelPopUp") || IsSceneChanging()) return;
   const Node popup = FrontPopup();
-  if (!popup) return AnimationManager::OfCanvas()->GotoMenu();
+  if (!popup && !MapLessons::TakeBackKey()) return AnimationManager::OfCanvas()->GotoMenu();
 
   Input().ConsumeEscape();
+  if (!popup) return;
   const std::string& name = popup->Name();
   if (name == "MenuSettings" || name == "Claimscreen") return;
   if (!PressCloseButton(popup)) ClosePopup(popup);

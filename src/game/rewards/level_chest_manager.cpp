@@ -53,7 +53,6 @@ void LevelChestManager::checkChestLevel() {
 
 void LevelChestManager::ShowHint() {
   if (NextLevel() != MilestoneAt(0, false) || Prefs().GetInt(key::kLevelBoxTutorial) != 0) return;
-  // The hint counts as given once it can be read.
   MapLessons::Teach(arrow, [] { Prefs().SetInt(key::kLevelBoxTutorial, 1); });
 }
 

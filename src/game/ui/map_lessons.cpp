@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "game/progress/level_unlock_manager.h"
+#include "game/ui/escape.h"
 
 namespace glimtor {
 
-void MapLessons::Teach(Node lesson, Action given, double seconds) {
+void MapLessons::Teach(Node lesson, Action done, double seconds) {
   if (!Instance) {
     lesson->Show();
-    return given();
+    return done();
   }
   std::vector<Turn>& turns = Instance->turns_;
   if (std::ranges::count(turns, lesson, &Turn::lesson) == 0)
-    turns.push_back({lesson, std::move(given), seconds});
+    turns.push_back({lesson, std::move(done), seconds});
 }
 
 bool MapLessons::HoldsLevelOffer() {
@@ -21,6 +22,14 @@ bool MapLessons::HoldsLevelOffer() {
   const auto isLesson = [](const Turn& turn) { return turn.secondsLeft == kUntilDone; };
   Instance->offerHeld_ = std::ranges::any_of(Instance->turns_, isLesson);
   return Instance->offerHeld_;
+}
+
+bool MapLessons::TakeBackKey() {
+  if (!Instance || Instance->turns_.empty()) return false;
+  const Turn& turn = Instance->turns_.front();
+  if (!turn.shown || turn.secondsLeft != kUntilDone) return false;
+  if (!PressCloseButton(turn.lesson)) turn.lesson->Hide();
+  return true;
 }
 
 // Late, so that it sees every popup that this frame has opened before anything is drawn.
@@ -33,7 +42,6 @@ void MapLessons::LateUpdate() {
     if (covered) return;
     turn.lesson->Show();
     turn.shown = true;
-    std::exchange(turn.given, {})();
   } else if (covered) {
     turn.lesson->Hide();
     turn.shown = false;
@@ -44,7 +52,9 @@ void MapLessons::LateUpdate() {
 }
 
 void MapLessons::Finish() {
+  const Action done = std::move(turns_.front().done);
   turns_.erase(turns_.begin());
+  if (done) done();
   if (std::exchange(offerHeld_, false)) OfferNextLevel();
 }
 

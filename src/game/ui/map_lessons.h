@@ -17,16 +17,20 @@ class MapLessons final : public Behaviour {
   static constexpr double kHintSeconds = 6;
   static constexpr double kUntilDone = std::numeric_limits<double>::infinity();
 
-  /// Shows `lesson` as soon as the rule lets it, for `seconds` on show. `given` runs as it first shows,
-  /// so that a lesson that the player never saw is still due. One asked for again keeps its turn.
-  static void Teach(Node lesson, Action given = {}, double seconds = kHintSeconds);
+  /// Shows `lesson` as soon as the rule lets it, for `seconds` on show. `done` runs once it has gone for
+  /// good, taken away by the player, by its own popup or by its time, so that a lesson that a kill or a
+  /// new scene cut short is still due. One asked for again keeps its turn.
+  static void Teach(Node lesson, Action done = {}, double seconds = kHintSeconds);
   /// True while a lesson waits or shows; the offer is made again once it is done.
   static bool HoldsLevelOffer();
+  /// The back key, on a map that no popup covers: a lesson on show takes it as its own Close would.
+  /// False when none shows, and the key is the bare map's.
+  static bool TakeBackKey();
 
  private:
   struct Turn {
     Node lesson;
-    Action given;
+    Action done;
     double secondsLeft;
     bool shown = false;
   };

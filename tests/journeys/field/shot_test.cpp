@@ -93,6 +93,32 @@ TEST(Shot, DotsHideOverTheLauncherAlsoWhileTheBallsAreSwapped) {
   EXPECT_EQ(ShownDots(), 0);
 }
 
+// A popup that opens under an aiming finger takes the aim: its line goes, and the lift that follows shoots
+// nothing, however long after the popup has gone.
+TEST(Shot, AimThatAPopupInterruptedNeverShoots) {
+  for (const double afterClosing : {0.1, 1.0}) {
+    SCOPED_TRACE(afterClosing);
+    InLevel player({"3"});
+    const int shots = player.Shots();
+    Aim(player, {1, 2});
+    player.Touch(TouchPhase::kMove, PixelOf({1.2f, 2}));
+    ASSERT_GT(ShownDots(), 5);
+    player.Escape();
+    player.Until("Quit");
+    EXPECT_EQ(ShownDots(), 0) << "the aim line under the popup";
+    player.Escape();
+    player.Await("the popup to close", [&] { return !player.Sees("Quit"); });
+    player.Wait(afterClosing);
+    player.Touch(TouchPhase::kMove, PixelOf({1, 2}));
+    EXPECT_EQ(ShownDots(), 0) << "the aim line after the popup";
+    player.Touch(TouchPhase::kUp, PixelOf({1, 2}));
+    player.Wait(1);
+    EXPECT_EQ(player.Shots(), shots);
+    player.ShootAtAngle(90);
+    EXPECT_EQ(player.Shots(), shots - 1) << "the next press shoots";
+  }
+}
+
 TEST(Shot, ReboundsFromAMushroom) {
   InLevel player({"3 0 0 0 0 53"});
   player.ShootAtAngle(91);

@@ -132,6 +132,27 @@ TEST(StarBank, FirstArrivalsPointOutTheBoxAndThenTheBank) {
   EXPECT_EQ(pointers(), std::pair(false, false));
 }
 
+// A hint counts as seen once it has had its time on show, so one that a kill cut short comes back.
+TEST(StarBank, AHintThatAKillCutShortComesBack) {
+  Player player;
+  player.HasWonLevels(19);
+  for (const auto hint : {key::kStarBoxTutorial, key::kLevelBoxTutorial}) Prefs().DeleteKey(hint);
+  const auto arriveAndAwaitTheHint = [&] {
+    SettleOnMap(player);
+    ArriveWithStars(player, 19, 1);
+    player.Until("MenuPlay/Image/Next");
+    player.Escape();
+    player.Until("LevelBox/Pointer");
+  };
+  arriveAndAwaitTheHint();
+  player.Wait(1);
+  player.Kill();
+  EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), 0);
+  arriveAndAwaitTheHint();
+  player.Wait(MapLessons::kHintSeconds);
+  EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), 1);
+}
+
 TEST(StarBank, PaysOnceWhenFullAndThenExplainsItself) {
   Player player;
   SettleWithBank(player, 22);

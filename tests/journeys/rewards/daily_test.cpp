@@ -119,6 +119,45 @@ TEST(LuckyWheel, ItsLessonComesBeforeTheNextLevel) {
   EXPECT_FALSE(player.Sees("LuckyWheelTutorial"));
 }
 
+// The back key treats the lesson as its Close does: not at all while it is being read, and then it takes
+// the lesson away and lets the next level come, on the map.
+TEST(LuckyWheel, EscapeClosesItsLessonAndTheNextLevelFollows) {
+  Winner player(3, Saved({{key::kLuckTuto, 0}}));
+  player.Press("MenuComplete/Image/Next", kEndingSeconds);
+  player.AwaitScene("map");
+  const auto stays = [] { return SceneName() == "map" && !IsSceneChanging(); };
+  player.Until("LuckyWheelTutorial/Spot/Hand");
+  player.Escape();
+  player.Wait(0.5);
+  EXPECT_TRUE(stays());
+  EXPECT_TRUE(player.Sees("LuckyWheelTutorial/Spot/Hand")) << "the lesson while it is being read";
+  player.Wait(3);
+  player.Escape();
+  player.Until("MenuPlay/Image/Next");
+  EXPECT_TRUE(stays());
+  EXPECT_FALSE(player.Sees("LuckyWheelTutorial"));
+  EXPECT_EQ(Prefs().GetInt(key::kLuckTuto), 5);
+}
+
+// A lesson counts as seen once the player has done with it, so a kill while it shows brings it back, and
+// the next level after it.
+TEST(LuckyWheel, ItsLessonComesBackAfterAKillWhileItShows) {
+  Winner player(3, Saved({{key::kLuckTuto, 0}}));
+  player.Press("MenuComplete/Image/Next", kEndingSeconds);
+  player.AwaitScene("map");
+  player.Until("LuckyWheelTutorial/Spot/Hand");
+  player.Wait(1);
+  player.Kill();
+  player.Start("map");
+  player.Until("LuckyWheelTutorial/Spot/Hand");
+  player.Wait(3.5);
+  player.Press("LuckyWheelTutorial/Close");
+  player.Until("MenuPlay/Image/Next");
+  player.Relaunch("map");
+  player.Wait(5);
+  EXPECT_FALSE(player.Sees("LuckyWheelTutorial"));
+}
+
 /// Closes whatever else greets the player.
 void ReachTheCards(Player& player) {
   player.Wait(4.5);

@@ -1,5 +1,6 @@
 #include "drive/bot/bot.h"
 #include "game/common/reward_game_levels.h"
+#include "game/ui/map_lessons.h"
 #include "journeys/flyin/holdings.h"
 #include "support/in_level.h"
 
@@ -50,6 +51,26 @@ class Entrant : public Player {
     bot::AwaitTurn(*this);
   }
 };
+
+// Its hint on the map counts as seen once it has had its time on show, so one that a kill cut short comes
+// back.
+TEST(RewardGame, ItsHintThatAKillCutShortComesBack) {
+  Player player;
+  player.HasWonLevels(kRewardGameLevels.front());
+  player.Start("map");
+  player.Until("RewardGame/ArrowPosition");
+  player.Wait(1);
+  player.Kill();
+  EXPECT_EQ(Prefs().GetInt(key::kRewardGameWarning), 0);
+  player.Start("map");
+  player.Until("RewardGame/ArrowPosition");
+  player.Until("MenuPlay/Image/Next");
+  player.Escape();
+  player.Until("RewardGame/ArrowPosition");
+  player.Wait(MapLessons::kHintSeconds);
+  EXPECT_FALSE(player.Sees("RewardGame/ArrowPosition"));
+  EXPECT_EQ(Prefs().GetInt(key::kRewardGameWarning), 1);
+}
 
 TEST(RewardGame, RunsFromItsOpeningThroughTenLevelsToItsGift) {
   Entrant player(1, 0, 40);
