@@ -90,6 +90,19 @@ RewardBag SubscriptionBag() {
 
 }  // namespace
 
+class InOutManagerNew::ShopHold {
+ public:
+  explicit ShopHold(InOutManagerNew& manager) : manager_(&manager) { ++manager.shopHolds_; }
+  ShopHold(const ShopHold&) = delete;
+  ShopHold& operator=(const ShopHold&) = delete;
+  ~ShopHold() {
+    if (manager_) --manager_->shopHolds_;
+  }
+
+ private:
+  Ref<InOutManagerNew> manager_;
+};
+
 /// The last portion takes the rest of the coins, and is followed by all else that the bag holds.
 Task InOutManagerNew::FlyPortions(RewardBag bag, int portions, Vec2 firstStart) {
   const int share = bag.gem / portions;
@@ -103,6 +116,7 @@ Task InOutManagerNew::FlyPortions(RewardBag bag, int portions, Vec2 firstStart) 
 }
 
 Task InOutManagerNew::ShopInout(int gem, int unlimitedLife, std::string shopName) {
+  const ShopHold hold(*this);
   const int minutes = unlimitedLife * kMinutesPerHour;
   const Goods goods = GoodsIn({.gem = gem, .unlimitedLife = minutes});
   Owe(goods);
@@ -121,6 +135,7 @@ Task InOutManagerNew::ShopInout(int gem, int unlimitedLife, std::string shopName
 }
 
 Task InOutManagerNew::BannerInout(int gem, int unlimitedLife, int hand, int bomb, std::string shopName) {
+  const ShopHold hold(*this);
   RewardBag bag{.gem = gem, .unlimitedLife = unlimitedLife * kMinutesPerHour, .hand = hand, .bomb = bomb};
   Owe(GoodsIn(bag));
   ReportCoins(gem);

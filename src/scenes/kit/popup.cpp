@@ -1,6 +1,7 @@
 #include "scenes/kit/popup.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/animation/ease.h"
 #include "engine/core/clock.h"
@@ -84,20 +85,34 @@ Ref<Text> AddTitle(Node panel, const PopupOptions& options) {
   return title;
 }
 
+/// Leaves the object's opacity alone while it stands unfaded, so that an opening popup can fade it in, and
+/// else holds it every frame, over that opening too.
 class GivingWay final : public Behaviour {
+ public:
+  explicit GivingWay(std::function<bool()> yields) : yields_(std::move(yields)) {}
+
+ private:
   static constexpr float kFadeSeconds = 0.2f;
 
   void LateUpdate() override {
-    const float target = PopupWindow::AllShown().empty() ? 1.f : 0.f;
+    const float target = yields_() ? 0.f : 1.f;
+    if (seen_ == 1 && target == 1) return;
     const float step = Clock().UnscaledDelta() / kFadeSeconds;
-    const float now = Self()->Opacity();
-    Self()->SetOpacity(now < target ? std::min(target, now + step) : std::max(target, now - step));
+    seen_ = seen_ < target ? std::min(target, seen_ + step) : std::max(target, seen_ - step);
+    Self()->SetOpacity(seen_);
   }
+
+  std::function<bool()> yields_;
+  float seen_ = 1;
 };
 
 }  // namespace
 
-void GiveWayToPopups(Node object) { object->Add<GivingWay>(); }
+void GiveWayToPopups(Node object) {
+  object->Add<GivingWay>([] { return !PopupWindow::AllShown().empty(); });
+}
+
+void GiveWayWhile(Node object, std::function<bool()> yields) { object->Add<GivingWay>(std::move(yields)); }
 
 std::vector<Node> PopupWindow::AllShown() {
   std::vector<Node> popups;

@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/flyin/in_out_manager.h"
 #include "game/flyin/in_out_manager_new.h"
@@ -48,45 +49,69 @@ TEST_F(FlyIns, CoinsArrivePortionByPortion) {
   EXPECT_FALSE(player.Sees("CounterBar") || player.Sees("BoosterBar"));
 }
 
-/// The labels that the fly-ins draw just now, as far as they can be seen.
-std::vector<std::pair<std::string, Rect>> FlyingLabels() {
-  const auto opacity = [](Node object) {
-    float seen = 1;
-    for (; object; object = object->Parent()) seen *= object->Opacity();
-    return seen;
-  };
+/// How much of an object can be seen, through the fading of the objects above it.
+float SeenOpacity(Node object) {
+  float seen = 1;
+  for (; object; object = object->Parent()) seen *= object->Opacity();
+  return seen;
+}
+
+Rect Bounds(Node object) { return Rect::Around(object->Position(), object->Size() * object->Scale()); }
+
+/// The labels under `root` that can be seen just now.
+std::vector<std::pair<std::string, Rect>> SeenLabels(Node root) {
   std::vector<std::pair<std::string, Rect>> labels;
-  for (const Ref<Text>& text : InOutManagerNew::instance->Self()->AllInChildren<Text>()) {
+  for (const Ref<Text>& text : root->AllInChildren<Text>()) {
     const Node object = text->Self();
-    if (object->IsShown() && !text->Value().empty() && opacity(object) > 0.25f)
-      labels.emplace_back(text->Value(), Rect::Around(object->Position(), object->Size() * object->Scale()));
+    if (object->IsShown() && !text->Value().empty() && SeenOpacity(object) > 0.25f)
+      labels.emplace_back(text->Value(), Bounds(object));
   }
   return labels;
 }
 
-TEST_F(FlyIns, NoFlyingLabelIsDrawnOverAnotherOrOverTheRowItCameFrom) {
-  for (const char* pack : {"XL", "XXL", "huge"}) {
+/// The icons that the fly-ins move just now, by their pictures.
+std::vector<Rect> FlyingIcons() {
+  std::vector<Rect> icons;
+  for (const Node icon : InOutManagerNew::instance->Self()->Children()) {
+    if (!icon->IsShown() || SeenOpacity(icon) <= 0.25f) continue;
+    for (const Ref<Image>& picture : icon->AllInChildren<Image>()) {
+      if (picture->Self()->IsShown()) icons.push_back(Bounds(picture->Self()));
+    }
+  }
+  return icons;
+}
+
+/// The shop's labels but its counters, to which the icons fly.
+std::vector<std::pair<std::string, Rect>> ShopLabels() {
+  std::vector<std::pair<std::string, Rect>> labels;
+  for (const char* part : {"Canvas/GemsShop/Image", "Canvas/GemsShop/Banners"}) {
+    const Node root = Resolve(part);
+    if (!root->IsShown()) continue;
+    for (auto& label : SeenLabels(root)) labels.push_back(std::move(label));
+  }
+  return labels;
+}
+
+TEST_F(FlyIns, NothingThatFliesIsDrawnOverAnotherLabel) {
+  for (const char* pack : {"XL", "XXL", "huge", "Medium"}) {
     SCOPED_TRACE(pack);
     player.Press("Canvas/Gems/AddGems");
-    const Node row = Resolve(fmt::format("{}/Buy", pack))->Parent();
     player.Press(fmt::format("{}/Buy", pack));
     player.Press("System/Store/Confirm");
-    std::vector<Rect> rowLabels;
-    for (const Ref<Text>& text : row->AllInChildren<Text>()) {
-      if (text->Self()->IsShown())
-        rowLabels.push_back(
-            Rect::Around(text->Self()->Position(), text->Self()->Size() * text->Self()->Scale()));
-    }
     int framesWithLabels = 0;
     player.Await("the fly-in's end", [&] {
-      const auto labels = FlyingLabels();
+      const auto labels = SeenLabels(InOutManagerNew::instance->Self());
       framesWithLabels += labels.empty() ? 0 : 1;
+      const auto shop = ShopLabels();
       for (std::size_t i = 0; i < labels.size(); ++i) {
         for (std::size_t j = i + 1; j < labels.size(); ++j)
           EXPECT_FALSE(labels[i].second.Overlaps(labels[j].second))
               << labels[i].first << " " << labels[j].first;
-        for (const Rect& own : rowLabels)
-          EXPECT_FALSE(own.Overlaps(labels[i].second) && row->IsShown()) << labels[i].first;
+      }
+      for (const auto& [text, place] : shop) {
+        for (const auto& flying : labels)
+          EXPECT_FALSE(place.Overlaps(flying.second)) << flying.first << " over " << text;
+        for (const Rect& icon : FlyingIcons()) EXPECT_FALSE(place.Overlaps(icon)) << "an icon over " << text;
       }
       return !player.Sees("GemsShop") && labels.empty() && Owed() == Goods{};
     });
