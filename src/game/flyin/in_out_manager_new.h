@@ -60,9 +60,9 @@ class InOutManagerNew final : public Behaviour {
   /// Flies the kinds one after another, and pays each out of the owed rewards.
   Task MainInoutFunction(RewardBag bag);
 
-  /// While a purchase from the coin shop flies in: its icons rest in the middle of the screen, where the
-  /// shop's rows would lie under them, so those give way until it ends.
-  bool HoldsTheShop() const { return shopHolds_ > 0; }
+  /// While a purchase flies in from the coin shop, or the subscription's gift: the icons rest in the
+  /// middle of the screen, over the window that it came from, which gives way until they have landed.
+  bool FliesAPurchase() const { return purchases_ > 0; }
 
   /// Lies over everything, and stands in wherever the counters that a bag asks for are not to be seen.
   Node topBar;
@@ -83,9 +83,9 @@ class InOutManagerNew final : public Behaviour {
 
   /// The runs share the bars, which the last of them hides.
   int runs_ = 0;
-  int shopHolds_ = 0;
-  /// Counts a purchase's task in `shopHolds_` for as long as the task lives, however it ends.
-  class ShopHold;
+  int purchases_ = 0;
+  /// Counts a purchase's task in `purchases_` for as long as the task lives, however it ends.
+  class PurchaseHold;
   struct ShownBurst {
     Node counter;
     Node burst;

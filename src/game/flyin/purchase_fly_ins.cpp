@@ -90,13 +90,13 @@ RewardBag SubscriptionBag() {
 
 }  // namespace
 
-class InOutManagerNew::ShopHold {
+class InOutManagerNew::PurchaseHold {
  public:
-  explicit ShopHold(InOutManagerNew& manager) : manager_(&manager) { ++manager.shopHolds_; }
-  ShopHold(const ShopHold&) = delete;
-  ShopHold& operator=(const ShopHold&) = delete;
-  ~ShopHold() {
-    if (manager_) --manager_->shopHolds_;
+  explicit PurchaseHold(InOutManagerNew& manager) : manager_(&manager) { ++manager.purchases_; }
+  PurchaseHold(const PurchaseHold&) = delete;
+  PurchaseHold& operator=(const PurchaseHold&) = delete;
+  ~PurchaseHold() {
+    if (manager_) --manager_->purchases_;
   }
 
  private:
@@ -116,7 +116,7 @@ Task InOutManagerNew::FlyPortions(RewardBag bag, int portions, Vec2 firstStart) 
 }
 
 Task InOutManagerNew::ShopInout(int gem, int unlimitedLife, std::string shopName) {
-  const ShopHold hold(*this);
+  const PurchaseHold hold(*this);
   const int minutes = unlimitedLife * kMinutesPerHour;
   const Goods goods = GoodsIn({.gem = gem, .unlimitedLife = minutes});
   Owe(goods);
@@ -135,7 +135,7 @@ Task InOutManagerNew::ShopInout(int gem, int unlimitedLife, std::string shopName
 }
 
 Task InOutManagerNew::BannerInout(int gem, int unlimitedLife, int hand, int bomb, std::string shopName) {
-  const ShopHold hold(*this);
+  const PurchaseHold hold(*this);
   RewardBag bag{.gem = gem, .unlimitedLife = unlimitedLife * kMinutesPerHour, .hand = hand, .bomb = bomb};
   Owe(GoodsIn(bag));
   ReportCoins(gem);
@@ -152,6 +152,7 @@ Task InOutManagerNew::BannerInout(int gem, int unlimitedLife, int hand, int bomb
 }
 
 Task InOutManagerNew::SubscritionGift() {
+  const PurchaseHold hold(*this);
   RewardBag bag = SubscriptionBag();
   bag.gem = 50;
   bag.hand = bag.bomb = 3;

@@ -94,6 +94,14 @@ class GivingWay final : public Behaviour {
  private:
   static constexpr float kFadeSeconds = 0.2f;
 
+  /// What is shown while it has to give way, as a window that opens with a gift flying over it, is not
+  /// seen at all.
+  void OnEnable() override {
+    if (!yields_()) return;
+    seen_ = 0;
+    Self()->SetOpacity(seen_);
+  }
+
   void LateUpdate() override {
     const float target = yields_() ? 0.f : 1.f;
     if (seen_ == 1 && target == 1) return;

@@ -1,6 +1,5 @@
 // "GemsShop": bundles to leaf through, five coin packs, and the ways to lose or to watch advertisements.
 
-#include "game/flyin/in_out_manager_new.h"
 #include "game/store/purchaser.h"
 #include "game/store/scroll_snap_rect.h"
 #include "game/store/shop_conditions.h"
@@ -162,12 +161,9 @@ void AddCoinShop(Node canvas) {
   shop->RestoreButton = kit::Link(popup.panel, "Restore", Phrase("Restore purchases"), {{0, -520}, {300, 36}})
                             .OnPress(&Purchaser::RestorePurchases);
   AddCounters(popup);
-  // A purchase's icons rest in the middle of the screen and pass over the rows on their way up to the
-  // counters, which stay; the rest of the shop is done with by then, as it closes when they have landed.
-  for (const Node givesWay : {popup.panel, banners}) {
-    kit::GiveWayWhile(givesWay,
-                      [] { return InOutManagerNew::instance && InOutManagerNew::instance->HoldsTheShop(); });
-  }
+  // The counters stay for the icons to land on; the rest of the shop is done with by then, as it closes
+  // when they have landed.
+  for (const Node givesWay : {popup.panel, banners}) GiveWayToPurchases(givesWay);
   popup.panel->BringToFront();
   banners->BringToFront();
 }

@@ -81,15 +81,37 @@ std::vector<Rect> FlyingIcons() {
   return icons;
 }
 
-/// The shop's labels but its counters, to which the icons fly.
-std::vector<std::pair<std::string, Rect>> ShopLabels() {
+/// The labels of the windows under a fly-in, whose counters the icons fly to and lie elsewhere.
+std::vector<std::pair<std::string, Rect>> LabelsUnder(std::initializer_list<const char*> windows) {
   std::vector<std::pair<std::string, Rect>> labels;
-  for (const char* part : {"Canvas/GemsShop/Image", "Canvas/GemsShop/Banners"}) {
-    const Node root = Resolve(part);
+  for (const char* window : windows) {
+    const Node root = Resolve(window);
     if (!root->IsShown()) continue;
     for (auto& label : SeenLabels(root)) labels.push_back(std::move(label));
   }
   return labels;
+}
+
+/// Follows a purchase's fly-in to its end, and checks every frame that no label or icon that flies lies
+/// over another label. Gives the number of frames in which a flying label was seen.
+int FollowFlyIn(Player& player, std::initializer_list<const char*> windows) {
+  int framesWithLabels = 0;
+  player.Await("the fly-in's end", [&] {
+    const auto labels = SeenLabels(InOutManagerNew::instance->Self());
+    framesWithLabels += labels.empty() ? 0 : 1;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      for (std::size_t j = i + 1; j < labels.size(); ++j)
+        EXPECT_FALSE(labels[i].second.Overlaps(labels[j].second))
+            << labels[i].first << " " << labels[j].first;
+    }
+    for (const auto& [text, place] : LabelsUnder(windows)) {
+      for (const auto& flying : labels)
+        EXPECT_FALSE(place.Overlaps(flying.second)) << flying.first << " over " << text;
+      for (const Rect& icon : FlyingIcons()) EXPECT_FALSE(place.Overlaps(icon)) << "an icon over " << text;
+    }
+    return labels.empty() && Owed() == Goods{};
+  });
+  return framesWithLabels;
 }
 
 TEST_F(FlyIns, NothingThatFliesIsDrawnOverAnotherLabel) {
@@ -98,25 +120,22 @@ TEST_F(FlyIns, NothingThatFliesIsDrawnOverAnotherLabel) {
     player.Press("Canvas/Gems/AddGems");
     player.Press(fmt::format("{}/Buy", pack));
     player.Press("System/Store/Confirm");
-    int framesWithLabels = 0;
-    player.Await("the fly-in's end", [&] {
-      const auto labels = SeenLabels(InOutManagerNew::instance->Self());
-      framesWithLabels += labels.empty() ? 0 : 1;
-      const auto shop = ShopLabels();
-      for (std::size_t i = 0; i < labels.size(); ++i) {
-        for (std::size_t j = i + 1; j < labels.size(); ++j)
-          EXPECT_FALSE(labels[i].second.Overlaps(labels[j].second))
-              << labels[i].first << " " << labels[j].first;
-      }
-      for (const auto& [text, place] : shop) {
-        for (const auto& flying : labels)
-          EXPECT_FALSE(place.Overlaps(flying.second)) << flying.first << " over " << text;
-        for (const Rect& icon : FlyingIcons()) EXPECT_FALSE(place.Overlaps(icon)) << "an icon over " << text;
-      }
-      return !player.Sees("GemsShop") && labels.empty() && Owed() == Goods{};
-    });
-    EXPECT_GT(framesWithLabels, 30);
+    EXPECT_GT(FollowFlyIn(player, {"Canvas/GemsShop/Image", "Canvas/GemsShop/Banners"}), 30);
+    player.Await("the shop's end", [&] { return !player.Sees("GemsShop"); });
   }
+}
+
+TEST(FlyInsOverWindows, TheSubscriptionsGiftLeavesItsWelcomeToBeReadAfter) {
+  Player player;
+  player.HasWonLevels(60);
+  SettleOnMap(player);
+  player.Press("SubscriptionButton/Button");
+  player.Press("Subscription/Image/FreeButton");
+  player.Press("System/Store/Confirm");
+  EXPECT_GT(FollowFlyIn(player, {"Canvas/SubscriptionPopup/Image"}), 30);
+  player.Wait(0.5);
+  EXPECT_TRUE(player.Sees("SubscriptionPopup/Image/FreeButton/Button"));
+  EXPECT_GT(SeenOpacity(Resolve("Canvas/SubscriptionPopup/Image")), 0.99f);
 }
 
 TEST_F(FlyIns, AKillAtAnyPointLeavesTheTotalsRight) {
