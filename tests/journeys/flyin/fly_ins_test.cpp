@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/flyin/in_out_manager.h"
@@ -94,11 +96,15 @@ std::vector<std::pair<std::string, Rect>> LabelsUnder(std::initializer_list<cons
 
 /// Follows a purchase's fly-in to its end, and checks every frame that no label or icon that flies lies
 /// over another label. Gives the number of frames in which a flying label was seen.
-int FollowFlyIn(Player& player, std::initializer_list<const char*> windows) {
+int FollowFlyIn(Player& player, std::initializer_list<const char*> windows,
+                std::set<std::string>* read = {}) {
   int framesWithLabels = 0;
   player.Await("the fly-in's end", [&] {
     const auto labels = SeenLabels(InOutManagerNew::instance->Self());
     framesWithLabels += labels.empty() ? 0 : 1;
+    for (const auto& label : labels) {
+      if (read) read->insert(label.first);
+    }
     for (std::size_t i = 0; i < labels.size(); ++i) {
       for (std::size_t j = i + 1; j < labels.size(); ++j)
         EXPECT_FALSE(labels[i].second.Overlaps(labels[j].second))
@@ -132,7 +138,10 @@ TEST(FlyInsOverWindows, TheSubscriptionsGiftLeavesItsWelcomeToBeReadAfter) {
   player.Press("SubscriptionButton/Button");
   player.Press("Subscription/Image/FreeButton");
   player.Press("System/Store/Confirm");
-  EXPECT_GT(FollowFlyIn(player, {"Canvas/SubscriptionPopup/Image"}), 30);
+  std::set<std::string> read;
+  EXPECT_GT(FollowFlyIn(player, {"Canvas/SubscriptionPopup/Image"}, &read), 30);
+  EXPECT_THAT(read, testing::IsSupersetOf({"+50", "1 hr", "+3"}));
+  EXPECT_FALSE(read.contains("1 hrs"));
   player.Wait(0.5);
   EXPECT_TRUE(player.Sees("SubscriptionPopup/Image/FreeButton/Button"));
   EXPECT_GT(SeenOpacity(Resolve("Canvas/SubscriptionPopup/Image")), 0.99f);
