@@ -61,7 +61,7 @@ struct PopupHandle : Handle<PopupHandle> {
 /// and their peeking Lumo reach, which would otherwise be drawn cut through behind them.
 void GiveWayToPopups(Node object);
 
-/// Fades out while `yields` holds, and back in after.
+/// Fades out while `yields` holds, and back in after; until it is back, what it holds takes no taps.
 void GiveWayWhile(Node object, std::function<bool()> yields);
 
 /// A hidden root that dims the screen and blocks touches, with the panel "Image" and on that "Ribbon" and

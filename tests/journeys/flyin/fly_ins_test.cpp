@@ -126,6 +126,10 @@ TEST_F(FlyIns, NothingThatFliesIsDrawnOverAnotherLabel) {
     player.Press("Canvas/Gems/AddGems");
     player.Press(fmt::format("{}/Buy", pack));
     player.Press("System/Store/Confirm");
+    player.Wait(1);
+    // What cannot be seen cannot be aimed at.
+    for (const char* button : {"Small/Buy", "GemsShop/Image/Close", "Banners/Banner1/Next"})
+      EXPECT_FALSE(CanPress(button)) << button;
     EXPECT_GT(FollowFlyIn(player, {"Canvas/GemsShop/Image", "Canvas/GemsShop/Banners"}), 30);
     player.Await("the shop's end", [&] { return !player.Sees("GemsShop"); });
   }
@@ -143,7 +147,7 @@ TEST(FlyInsOverWindows, TheSubscriptionsGiftLeavesItsWelcomeToBeReadAfter) {
   EXPECT_THAT(read, testing::IsSupersetOf({"+50", "1 hr", "+3"}));
   EXPECT_FALSE(read.contains("1 hrs"));
   player.Wait(0.5);
-  EXPECT_TRUE(player.Sees("SubscriptionPopup/Image/FreeButton/Button"));
+  EXPECT_TRUE(CanPress("SubscriptionPopup/Image/FreeButton/Button"));
   EXPECT_GT(SeenOpacity(Resolve("Canvas/SubscriptionPopup/Image")), 0.99f);
 }
 
