@@ -24,7 +24,7 @@ struct GiftCode {
 constexpr Phrase kMinutes = Phrase("{0} mins");
 
 constexpr auto kGiftCodes = std::to_array<GiftCode>({
-    {98, 1 * kHour, Phrase("1 hrs"), true},
+    {98, 1 * kHour, Phrase("1 hr"), true},
     {99, 2 * kHour, Phrase("2 hrs"), true},
     {100, 4 * kHour, Phrase("4 hrs"), false},
     {101, 6 * kHour, Phrase("6 hrs"), true},

@@ -60,6 +60,10 @@ class InOutManagerNew final : public Behaviour {
   /// Flies the kinds one after another, and pays each out of the owed rewards.
   Task MainInoutFunction(RewardBag bag);
 
+  /// While a purchase flies in from the coin shop, or the subscription's gift: the icons rest in the
+  /// middle of the screen, over the window that it came from, which gives way until they have landed.
+  bool FliesAPurchase() const { return purchases_ > 0; }
+
   /// Lies over everything, and stands in wherever the counters that a bag asks for are not to be seen.
   Node topBar;
   Node gemTopBar, lifeTopBar, lifeUnlimitedTopBar;
@@ -79,6 +83,9 @@ class InOutManagerNew final : public Behaviour {
 
   /// The runs share the bars, which the last of them hides.
   int runs_ = 0;
+  int purchases_ = 0;
+  /// Counts a purchase's task in `purchases_` for as long as the task lives, however it ends.
+  class PurchaseHold;
   struct ShownBurst {
     Node counter;
     Node burst;

@@ -90,6 +90,19 @@ RewardBag SubscriptionBag() {
 
 }  // namespace
 
+class InOutManagerNew::PurchaseHold {
+ public:
+  explicit PurchaseHold(InOutManagerNew& manager) : manager_(&manager) { ++manager.purchases_; }
+  PurchaseHold(const PurchaseHold&) = delete;
+  PurchaseHold& operator=(const PurchaseHold&) = delete;
+  ~PurchaseHold() {
+    if (manager_) --manager_->purchases_;
+  }
+
+ private:
+  Ref<InOutManagerNew> manager_;
+};
+
 /// The last portion takes the rest of the coins, and is followed by all else that the bag holds.
 Task InOutManagerNew::FlyPortions(RewardBag bag, int portions, Vec2 firstStart) {
   const int share = bag.gem / portions;
@@ -103,6 +116,7 @@ Task InOutManagerNew::FlyPortions(RewardBag bag, int portions, Vec2 firstStart) 
 }
 
 Task InOutManagerNew::ShopInout(int gem, int unlimitedLife, std::string shopName) {
+  const PurchaseHold hold(*this);
   const int minutes = unlimitedLife * kMinutesPerHour;
   const Goods goods = GoodsIn({.gem = gem, .unlimitedLife = minutes});
   Owe(goods);
@@ -121,6 +135,7 @@ Task InOutManagerNew::ShopInout(int gem, int unlimitedLife, std::string shopName
 }
 
 Task InOutManagerNew::BannerInout(int gem, int unlimitedLife, int hand, int bomb, std::string shopName) {
+  const PurchaseHold hold(*this);
   RewardBag bag{.gem = gem, .unlimitedLife = unlimitedLife * kMinutesPerHour, .hand = hand, .bomb = bomb};
   Owe(GoodsIn(bag));
   ReportCoins(gem);
@@ -137,6 +152,7 @@ Task InOutManagerNew::BannerInout(int gem, int unlimitedLife, int hand, int bomb
 }
 
 Task InOutManagerNew::SubscritionGift() {
+  const PurchaseHold hold(*this);
   RewardBag bag = SubscriptionBag();
   bag.gem = 50;
   bag.hand = bag.bomb = 3;

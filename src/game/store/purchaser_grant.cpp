@@ -78,14 +78,12 @@ void GrantPack(const Pack& pack) {
   FireEvents::AnalyticsEcommercePurchase(pack.analyticsItem, pack.dollars);
 }
 
+/// The gift is on its way before the welcome opens, so that the welcome gives way to it from the start.
 void GrantSubscription() {
-  SubscriptionInfoHolder::Instance->BeginSubscription();
   const Ref<InOutManagerNew> flyIn = InOutManagerNew::instance;
-  if (flyIn) {
-    flyIn->Run(flyIn->SubscritionGift());
-  } else {
-    CreditUnseen(kSubscriptionGift);
-  }
+  if (flyIn) flyIn->Run(flyIn->SubscritionGift());
+  SubscriptionInfoHolder::Instance->BeginSubscription();
+  if (!flyIn) CreditUnseen(kSubscriptionGift);
 }
 
 }  // namespace

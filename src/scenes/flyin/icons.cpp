@@ -49,7 +49,7 @@ void BuildBurst(Node burst) {
   static const ClipSet clips{
       .clips = {{.name = "Burst",
                  .length = 0.7f,
-                 .tracks = {{"Text", Channel::kY, {{0, 30}, {0.7f, -30, Ease::kOutCubic}}},
+                 .tracks = {{"Text", Channel::kY, {{0, -50}, {0.7f, -100, Ease::kOutCubic}}},
                             {"Text", Channel::kScale, {{0, 0.4f}, {0.25f, 1, Ease::kOutBack}}},
                             {"Text", Channel::kOpacity, {{0.45f, 1}, {0.7f, 0}}}}}},
       .first = "Burst"};

@@ -1,6 +1,7 @@
 #include "scenes/kit/popup.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/animation/ease.h"
 #include "engine/core/clock.h"
@@ -84,20 +85,57 @@ Ref<Text> AddTitle(Node panel, const PopupOptions& options) {
   return title;
 }
 
+/// Leaves the object's opacity alone while it stands unfaded, so that an opening popup can fade it in, and
+/// else holds it every frame, over that opening too. While it is not wholly seen, its `blocker` keeps
+/// what it holds from taking taps: a finger cannot aim at what it does not see.
 class GivingWay final : public Behaviour {
+ public:
+  GivingWay(std::function<bool()> yields, Node blocker) : yields_(std::move(yields)), blocker_(blocker) {}
+
+ private:
   static constexpr float kFadeSeconds = 0.2f;
 
-  void LateUpdate() override {
-    const float target = PopupWindow::AllShown().empty() ? 1.f : 0.f;
-    const float step = Clock().UnscaledDelta() / kFadeSeconds;
-    const float now = Self()->Opacity();
-    Self()->SetOpacity(now < target ? std::min(target, now + step) : std::max(target, now - step));
+  /// What is shown while it has to give way, as a window that opens with a gift flying over it, is not
+  /// seen at all.
+  void OnEnable() override {
+    if (!yields_()) return;
+    seen_ = 0;
+    Self()->SetOpacity(seen_);
+    Block();
   }
+
+  void LateUpdate() override {
+    const float target = yields_() ? 0.f : 1.f;
+    if (seen_ == 1 && target == 1) return;
+    const float step = Clock().UnscaledDelta() / kFadeSeconds;
+    seen_ = seen_ < target ? std::min(target, seen_ + step) : std::max(target, seen_ - step);
+    Self()->SetOpacity(seen_);
+    Block();
+  }
+
+  void Block() {
+    if (!blocker_ || blocker_->IsActive() == (seen_ < 1)) return;
+    blocker_->SetActive(seen_ < 1);
+    // What the object builds later would stand in front of it.
+    blocker_->BringToFront();
+  }
+
+  std::function<bool()> yields_;
+  Node blocker_;
+  float seen_ = 1;
 };
 
 }  // namespace
 
-void GiveWayToPopups(Node object) { object->Add<GivingWay>(); }
+void GiveWayToPopups(Node object) {
+  object->Add<GivingWay>([] { return !PopupWindow::AllShown().empty(); }, Node{});
+}
+
+void GiveWayWhile(Node object, std::function<bool()> yields) {
+  constexpr float kEverywhere = 10000;
+  const Node blocker = Group(object, "Unseen", {.size = {kEverywhere, kEverywhere}}).Blocking().Hidden();
+  object->Add<GivingWay>(std::move(yields), blocker);
+}
 
 std::vector<Node> PopupWindow::AllShown() {
   std::vector<Node> popups;

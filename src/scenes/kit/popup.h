@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "scenes/kit/buttons.h"
 
 namespace glimtor::kit {
@@ -58,6 +60,9 @@ struct PopupHandle : Handle<PopupHandle> {
 /// Fades out while any popup is shown, and back in after: for what stands where the tops of the popups
 /// and their peeking Lumo reach, which would otherwise be drawn cut through behind them.
 void GiveWayToPopups(Node object);
+
+/// Fades out while `yields` holds, and back in after; until it is back, what it holds takes no taps.
+void GiveWayWhile(Node object, std::function<bool()> yields);
 
 /// A hidden root that dims the screen and blocks touches, with the panel "Image" and on that "Ribbon" and
 /// "Title".

@@ -161,6 +161,9 @@ void AddCoinShop(Node canvas) {
   shop->RestoreButton = kit::Link(popup.panel, "Restore", Phrase("Restore purchases"), {{0, -520}, {300, 36}})
                             .OnPress(&Purchaser::RestorePurchases);
   AddCounters(popup);
+  // The counters stay for the icons to land on; the rest of the shop is done with by then, as it closes
+  // when they have landed.
+  for (const Node givesWay : {popup.panel, banners}) GiveWayToPurchases(givesWay);
   popup.panel->BringToFront();
   banners->BringToFront();
 }

@@ -1,6 +1,7 @@
 #include "scenes/store/store_parts.h"
 
 #include "engine/render/particle_system.h"
+#include "game/flyin/in_out_manager_new.h"
 #include "game/store/purchaser.h"
 #include "game/ui/animation_manager.h"
 
@@ -101,6 +102,11 @@ void AddSale(Node panel, const Sale& sale, const SaleLayout& layout) {
   kit::Burst(panel, "Discount", fmt::format("-{}%", 100 - sale.percent), layout.discount)
       .Turned(12)
       .Swaying();
+}
+
+void GiveWayToPurchases(Node object) {
+  kit::GiveWayWhile(object,
+                    [] { return InOutManagerNew::instance && InOutManagerNew::instance->FliesAPurchase(); });
 }
 
 void AddLegalLinks(Node panel, float y, Action privacy, Action terms) {

@@ -38,6 +38,9 @@ struct SaleLayout {
 /// All of a sale but its picture and its name.
 void AddSale(Node panel, const Sale& sale, const SaleLayout& layout);
 
+/// Fades out while a purchase or a gift flies in, whose icons rest in the middle of the screen.
+void GiveWayToPurchases(Node object);
+
 /// "Privacy" and "Terms", side by side.
 void AddLegalLinks(Node panel, float y, Action privacy, Action terms);
 

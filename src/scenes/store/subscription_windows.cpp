@@ -82,6 +82,8 @@ void AddWelcome(Node canvas) {
                                 {.title = Phrase("WELCOME!"), .size = {616, 940}, .ribbon = kit::kOrange});
   const Action close = Clicking(sfx::close, &Holder::CloseSubscriptionPopup);
   popup.CloseButton().OnPress(close);
+  // It opens as the gift that it shows flies in, and is read once that has landed.
+  GiveWayToPurchases(popup.panel);
   BuildWhenShown(popup, [panel = popup.panel, close] {
     AddShowcase(panel, "offers/subscription", {{0, 150}, {524, 310}});
     kit::Label(panel, "Note", Phrase("You are a VIP now. This gift is yours!"),

@@ -16,9 +16,10 @@ TEST(DurationLabels, GiveMinutesOrWholeHours) {
   const struct {
     int minutes;
     const char *language, *label, *clock;
-  } cases[]{{5, "English", "5 mins", "05:00"},  {59, "German", "59 min", "59:00"},
-            {60, "", "1 hrs", "01:00:00"},      {90, "Turkish", "1 sa", "01:00:00"},
-            {120, "Arabic", "2 س", "02:00:00"}, {720, "Klingon", "12 hrs", "12:00:00"}};
+  } cases[]{{5, "English", "5 mins", "05:00"},     {59, "German", "59 min", "59:00"},
+            {60, "", "1 hr", "01:00:00"},          {90, "Turkish", "1 sa", "01:00:00"},
+            {120, "Arabic", "2 س", "02:00:00"},    {720, "Klingon", "12 hrs", "12:00:00"},
+            {60, "Japanese", "1時間", "01:00:00"}, {30, "Korean", "30분", "30:00"}};
   for (const auto& [minutes, language, label, clock] : cases) {
     EXPECT_EQ(DurationLabel(minutes, language), label);
     EXPECT_EQ(DurationClock(minutes), clock);

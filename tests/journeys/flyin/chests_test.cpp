@@ -250,7 +250,10 @@ TEST(LevelBox, NamesItsMilestoneAsEachLanguageWritesIt) {
       {"de_DE", "Erreiche Level 20.", "Erreiche\nLevel 20.",
        "Um dir dein Geschenk zu holen, schalte Level 20 frei."},
       {"ja_JP", "レベル20に到達", "レベル20に\n到達",
-       "レベル 20 のロックを解除して、ギフトを受け取ってください。"},
+       "レベル20のロックを解除して、ギフトを受け取ってください。"},
+      {"zh_CN", "达到第20关", "达到\n第20关", "要领取礼物，请先解锁第20关"},
+      {"ko_KR", "레벨 20에 도달하세요", "레벨 20에\n도달하세요",
+       "선물을 가지려면, 레벨 20의 잠금을 해제하세요."},
       {"ar_EG", "الوصول إلى المستوى 20.", "الوصول\nإلى المستوى 20.", "لأخذ هديتك، قم بإلغاء قفل المستوى 20."},
       {"tr_TR", "20. SEVİYEYE ULAŞ", "20. SEVİYEYE\nULAŞ", "Ödülü almak için 20. seviyeye ulaş."},
   };

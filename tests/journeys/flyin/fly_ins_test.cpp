@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/flyin/in_out_manager.h"
 #include "game/flyin/in_out_manager_new.h"
@@ -48,50 +51,104 @@ TEST_F(FlyIns, CoinsArrivePortionByPortion) {
   EXPECT_FALSE(player.Sees("CounterBar") || player.Sees("BoosterBar"));
 }
 
-/// The labels that the fly-ins draw just now, as far as they can be seen.
-std::vector<std::pair<std::string, Rect>> FlyingLabels() {
-  const auto opacity = [](Node object) {
-    float seen = 1;
-    for (; object; object = object->Parent()) seen *= object->Opacity();
-    return seen;
-  };
+/// How much of an object can be seen, through the fading of the objects above it.
+float SeenOpacity(Node object) {
+  float seen = 1;
+  for (; object; object = object->Parent()) seen *= object->Opacity();
+  return seen;
+}
+
+Rect Bounds(Node object) { return Rect::Around(object->Position(), object->Size() * object->Scale()); }
+
+/// The labels under `root` that can be seen just now.
+std::vector<std::pair<std::string, Rect>> SeenLabels(Node root) {
   std::vector<std::pair<std::string, Rect>> labels;
-  for (const Ref<Text>& text : InOutManagerNew::instance->Self()->AllInChildren<Text>()) {
+  for (const Ref<Text>& text : root->AllInChildren<Text>()) {
     const Node object = text->Self();
-    if (object->IsShown() && !text->Value().empty() && opacity(object) > 0.25f)
-      labels.emplace_back(text->Value(), Rect::Around(object->Position(), object->Size() * object->Scale()));
+    if (object->IsShown() && !text->Value().empty() && SeenOpacity(object) > 0.25f)
+      labels.emplace_back(text->Value(), Bounds(object));
   }
   return labels;
 }
 
-TEST_F(FlyIns, NoFlyingLabelIsDrawnOverAnotherOrOverTheRowItCameFrom) {
-  for (const char* pack : {"XL", "XXL", "huge"}) {
+/// The icons that the fly-ins move just now, by their pictures.
+std::vector<Rect> FlyingIcons() {
+  std::vector<Rect> icons;
+  for (const Node icon : InOutManagerNew::instance->Self()->Children()) {
+    if (!icon->IsShown() || SeenOpacity(icon) <= 0.25f) continue;
+    for (const Ref<Image>& picture : icon->AllInChildren<Image>()) {
+      if (picture->Self()->IsShown()) icons.push_back(Bounds(picture->Self()));
+    }
+  }
+  return icons;
+}
+
+/// The labels of the windows under a fly-in, whose counters the icons fly to and lie elsewhere.
+std::vector<std::pair<std::string, Rect>> LabelsUnder(std::initializer_list<const char*> windows) {
+  std::vector<std::pair<std::string, Rect>> labels;
+  for (const char* window : windows) {
+    const Node root = Resolve(window);
+    if (!root->IsShown()) continue;
+    for (auto& label : SeenLabels(root)) labels.push_back(std::move(label));
+  }
+  return labels;
+}
+
+/// Follows a purchase's fly-in to its end, and checks every frame that no label or icon that flies lies
+/// over another label. Gives the number of frames in which a flying label was seen.
+int FollowFlyIn(Player& player, std::initializer_list<const char*> windows,
+                std::set<std::string>* read = {}) {
+  int framesWithLabels = 0;
+  player.Await("the fly-in's end", [&] {
+    const auto labels = SeenLabels(InOutManagerNew::instance->Self());
+    framesWithLabels += labels.empty() ? 0 : 1;
+    for (const auto& label : labels) {
+      if (read) read->insert(label.first);
+    }
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      for (std::size_t j = i + 1; j < labels.size(); ++j)
+        EXPECT_FALSE(labels[i].second.Overlaps(labels[j].second))
+            << labels[i].first << " " << labels[j].first;
+    }
+    for (const auto& [text, place] : LabelsUnder(windows)) {
+      for (const auto& flying : labels)
+        EXPECT_FALSE(place.Overlaps(flying.second)) << flying.first << " over " << text;
+      for (const Rect& icon : FlyingIcons()) EXPECT_FALSE(place.Overlaps(icon)) << "an icon over " << text;
+    }
+    return labels.empty() && Owed() == Goods{};
+  });
+  return framesWithLabels;
+}
+
+TEST_F(FlyIns, NothingThatFliesIsDrawnOverAnotherLabel) {
+  for (const char* pack : {"XL", "XXL", "huge", "Medium"}) {
     SCOPED_TRACE(pack);
     player.Press("Canvas/Gems/AddGems");
-    const Node row = Resolve(fmt::format("{}/Buy", pack))->Parent();
     player.Press(fmt::format("{}/Buy", pack));
     player.Press("System/Store/Confirm");
-    std::vector<Rect> rowLabels;
-    for (const Ref<Text>& text : row->AllInChildren<Text>()) {
-      if (text->Self()->IsShown())
-        rowLabels.push_back(
-            Rect::Around(text->Self()->Position(), text->Self()->Size() * text->Self()->Scale()));
-    }
-    int framesWithLabels = 0;
-    player.Await("the fly-in's end", [&] {
-      const auto labels = FlyingLabels();
-      framesWithLabels += labels.empty() ? 0 : 1;
-      for (std::size_t i = 0; i < labels.size(); ++i) {
-        for (std::size_t j = i + 1; j < labels.size(); ++j)
-          EXPECT_FALSE(labels[i].second.Overlaps(labels[j].second))
-              << labels[i].first << " " << labels[j].first;
-        for (const Rect& own : rowLabels)
-          EXPECT_FALSE(own.Overlaps(labels[i].second) && row->IsShown()) << labels[i].first;
-      }
-      return !player.Sees("GemsShop") && labels.empty() && Owed() == Goods{};
-    });
-    EXPECT_GT(framesWithLabels, 30);
+    player.Wait(1);
+    // What cannot be seen cannot be aimed at.
+    for (const char* button : {"Small/Buy", "GemsShop/Image/Close", "Banners/Banner1/Next"})
+      EXPECT_FALSE(CanPress(button)) << button;
+    EXPECT_GT(FollowFlyIn(player, {"Canvas/GemsShop/Image", "Canvas/GemsShop/Banners"}), 30);
+    player.Await("the shop's end", [&] { return !player.Sees("GemsShop"); });
   }
+}
+
+TEST(FlyInsOverWindows, TheSubscriptionsGiftLeavesItsWelcomeToBeReadAfter) {
+  Player player;
+  player.HasWonLevels(60);
+  SettleOnMap(player);
+  player.Press("SubscriptionButton/Button");
+  player.Press("Subscription/Image/FreeButton");
+  player.Press("System/Store/Confirm");
+  std::set<std::string> read;
+  EXPECT_GT(FollowFlyIn(player, {"Canvas/SubscriptionPopup/Image"}, &read), 30);
+  EXPECT_THAT(read, testing::IsSupersetOf({"+50", "1 hr", "+3"}));
+  EXPECT_FALSE(read.contains("1 hrs"));
+  player.Wait(0.5);
+  EXPECT_TRUE(CanPress("SubscriptionPopup/Image/FreeButton/Button"));
+  EXPECT_GT(SeenOpacity(Resolve("Canvas/SubscriptionPopup/Image")), 0.99f);
 }
 
 TEST_F(FlyIns, AKillAtAnyPointLeavesTheTotalsRight) {

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/ui/text.h"
 #include "game/ui/sound_base.h"
 
 namespace glimtor {
@@ -118,6 +119,11 @@ TEST(Settings, ALinkThatNoBrowserOpensSaysSoInThePlayersLanguage) {
       player.Press(fmt::format("SettingsContent/{}", link));
       player.Await("the notice", [&] { return player.Sees("System/Toast"); }, 1);
       EXPECT_EQ(player.Reads("System/Toast"), notice);
+      // A word left alone on a line of its own reads as if it had been cut off. The last line of a text
+      // that wraps ends below its middle.
+      const Ref<Text> text = Resolve("System/Toast")->FindInChildren<Text>();
+      const Vec2 end = text->End();
+      if (std::abs(end.y) > 1) EXPECT_GT(end.x * 2, text->Self()->Size().x / 3) << end.x << ", " << end.y;
     }
   }
 }

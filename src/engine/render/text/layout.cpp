@@ -151,11 +151,12 @@ void Shrink(Paragraph& paragraph, const TextRequest& request, TextLayout& out) {
   }
 }
 
-/// Japanese and Chinese break almost anywhere, which often leaves one character alone on the last line.
+/// Wrapped as full as the box allows, a text often leaves one word alone on its last line, and Japanese
+/// and Chinese, which break almost anywhere, one character: so the lines are made as even as their number
+/// allows.
 void EvenOutLines(Paragraph& paragraph, const TextRequest& request, TextLayout& out) {
   const int lines = paragraph.Lines();
-  const bool unspaced = request.language.starts_with("ja") || request.language.starts_with("zh");
-  if (!unspaced || !request.style.wrap || request.box.x <= 0 || lines < 2 || !out.fits) return;
+  if (!request.style.wrap || request.box.x <= 0 || lines < 2 || !out.fits) return;
   float length = 0;
   for (int line = 0; line < lines; ++line) length += paragraph.Width(line);
   const float room = request.box.x / out.fontSize;
