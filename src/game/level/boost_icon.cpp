@@ -36,7 +36,7 @@ void BoostIcon::Start() { BoostCountText(); }
 
 void BoostIcon::OnEnable() {
   if (IsCounted(type)) {
-    ShowBoosterStock(Self(), StockOf(type));
+    ShowIconStock(Self(), type, StockOf(type));
   } else {
     ShowChosen(IsChosen());
   }
@@ -86,7 +86,7 @@ void BoostIcon::OpenBoostShop(BoostType boostType) { Shop()->SetBoost(boostType)
 
 void BoostIcon::BoostCountText() {
   InitScript::Instance->ReloadBoosts();
-  if (IsCounted(type)) ShowBoosterStock(Self(), StockOf(type));
+  if (IsCounted(type)) ShowIconStock(Self(), type, StockOf(type));
 }
 
 void BoostIcon::ShowChosen(bool chosen) {

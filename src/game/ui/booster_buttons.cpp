@@ -130,8 +130,17 @@ void ShowBoosterBadge(BoostType type) {
       left <= 0 && InitScript::Instance->BoostActivated && loaded && (*loaded).*booster.armed;
   const Node button = BoosterButton(type);
   ShowBoosterStock(button, left);
-  if (lastInUse) button->Child("Image")->Hide();
+  // Until the level's gift arrives, the plus would sell what is coming and the count would soon be wrong;
+  // the badge appears with the gift.
+  if (lastInUse || Grid::IsBoosterGiftDue(type)) button->Child("Image")->Hide();
+  if (Grid::IsBoosterGiftDue(type)) button->Child("Count")->Hide();
   button->Child("InUse")->SetActive(lastInUse);
+}
+
+void ShowIconStock(Node icon, BoostType type, int stock) {
+  const bool onTheBar = (type == BoostType::ColorBallBoost || type == BoostType::FireBallBoost) &&
+                        InGameScene() && mainscript::Instance && BoosterButton(type) == icon;
+  onTheBar ? ShowBoosterBadge(type) : ShowBoosterStock(icon, stock);
 }
 
 void GreyOtherBoosters(BoostType armed) { ShowArmed(armed); }

@@ -14,6 +14,8 @@ void ShowBoosterStock(Node button, int stock);
 /// The badge of a level's colour or fire ball button: the stock in hand, a tick while its last one is
 /// loaded, and otherwise the plus that sells more.
 void ShowBoosterBadge(BoostType type);
+/// `ShowBoosterStock`, or `ShowBoosterBadge` when the icon is a level's colour or fire ball button.
+void ShowIconStock(Node icon, BoostType type, int stock);
 /// Greys the other buttons, and the five-balls hint, until `armed` is shot or taken back.
 void GreyOtherBoosters(BoostType armed);
 void RestoreBoosterButtons();

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "game/flyin/labels.h"
 #include "game/level/boost_icon.h"
 #include "game/level/counter.h"
 #include "game/level/crown_streak.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr float kBarHeight = -572;
 constexpr Vec2 kBadgePlace{38, -32};
+/// The five-balls button writes its shots in the corner across from the badge.
+constexpr Vec2 kShotsPlace{-34, 32};
 
 struct Booster {
   BoostType type;
@@ -25,8 +28,8 @@ struct Booster {
   int firstLevel;  ///< 0: it has no lock.
 };
 constexpr Booster kBoosters[]{
-    {BoostType::FiveBallsBoost, "5BallsBoost", "icons/booster-five-balls", -250, &PopupHub::FiveBallsBoost,
-     0},
+    {BoostType::FiveBallsBoost, "5BallsBoost", "icons/booster-five-balls-bare", -250,
+     &PopupHub::FiveBallsBoost, 0},
     {BoostType::ColorBallBoost, "ColorBallBoost", "icons/booster-color-ball", -65, &PopupHub::ColorBallBoost,
      5},
     {BoostType::FireBallBoost, "FireBallBoost", "icons/booster-fire-ball", 65, &PopupHub::FireBallBoost, 15},
@@ -54,6 +57,10 @@ Node AddButton(Node canvas, const Booster& booster) {
   button.OnPress(AnimationManager::OfCanvas(), booster.handler);
   kit::Picture(button, "Armed", "field/socket-active").Pulsing().Hidden();
   kit::Picture(button, "Icon", booster.icon, {.size = {82, 82}});
+  if (booster.type == BoostType::FiveBallsBoost) {
+    kit::Label(button, "Shots", PlusLabel(kExtraShots),
+               {.at = kShotsPlace, .size = {64, 40}, .style = kit::Outlined(kit::kViolet), .font = 34});
+  }
   const Node stock =
       kit::Badge(button, "Count", {}, {.at = kBadgePlace, .size = 44, .style = kit::kGreen}).text->Self();
   stock->SetName(booster.name);

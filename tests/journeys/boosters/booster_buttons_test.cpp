@@ -1,3 +1,4 @@
+#include "drive/screen.h"
 #include "game/common/boost_type.h"
 #include "game/common/tags.h"
 #include "game/field/ball.h"
@@ -142,6 +143,33 @@ TEST(FiveBalls, UsesTheStockAndThenSellsOneForTwentyFive) {
   player.Await("the bought shots", [&] { return player.Shots() == 7; }, 5);
   EXPECT_EQ(player.Coins(), 0);
   EXPECT_EQ(Prefs().GetInt(key::kFiveBallsBoost), 0);
+}
+
+// The button's own "+3" and its badge sit apart, whether the badge sells more or counts the stock.
+TEST(FiveBalls, ShotsOnTheButtonStayClearOfItsBadge) {
+  const auto box = [](std::string_view path) {
+    const Node part = Resolve(path);
+    return Rect::Around(part->Position(), part->Size() * part->Scale());
+  };
+  for (const char* locale : {"en_US", "ja_JP", "ar_SA", "de_DE"})
+    for (const Vec2 size : {Vec2{720, 1280}, Vec2{720, 1600}})
+      for (const auto& [stock, badge] : {std::pair{0, "Image"}, std::pair{2, "Count"}}) {
+        SCOPED_TRACE(fmt::format("{}, {}x{}, stock {}", locale, size.x, size.y, stock));
+        InLevel player(kTallWall, {.launcher = BallColor::yellow,
+                                   .shots = 3,
+                                   .phone = {.locale = locale, .size = size},
+                                   .prepare = [stock] { Prefs().SetInt(key::kFiveBallsBoost, stock); }});
+        player.ShootAtAngle(90);
+        const std::string shots = "Canvas/5BallsBoost/Shots";
+        ASSERT_TRUE(player.Sees(shots));
+        EXPECT_EQ(player.Reads(shots), "+3");
+        const std::vector<ShownText> texts = ShownTexts();
+        const auto text = std::ranges::find(texts, shots, &ShownText::path);
+        ASSERT_NE(text, texts.end());
+        EXPECT_TRUE(text->fits);
+        EXPECT_TRUE(player.Sees(std::string("Canvas/5BallsBoost/") + badge));
+        EXPECT_FALSE(box(shots).Overlaps(box(std::string("Canvas/5BallsBoost/") + badge)));
+      }
 }
 
 TEST(FiveBalls, ShopHasItsHeadingInThePlayersLanguage) {

@@ -172,6 +172,34 @@ TEST(Tutorials, OneTapOnTheBoosterOfTheLessonClosesItAndLoadsTheBooster) {
     }
 }
 
+// Until the level's gift of three arrives, the badge neither sells more nor counts a stock that is about
+// to change; then it counts what the player has.
+TEST(Tutorials, BadgeWaitsForTheGiftOfTheLesson) {
+  for (const auto& [level, type] :
+       {std::pair{5, BoostType::ColorBallBoost}, std::pair{15, BoostType::FireBallBoost}})
+    for (const bool tapsTheBooster : {true, false}) {
+      SCOPED_TRACE(fmt::format("level {}, {}", level, tapsTheBooster ? "tap on the booster" : "back key"));
+      const std::string button = fmt::format("Canvas/{}", NameOf(type));
+      Player player;
+      EnterLevel(player, level);
+      player.Until("Lesson");
+      tapsTheBooster ? player.Press(button) : player.Escape();
+      int framesWaited = 0;
+      int framesWithABadge = 0;
+      while (Grid::IsBoosterGiftDue(type)) {
+        ASSERT_LT(++framesWaited, 600) << "the gift never came";
+        if (player.Sees(button + "/Image") || player.Sees(button + "/Count")) ++framesWithABadge;
+        player.Frame();
+      }
+      EXPECT_EQ(framesWithABadge, 0);
+      EXPECT_GT(framesWaited, 0);
+      player.Ready(3);
+      player.Wait(1);
+      EXPECT_FALSE(player.Sees(button + "/Image"));
+      EXPECT_EQ(player.Reads(button + "/Count"), tapsTheBooster ? "2" : "3");
+    }
+}
+
 // On a replay the gift has been given, and a press with none left sells a pack as soon as the ball is there.
 TEST(Tutorials, ReplayedLessonSellsTheBoosterWithoutWaitingForAGift) {
   Player player;
