@@ -1,0 +1,23 @@
+// The debug GUI and the panel as a window without a graphics card holds them, sent only where they changed.
+
+#include "journeys/testpanel/tester.h"
+#include "support/window_of_frames.h"
+
+namespace glimtor {
+namespace {
+
+TEST(PanelPicture, TheDebugGuiAndThePanelHoldInTheWindowAsEachFrameDrawnWhole) {
+  Tester tester;
+  WindowOfFrames window(tester);
+  tester.UnlockAndGoTo(scene::kMap);
+  tester.OpenTab("MapGeneric");
+  tester.Press("Add500Gems");
+  tester.Wait(0.5);
+  tester.ClosePanel();
+  tester.Wait(0.5);
+  EXPECT_GT(window.frames, 30);
+  EXPECT_EQ(window.stale, 0) << "of " << window.frames << " frames";
+}
+
+}  // namespace
+}  // namespace glimtor
