@@ -10,7 +10,8 @@ fi
 work=$(mktemp -d)
 pid=
 first=
-trap 'kill -KILL $pid $first 2>/dev/null || true; rm -rf "$work"' EXIT
+deep=
+trap 'kill -KILL $pid $first $deep 2>/dev/null || true; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 # The OpenGL driver does not free its memory at exit.
 export ASAN_OPTIONS=detect_leaks=0
@@ -66,6 +67,26 @@ launch_unsized() {
     fail "the start screen's art was not read ahead for the window's size"
 }
 
+# On a display of ten bits a colour, where the window has no surface to draw in, nor SDL's software renderer.
+deep_colour() {
+  Xvfb -displayfd 3 -screen 0 800x900x30 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  deep=$!
+  for _ in {1..100}; do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+  done
+  : >"$work/output"
+  DISPLAY=:$(cat "$work/display") "$game" --data "$work/data" --verbose >>"$work/output" 2>&1 &
+  pid=$!
+  await_line 'window: first frame'
+  kill -TERM "$pid"
+  wait "$pid" || fail "exit status $? after SIGTERM on a display of ten bits a colour"
+  pid=
+  kill -TERM "$deep"
+  wait "$deep" || true
+  deep=
+}
+
 # The ids of the windows with the game's title: its own, and its message boxes.
 titled() {
   xwininfo -root -tree | awk '/"Bubble Glimtor"/ { print $1 }'
@@ -103,6 +124,7 @@ refused() {
 play TERM
 SDL_RENDER_DRIVER=opengl play INT
 launch_unsized
+deep_colour
 
 echo '{' >"$work/settings.json"
 refused no env -u DISPLAY "$game" --data "$work/data"

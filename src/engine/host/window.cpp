@@ -89,9 +89,10 @@ Window::Window(const std::string& title, Vec2 size, const std::function<void(Vec
   if (window_ && software && SDL_GetWindowSurface(window_.get())) {
     surface_ = std::make_unique<WindowSurface>(window_.get());
   } else if (window_) {
-    // SDL's software renderer is shown the rasteriser's whole picture, should the surface be refused.
-    renderer_.reset(
-        SDL_CreateRenderer(window_.get(), -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC));
+    // SDL's software renderer is shown the rasteriser's whole picture, should the surface be refused. A
+    // display of ten bits a colour refuses both, and is left to whatever renderer SDL has, as elsewhere.
+    if (software) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
   }
   if (!surface_ && !renderer_)
     throw StartupError(fmt::format("The window cannot be opened: {}.", SDL_GetError()));
