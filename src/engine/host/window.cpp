@@ -53,9 +53,11 @@ bool ShouldDrawInSoftware() {
 Vec2 SizeForDisplay() {
   SDL_Rect usable{0, 0, 1920, 1080};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const float height = std::min<float>(usable.h, usable.w / kPortrait) * kShareOfDisplay;
+  // Not under the least size either, to which the window would grow at once.
+  const float height =
+      std::max<float>(std::min<float>(usable.h, usable.w / kPortrait) * kShareOfDisplay, kLeastHeight);
   // In whole pixels, as the window opens, so that the art read ahead for this size is the art it draws.
-  return {std::floor(height * kPortrait), std::floor(height)};
+  return {std::max<float>(std::floor(height * kPortrait), kLeastWidth), std::floor(height)};
 }
 
 }  // namespace
