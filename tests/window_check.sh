@@ -10,7 +10,8 @@ fi
 work=$(mktemp -d)
 pid=
 first=
-trap 'kill -KILL $pid $first 2>/dev/null || true; rm -rf "$work"' EXIT
+server=
+trap 'kill -KILL $pid $first $server 2>/dev/null || true; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 # The OpenGL driver does not free its memory at exit.
 export ASAN_OPTIONS=detect_leaks=0
@@ -52,18 +53,36 @@ play() {
   if grep -q 'fault:' "$work/output"; then fail "a fault"; fi
 }
 
-# As a player starts it, without a size: the start screen's art is read while the window opens.
+# launch_unsized [SCREEN]: as a player starts it, without a size, here or on a display of its own of that
+# screen. The start screen's art is read, while the window opens, for the size that the window then has.
 launch_unsized() {
+  local display=$DISPLAY window size
+  if [[ -n ${1:-} ]]; then
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>/dev/null &
+    server=$!
+    for _ in {1..100}; do
+      [[ -s $work/display ]] && break
+      sleep 0.1
+    done
+    display=:$(cat "$work/display")
+  fi
   : >"$work/output"
-  "$game" --data "$work/data" --verbose >>"$work/output" 2>&1 &
+  DISPLAY=$display "$game" --data "$work/data" --verbose >>"$work/output" 2>&1 &
   pid=$!
   await_line 'window: first frame'
+  window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Bubble Glimtor$') || fail "no window"
+  size=$(DISPLAY=$display xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
   kill -TERM "$pid"
   wait "$pid" || fail "exit status $? after SIGTERM"
   pid=
-  # For the window's size in whole pixels, or the art read may not be the art drawn.
-  sed -n '/window: open/q; p' "$work/output" | grep -Eq "art: reading menu's art ahead for [0-9]+x[0-9]+$" ||
-    fail "the start screen's art was not read ahead for the window's size"
+  sed -n '/window: open/q; p' "$work/output" | grep -q "art: reading menu's art ahead for $size$" ||
+    fail "the start screen's art was not read ahead for the window's size, $size, on a screen of ${1:-1280x1024}"
+  if [[ -n $server ]]; then
+    kill -TERM "$server"
+    wait "$server" || true
+    server=
+  fi
 }
 
 # The ids of the windows with the game's title: its own, and its message boxes.
@@ -103,6 +122,10 @@ refused() {
 play TERM
 SDL_RENDER_DRIVER=opengl play INT
 launch_unsized
+# Too small for the least window.
+launch_unsized 320x240x24
+# Ten bits a colour, where the window has no surface to draw in, nor SDL's software renderer.
+launch_unsized 800x900x30
 
 echo '{' >"$work/settings.json"
 refused no env -u DISPLAY "$game" --data "$work/data"

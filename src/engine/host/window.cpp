@@ -53,9 +53,11 @@ bool ShouldDrawInSoftware() {
 Vec2 SizeForDisplay() {
   SDL_Rect usable{0, 0, 1920, 1080};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const float height = std::min<float>(usable.h, usable.w / kPortrait) * kShareOfDisplay;
+  // Not under the least size either, to which the window would grow at once.
+  const float height =
+      std::max<float>(std::min<float>(usable.h, usable.w / kPortrait) * kShareOfDisplay, kLeastHeight);
   // In whole pixels, as the window opens, so that the art read ahead for this size is the art it draws.
-  return {std::floor(height * kPortrait), std::floor(height)};
+  return {std::max<float>(std::floor(height * kPortrait), kLeastWidth), std::floor(height)};
 }
 
 }  // namespace
@@ -89,9 +91,10 @@ Window::Window(const std::string& title, Vec2 size, const std::function<void(Vec
   if (window_ && software && SDL_GetWindowSurface(window_.get())) {
     surface_ = std::make_unique<WindowSurface>(window_.get());
   } else if (window_) {
-    // SDL's software renderer is shown the rasteriser's whole picture, should the surface be refused.
-    renderer_.reset(
-        SDL_CreateRenderer(window_.get(), -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_PRESENTVSYNC));
+    // SDL's software renderer is shown the rasteriser's whole picture, should the surface be refused. A
+    // display of ten bits a colour refuses both, and is left to whatever renderer SDL has, as elsewhere.
+    if (software) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
   }
   if (!surface_ && !renderer_)
     throw StartupError(fmt::format("The window cannot be opened: {}.", SDL_GetError()));

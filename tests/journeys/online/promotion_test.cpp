@@ -10,6 +10,7 @@
 #include "game/ui/windows_manager.h"
 #include "journeys/online/online_journey.h"
 #include "support/in_level.h"
+#include "support/window_of_frames.h"
 
 namespace glimtor {
 namespace {
@@ -59,6 +60,24 @@ TEST_F(Promotion, BadVideosAreSkippedAndTheStoreLinkIsThatOfTheOneShowing) {
   promo::CheckVersion();
   EXPECT_FALSE(Files().Exists("movie3.mp4"));
   EXPECT_THAT(promo::MatchSlots({{second.Url(), ""}}), ElementsAre(0));
+}
+
+TEST_F(Promotion, ItsVideoHoldsInTheWindowAsEachFrameDrawnWhole) {
+  const std::string video = Serving(*AppFiles(TestData("")).Read("red_green_blue.mp4", kAnyTestFile));
+  LoopbackServer server(video);
+  Player player;
+  player.HasWonLevels(32);
+  player.Service({"config", "crossPromo", Listing({server.Url()})});
+  player.Start("map");
+  ArriveOnMap(player);
+  WindowOfFrames window(player);
+  player.Press("Cross2");
+  player.Press("Frame1");
+  player.Wait(2);
+  player.Press("CrossMainWindow/Cross/Close");
+  player.Wait(0.5);
+  EXPECT_GT(window.frames, 120);
+  EXPECT_EQ(window.stale, 0) << "of " << window.frames << " frames";
 }
 
 TEST_F(Promotion, AChangeOfVersionDeletesOnlyTheGamesOwnVideos) {
