@@ -13,7 +13,11 @@ namespace engine {
 std::int64_t WindowSurface::Show(const DrawList& list) {
   const Bitmap& picture = software_.Draw(list);
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface) throw std::runtime_error(std::string("the window has no surface: ") + SDL_GetError());
+  if (!surface) {
+    // The picture's changes are spent, so whatever surface comes next must be sent whole.
+    whole_ = true;
+    throw std::runtime_error(std::string("the window has no surface: ") + SDL_GetError());
+  }
   // A new surface holds nothing yet, and one of another size than the picture cannot be kept up to date.
   const bool fits = surface->w == picture.width && surface->h == picture.height;
   if (surface != surface_ || !fits) whole_ = true;
