@@ -1,12 +1,20 @@
 // Score, swap, camera, pots and company, in the middle of a level.
 
+#include <array>
+#include <cstdlib>
+
+#include "drive/screen.h"
 #include "engine/animation/animator.h"
+#include "engine/engine.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/controls.h"
 #include "game/field/ball.h"
 #include "game/field/creator_ball.h"
 #include "game/field/grid.h"
+#include "game/level/background.h"
 #include "game/level/boost_variables.h"
 #include "game/level/insects.h"
 #include "game/level/smooth_move.h"
@@ -25,6 +33,40 @@ Ref<ball> DropBallFrom(Vec2 position) {
   const Ref<ball> dropped = creatorBall::Instance->createBall(position, BallColor::red)->Get<ball>();
   dropped->StartFall();
   return dropped;
+}
+
+/// The bottom of the booster bar's wood, shadow included, in world units.
+float LowestWood() {
+  float lowest = std::numeric_limits<float>::max();
+  for (const Node& part : Resolve("bar_bottom")->Children()) {
+    if (part->Name() == "Plank" || part->Name() == "Edge")
+      lowest = std::min(lowest, Rect::Around(part->Position(), part->Size() * part->Scale()).min.y);
+  }
+  return lowest;
+}
+
+/// Of the screen below the booster bar, away from the borders at the sides, the share of pixels that
+/// stand out from their row: a plain gradient has next to none, ground with things on it has some.
+double ShareStandingOut(const Bitmap& picture, int top) {
+  constexpr int kSide = 40;
+  constexpr int kContrast = 36;
+  long standing = 0;
+  long seen = 0;
+  const auto channel = [](Pixel pixel, int c) { return static_cast<long>((pixel >> (8 * c)) & 0xFF); };
+  for (int y = top; y < picture.height; ++y) {
+    std::array<long, 4> sums{};
+    for (int x = kSide; x < picture.width - kSide; ++x) {
+      for (int c = 0; c < 4; ++c) sums[c] += channel(picture.At(x, y), c);
+    }
+    const long count = picture.width - 2 * kSide;
+    for (int x = kSide; x < picture.width - kSide; ++x) {
+      long distance = 0;
+      for (int c = 0; c < 4; ++c) distance += std::labs(channel(picture.At(x, y), c) - sums[c] / count);
+      standing += distance > kContrast;
+      ++seen;
+    }
+  }
+  return seen == 0 ? 0 : static_cast<double>(standing) / static_cast<double>(seen);
 }
 
 TEST(Score, AComboMultipliesFromItsThirdStep) {
@@ -167,21 +209,32 @@ TEST(LevelCamera, FollowsUpLingersAndComesBackExactly) {
 TEST(LevelScreen, IsFilledByTheSceneBelowTheBoosterBarNotByWood) {
   // The wood reaches the bottom of the screen that the level is laid out for, half-height 7, and no
   // further: what a taller screen shows below it is the level's scene, which is drawn down to 8.75.
-  const auto lowestWood = [] {
-    float lowest = std::numeric_limits<float>::max();
-    for (const Node& part : Resolve("bar_bottom")->Children()) {
-      if (part->Name() == "Plank" || part->Name() == "Edge")
-        lowest = std::min(lowest, Rect::Around(part->Position(), part->Size() * part->Scale()).min.y);
-    }
-    return lowest;
-  };
   const std::pair<Vec2, float> screens[]{{{720, 1280}, -7}, {{720, 1600}, -8.67f}, {{1080, 1350}, -7}};
   for (const auto& [size, bottom] : screens) {
     SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
     InLevel player(kOneShotWall, {.phone = {.size = size}});
     EXPECT_NEAR(Camera::Main()->View().min.y, bottom, 0.01f);
-    EXPECT_LE(lowestWood(), -7);
-    EXPECT_GT(lowestWood(), -7.6f);
+    EXPECT_LE(LowestWood(), -7);
+    EXPECT_GT(LowestWood(), -7.6f);
+  }
+}
+
+TEST(LevelScreen, ShowsTheSceneGroundWithThingsOnItBelowTheBoosterBar) {
+  // Every picture, the reward games' too, goes on below the main view with ground that holds things of
+  // its world, not with an empty band of its gradient.
+  InLevel player(kOneShotWall, {.phone = {.size = {720, 1600}}});
+  const Ref<Background> background = Background::Instance;
+  ASSERT_TRUE(background);
+  std::vector<Background::Picture> pictures = background->pictures;
+  pictures.insert(pictures.end(), background->rewardPictures.begin(), background->rewardPictures.end());
+  const int top = static_cast<int>(PixelOf({0, LowestWood()}).y) + 1;
+  EXPECT_GT(1600 - top, 100);
+  for (const Background::Picture& picture : pictures) {
+    SCOPED_TRACE(picture.sprite);
+    background->Self()->Get<SpriteRenderer>()->SetSprite(picture.sprite);
+    player.Frame();
+    PrepareToDraw();
+    EXPECT_GT(ShareStandingOut(Renderer().Picture(), top), 0.04);
   }
 }
 
