@@ -106,14 +106,17 @@ bool ReplaceFile(const std::string& path, std::string_view content) {
 }
 
 bool AppendToFile(const std::string& path, std::string_view content) {
-  // A pipe would wait for a reader, and a device is nothing to add to.
-  const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0600));
-  struct stat status{};
-  if (!file || fstat(file.Get(), &status) != 0) return false;
-  if (!S_ISREG(status.st_mode)) {
+  // A pipe would wait for a reader, and a device is nothing to add to; as in `OpenToRead`, neither is opened
+  // where the path tells so beforehand.
+  const auto plain = [](const struct stat& status) {
+    if (S_ISREG(status.st_mode)) return true;
     errno = EINVAL;
     return false;
-  }
+  };
+  struct stat status{};
+  if (stat(path.c_str(), &status) == 0 && !plain(status)) return false;
+  const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0600));
+  if (!file || fstat(file.Get(), &status) != 0 || !plain(status)) return false;
   const off_t old_size = lseek(file.Get(), 0, SEEK_END);
   if (WriteAll(file, content)) return true;
   std::ignore = ftruncate(file.Get(), old_size);

@@ -53,16 +53,21 @@ TEST(FileIo, ReadsOnlyPlainFilesWithinTheirBoundAndNeverWaits) {
   EXPECT_EQ(ReadFile(folder.Put("empty", ""), kBound), "");
 }
 
-// Opening a device can set it going, such as a tape that rewinds or a serial line that hangs up, and a reader
-// that opens a pipe lets a writer in.
-TEST(FileIo, OpensNothingButAPlainFileToReadIt) {
+// Opening a device can set it going, such as a tape that rewinds or a serial line that hangs up, and opening
+// a pipe lets the other end in.
+TEST(FileIo, OpensNothingButAPlainFileToReadOrAddToIt) {
   ScratchFolder folder;
   const std::string pipe = folder / "pipe";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   std::filesystem::create_symlink(pipe, folder / "link");
+  // With a reader at the other end, a writer's open would succeed.
+  const FileDescriptor reader(open(pipe.c_str(), O_RDONLY | O_NONBLOCK));
   const FileDescriptor watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
   ASSERT_GE(inotify_add_watch(watch.Get(), pipe.c_str(), IN_OPEN), 0);
-  for (const std::string& path : {pipe, folder / "link"}) EXPECT_FALSE(ReadFile(path, kBound)) << path;
+  for (const std::string& path : {pipe, folder / "link"}) {
+    EXPECT_FALSE(ReadFile(path, kBound)) << path;
+    EXPECT_FALSE(AppendToFile(path, "more")) << path;
+  }
   std::array<char, 4096> events{};
   EXPECT_EQ(read(watch.Get(), events.data(), events.size()), -1) << "the pipe was opened";
 }
