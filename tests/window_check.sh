@@ -147,4 +147,23 @@ grep -q 'already running' "$work/output" || fail "a second launch on one folder 
 kill -TERM "$first"
 wait "$first" || fail "exit status $? of the first launch"
 first=
+# A launch that has failed has nothing left to end in order, so a signal ends it at once, also while its
+# message box waits for a click.
+"$game" --data "$work/data" --settings "$work/settings.json" >"$work/output" 2>&1 &
+pid=$!
+# The line on standard error comes just before the box, and the first launch's window is gone by then.
+await_line 'malformed'
+for _ in {1..300}; do
+  [[ -n $(titled) ]] && break
+  sleep 0.1
+done
+[[ -n $(titled) ]] || fail "no message box for a launch that failed"
+kill -TERM "$pid"
+for _ in {1..10}; do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then fail "a message box outlived SIGTERM by a second"; fi
+wait "$pid" || true
+pid=
 echo "window check: passed"

@@ -42,6 +42,8 @@ constexpr Intruder kIntruders[] = {
        std::ofstream(path).close();
        fs::resize_file(path, std::uintmax_t{8} << 30);
      }},
+    {"link to itself", [](const std::string& path) { fs::create_symlink(fs::path(path).filename(), path); }},
+    {"link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
 };
 
 enum class Root { kData, kOverlay };

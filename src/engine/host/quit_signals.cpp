@@ -30,4 +30,8 @@ void CatchQuitSignals() {
 
 bool IsQuitSignalled() { return signalled != 0; }
 
+void EndAtOnceOnQuitSignals() {
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+}
+
 }  // namespace engine

@@ -8,5 +8,8 @@ namespace engine {
 void CatchQuitSignals();
 /// Whether one has come.
 bool IsQuitSignalled();
+/// From here on SIGINT and SIGTERM end the process at once, as they do by default: for a wait that no
+/// frame interrupts, once nothing is left to end in order.
+void EndAtOnceOnQuitSignals();
 
 }  // namespace engine

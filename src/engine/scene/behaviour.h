@@ -42,7 +42,7 @@ class Behaviour : public Component {
   virtual void OnAppQuit() {}
 
  protected:
-  /// Once, before the first update.
+  /// Once, before the first update. A behaviour whose start faults is removed, and never updated.
   virtual void Start() {}
   virtual void PhysicsStep() { idle_ |= kPhysicsStep; }
   virtual void Update() { idle_ |= kUpdate; }

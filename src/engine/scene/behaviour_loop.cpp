@@ -23,7 +23,14 @@ void BehaviourLoop::Start(Behaviour& behaviour) {
   for (List* list : {&started_, &stepping_, &updating_, &lateUpdating_, &debugging_}) {
     list->insert(std::ranges::upper_bound(*list, entry.order, {}, &Entry::order), entry);
   }
-  Guarded([&] { behaviour.Start(); });
+  bool started = false;
+  Guarded([&] {
+    behaviour.Start();
+    started = true;
+  });
+  // As with a wake that faulted, what the start left half-made is never updated: the scene goes on without
+  // it.
+  if (!started) behaviour.Remove();
 }
 
 // The lists grow only in `RunStarts`, so a callback can't disturb this loop.

@@ -4,10 +4,10 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <filesystem>
-
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <filesystem>
 
 namespace engine {
 namespace {
@@ -20,12 +20,13 @@ void CheckResult(sqlite3* connection, int code) {
   if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errmsg(connection));
 }
 
-/// SQLite would wait for good on a pipe and refuse a folder, neither of which it could ever use.
+/// SQLite would wait for good on a pipe and refuse a folder, neither of which it could ever use; nor could it
+/// use a link that leads round in a circle, or anything else whose kind cannot be told.
 void RequirePlainFiles(const std::string& path) {
   for (const char* suffix : kCompanions) {
     struct stat status{};
     const std::string file = path + suffix;
-    if (stat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    if (stat(file.c_str(), &status) == 0 ? !S_ISREG(status.st_mode) : errno != ENOENT && errno != ENOTDIR) {
       throw DatabaseError(SQLITE_NOTADB, fmt::format("{} is not a plain file", file));
     }
   }
@@ -119,8 +120,9 @@ void Database::SetAside(const std::string& path) {
     const std::string to = path + ".damaged" + suffix;
     std::error_code error;
     fs::rename(from, to, error);
-    // A file is renamed over the damage set aside before it, but a folder is not, nor is anything over one.
-    if (error && fs::exists(fs::symlink_status(from, error)) && fs::remove(to, error))
+    // A file is renamed over the damage set aside before it, but a folder is not, nor is anything over one:
+    // that damage, which is of no more use than the new, goes first.
+    if (error && fs::exists(fs::symlink_status(from, error)) && fs::remove_all(to, error) > 0)
       fs::rename(from, to, error);
   }
 }

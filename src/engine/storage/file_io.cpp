@@ -53,23 +53,27 @@ FileDescriptor::~FileDescriptor() {
 }
 
 FileDescriptor OpenToRead(const std::string& path, std::size_t most_bytes) {
-  // Without O_NONBLOCK, opening a pipe waits for a writer.
-  FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!file) {
-    if (errno != ENOENT && errno != ENOTDIR) LogWarning("Cannot read {}: {}", path, std::strerror(errno));
-    return file;
-  }
-  struct stat status{};
-  if (fstat(file.Get(), &status) != 0) {
-    LogWarning("Cannot read {}: {}", path, std::strerror(errno));
-    return FileDescriptor(-1);
-  }
-  if (const std::optional<std::string> refusal = Refusal(status, most_bytes)) {
+  // What the path names is told before it is opened, since opening a device can set it going and opening a
+  // pipe lets a writer in; and again once it is open, in case it has changed meanwhile. O_NONBLOCK keeps a
+  // pipe that has taken a file's place between the two from holding the open up.
+  const auto accepted = [&](const struct stat& status) {
+    const std::optional<std::string> refusal = Refusal(status, most_bytes);
+    if (!refusal) return true;
     const int reason = errno;
     LogWarning("{} is left unread: {}", path, *refusal);
     errno = reason;
+    return false;
+  };
+  const auto unreadable = [&] {
+    if (errno != ENOENT && errno != ENOTDIR) LogWarning("Cannot read {}: {}", path, std::strerror(errno));
     return FileDescriptor(-1);
-  }
+  };
+  struct stat status{};
+  if (stat(path.c_str(), &status) != 0) return unreadable();
+  if (!accepted(status)) return FileDescriptor(-1);
+  FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file || fstat(file.Get(), &status) != 0) return unreadable();
+  if (!accepted(status)) return FileDescriptor(-1);
   return file;
 }
 
@@ -102,14 +106,17 @@ bool ReplaceFile(const std::string& path, std::string_view content) {
 }
 
 bool AppendToFile(const std::string& path, std::string_view content) {
-  // A pipe would wait for a reader, and a device is nothing to add to.
-  const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0600));
-  struct stat status{};
-  if (!file || fstat(file.Get(), &status) != 0) return false;
-  if (!S_ISREG(status.st_mode)) {
+  // A pipe would wait for a reader, and a device is nothing to add to; as in `OpenToRead`, neither is opened
+  // where the path tells so beforehand.
+  const auto plain = [](const struct stat& status) {
+    if (S_ISREG(status.st_mode)) return true;
     errno = EINVAL;
     return false;
-  }
+  };
+  struct stat status{};
+  if (stat(path.c_str(), &status) == 0 && !plain(status)) return false;
+  const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0600));
+  if (!file || fstat(file.Get(), &status) != 0 || !plain(status)) return false;
   const off_t old_size = lseek(file.Get(), 0, SEEK_END);
   if (WriteAll(file, content)) return true;
   std::ignore = ftruncate(file.Get(), old_size);

@@ -1,3 +1,6 @@
+#include <memory>
+#include <string>
+
 #include "engine/core/clock.h"
 #include "engine/core/mailbox.h"
 #include "engine/support/stage.h"
@@ -150,6 +153,29 @@ TEST_F(Scene, AWakeThatFaultsLeavesNothingHalfMadeToBeCalled) {
   object->Destroy();
   Frames(1);
   EXPECT_THAT(diary, ElementsAre("broken wake", "beside disable", "beside destroy"));
+  EXPECT_THAT(Faults(), ElementsAre(HasSubstr("no memory")));
+  expectedFaults = 1;
+}
+
+/// Fails halfway through its start, before what its updates need is in place.
+class HalfStarted : public Diarist {
+ public:
+  std::unique_ptr<int> needed;
+
+ private:
+  void Start() override {
+    Note("start");
+    Fail("no memory");
+  }
+};
+
+TEST_F(Scene, AStartThatFaultsLeavesNothingHalfMadeToBeUpdated) {
+  const Node object = CreateObject("broken");
+  const Ref<HalfStarted> broken = object->Add<HalfStarted>();
+  broken->onUpdate = [&] { diary.push_back(std::to_string(*broken->needed)); };
+  Frames(3);
+  EXPECT_THAT(
+      diary, ElementsAre("broken wake", "broken enable", "broken start", "broken disable", "broken destroy"));
   EXPECT_THAT(Faults(), ElementsAre(HasSubstr("no memory")));
   expectedFaults = 1;
 }

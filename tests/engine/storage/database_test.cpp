@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 #include <utility>
 
@@ -82,6 +84,48 @@ TEST(Database, AnythingButAFileInPlaceOfItOrOfAJournalIsDamageThatCanBeSetAside)
     Database(path).Execute(kSchema);
     EXPECT_TRUE(std::filesystem::is_directory(folder / "test.db.damaged" + suffix)) << suffix;
     std::filesystem::remove(path);
+  }
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Each comes twice, so that the second must be set aside over what the first left.
+TEST(Database, AFullFolderOrALinkThatLeadsNowhereInPlaceOfItIsDamageThatCanBeSetAsideAgain) {
+  const struct {
+    const char* name;
+    void (*put)(const std::string& path);
+  } intruders[] = {
+      {"a folder with a file in it",
+       [](const std::string& path) {
+         std::filesystem::create_directory(path);
+         std::ofstream(path + "/left") << "behind";
+       }},
+      {"a link to itself", [](const std::string& path) { std::filesystem::create_symlink(path, path); }},
+  };
+  ScratchFolder folder;
+  const std::string path = folder / "test.db";
+  for (const auto& intruder : intruders) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+      for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(testing::Message() << intruder.name << " at " << suffix << ", time " << time);
+        Database(path).Execute(kSchema);
+        std::filesystem::remove(path + suffix);
+        intruder.put(path + suffix);
+        try {
+          Database opened(path);
+          ADD_FAILURE() << "it was opened";
+        } catch (const DatabaseError& error) {
+          EXPECT_TRUE(error.IsDamage()) << error.what();
+        }
+        Database::SetAside(path);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path + suffix)));
+        Database(path).Execute(kSchema);
+      }
+    }
   }
 }
 

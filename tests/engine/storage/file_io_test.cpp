@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -49,6 +51,25 @@ TEST(FileIo, ReadsOnlyPlainFilesWithinTheirBoundAndNeverWaits) {
   }
   EXPECT_EQ(ReadFile(folder.Put("just so", std::string(kBound, 'x')), kBound), std::string(kBound, 'x'));
   EXPECT_EQ(ReadFile(folder.Put("empty", ""), kBound), "");
+}
+
+// Opening a device can set it going, such as a tape that rewinds or a serial line that hangs up, and opening
+// a pipe lets the other end in.
+TEST(FileIo, OpensNothingButAPlainFileToReadOrAddToIt) {
+  ScratchFolder folder;
+  const std::string pipe = folder / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_symlink(pipe, folder / "link");
+  // With a reader at the other end, a writer's open would succeed.
+  const FileDescriptor reader(open(pipe.c_str(), O_RDONLY | O_NONBLOCK));
+  const FileDescriptor watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+  ASSERT_GE(inotify_add_watch(watch.Get(), pipe.c_str(), IN_OPEN), 0);
+  for (const std::string& path : {pipe, folder / "link"}) {
+    EXPECT_FALSE(ReadFile(path, kBound)) << path;
+    EXPECT_FALSE(AppendToFile(path, "more")) << path;
+  }
+  std::array<char, 4096> events{};
+  EXPECT_EQ(read(watch.Get(), events.data(), events.size()), -1) << "the pipe was opened";
 }
 
 TEST(FileIo, AddsToPlainFilesOnly) {

@@ -83,5 +83,24 @@ TEST(OddFiles, AFolderInPlaceOfTheSavesJournalIsSetAsideAndTheCopyIsUsed) {
   EXPECT_TRUE(fs::is_directory(data + "/preferences.db.damaged-wal"));
 }
 
+TEST(OddFiles, ALinkThatLeadsRoundInPlaceOfTheSaveIsSetAsideAndTheCopyIsUsed) {
+  const ScratchFolder phone;
+  const std::string data = phone / "data";
+  {
+    Player before({.data = data});
+    before.HasWonLevels(40);
+    before.Start("map");
+    before.Frame();
+  }
+  for (const char* file : {"/preferences.db", "/preferences.db-wal"}) fs::remove(data + file);
+  fs::create_symlink("preferences.db", data + "/preferences.db");
+  Player after({.data = data});
+  after.Start("map");
+  after.Frame();
+  EXPECT_EQ(HighestLevelWon(), 40);
+  EXPECT_TRUE(fs::is_symlink(data + "/preferences.db.damaged"));
+  EXPECT_TRUE(fs::is_regular_file(data + "/preferences.db"));
+}
+
 }  // namespace
 }  // namespace glimtor
