@@ -7,8 +7,10 @@
 #include "game/common/common.h"
 #include "game/common/countdown.h"
 #include "game/common/keys.h"
+#include "game/common/reward_game_levels.h"
 #include "game/common/save_repair.h"
 #include "game/common/stored_int.h"
+#include "game/progress/life_refill.h"
 
 namespace glimtor {
 
@@ -37,13 +39,13 @@ class InitScript final : public Behaviour {
   static inline GameStateEvents OnMenuPlay;
 
   /// The next life.
-  static inline Countdown RestLifeTimer{"RestLifeTimer", "DateOfExit"};
+  static inline Countdown RestLifeTimer{"RestLifeTimer", "DateOfExit", kSecondsPerLife};
   /// The super sale.
   static inline Countdown RestLifeTimer2{"RestLifeTimer2", "DateOfExit2"};
   /// Unlimited lives: see unlimited_lives.h.
   static inline Countdown RestLifeTimer3{"RestLifeTimer3", "DateOfExit3"};
   /// The reward game's window.
-  static inline Countdown RestLifeTimer4{"RestLifeTimer4", "DateOfExit4"};
+  static inline Countdown RestLifeTimer4{"RestLifeTimer4", "DateOfExit4", kRewardGameSeconds};
   static inline Countdown RestLifeTimerCrown{"RestLifeTimerCrown", "DateOfExitCrown"};
   /// The lucky wheel's rest. It stops by itself.
   static inline Countdown RestLifeTimerLucky{"RestLifeTimerLucky", "DateOfExitLucky"};
