@@ -16,6 +16,12 @@ namespace glimtor {
 
 struct LevelReachedEventArgs;
 
+/// The day of a crown streak.
+inline constexpr double kStreakSeconds = 24 * 3600;
+/// The lucky wheel's rest between spins, and a subscriber's.
+inline constexpr int kWheelRestSeconds = 600;
+inline constexpr int kSubscriberWheelRestSeconds = 300;
+
 /// The player's lives, coins, booster stocks and countdowns. Every scene but "menu" carries one, which runs
 /// the countdowns, refills the lives and ends unlimited lives, whatever labels there are.
 class InitScript final : public Behaviour {
@@ -46,9 +52,9 @@ class InitScript final : public Behaviour {
   static inline Countdown RestLifeTimer3{"RestLifeTimer3", "DateOfExit3"};
   /// The reward game's window.
   static inline Countdown RestLifeTimer4{"RestLifeTimer4", "DateOfExit4", kRewardGameSeconds};
-  static inline Countdown RestLifeTimerCrown{"RestLifeTimerCrown", "DateOfExitCrown"};
+  static inline Countdown RestLifeTimerCrown{"RestLifeTimerCrown", "DateOfExitCrown", kStreakSeconds};
   /// The lucky wheel's rest. It stops by itself.
-  static inline Countdown RestLifeTimerLucky{"RestLifeTimerLucky", "DateOfExitLucky"};
+  static inline Countdown RestLifeTimerLucky{"RestLifeTimerLucky", "DateOfExitLucky", kWheelRestSeconds};
 
   /// Does nothing when no life is left.
   void SpendLife(int count);
