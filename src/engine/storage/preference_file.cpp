@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <filesystem>
 
@@ -26,11 +24,8 @@ PreferenceValue ValueIn(const Statement& row, int column) {
   switch (row.TypeOf(column)) {
     case Statement::Type::kInteger:
       return row.Int(column);
-    case Statement::Type::kReal: {
-      // A finite value beyond a float has none to become, so it stops at the ends, as integers do.
-      const double real = row.Real(column);
-      return static_cast<float>(std::isinf(real) ? real : std::clamp<double>(real, -FLT_MAX, FLT_MAX));
-    }
+    case Statement::Type::kReal:
+      return static_cast<float>(row.Real(column));
     case Statement::Type::kText:
       return row.Text(column);
     case Statement::Type::kNull:

@@ -5,9 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cfloat>
 #include <climits>
-#include <cmath>
 
 #include "engine/core/startup_error.h"
 #include "engine/storage/database.h"
@@ -61,17 +59,6 @@ TEST_F(PreferencesTest, StoredIntegersWiderThanAnIntStopAtItsEnds) {
     for (const char* file : {"preferences.db", "preferences-copy.db"})
       Database(folder_ / file).Run("UPDATE preferences SET value = ? WHERE key = 'levels'", stored);
     EXPECT_EQ(Launch().GetInt("levels"), read) << stored;
-  }
-}
-
-TEST_F(PreferencesTest, StoredRealsBeyondAFloatStopAtItsEnds) {
-  Launch().SetFloat("seconds", 1);
-  const std::pair<double, float> cases[] = {
-      {1e300, FLT_MAX}, {-1e300, -FLT_MAX}, {HUGE_VAL, HUGE_VALF}, {1e-300, 0.f}, {2.5, 2.5f}};
-  for (const auto& [stored, read] : cases) {
-    for (const char* file : {"preferences.db", "preferences-copy.db"})
-      Database(folder_ / file).Run("UPDATE preferences SET value = ? WHERE key = 'seconds'", stored);
-    EXPECT_EQ(Launch().GetFloat("seconds"), read) << stored;
   }
 }
 
