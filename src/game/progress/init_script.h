@@ -16,6 +16,8 @@ namespace glimtor {
 
 struct LevelReachedEventArgs;
 
+/// The length of a super sale.
+inline constexpr int kSuperSaleSeconds = 6 * 3600;
 /// The day of a crown streak.
 inline constexpr double kStreakSeconds = 24 * 3600;
 /// The lucky wheel's rest between spins, and a subscriber's.
@@ -47,7 +49,7 @@ class InitScript final : public Behaviour {
   /// The next life.
   static inline Countdown RestLifeTimer{"RestLifeTimer", "DateOfExit", kSecondsPerLife};
   /// The super sale.
-  static inline Countdown RestLifeTimer2{"RestLifeTimer2", "DateOfExit2"};
+  static inline Countdown RestLifeTimer2{"RestLifeTimer2", "DateOfExit2", kSuperSaleSeconds};
   /// Unlimited lives: see unlimited_lives.h.
   static inline Countdown RestLifeTimer3{"RestLifeTimer3", "DateOfExit3"};
   /// The reward game's window.

@@ -41,13 +41,14 @@ TEST(StoredCounts, ACountdownStoredLongerThanItRunsStopsAtItsLength) {
   player.HasWonLevels(5);
   Prefs().SetInt(key::kLifes, 1);
   Prefs().SetFloat("RestLifeTimer", 1e9f);
-  for (const char* key : {"RestLifeTimer4", "RestLifeTimerCrown", "RestLifeTimerLucky"})
+  for (const char* key : {"RestLifeTimer2", "RestLifeTimer4", "RestLifeTimerCrown", "RestLifeTimerLucky"})
     Prefs().SetFloat(key, 1e9f);
   player.Start("map");
   player.Wait(5);
   const std::string nextLife = player.Reads("Canvas/Lifes/Timer");
   EXPECT_EQ(nextLife.size(), 5u) << nextLife;
   EXPECT_LE(nextLife, "15:00");
+  EXPECT_LE(InitScript::RestLifeTimer2.Left(), kSuperSaleSeconds);
   EXPECT_LE(InitScript::RestLifeTimer4.Left(), kRewardGameSeconds);
   EXPECT_LE(InitScript::RestLifeTimerCrown.Left(), kStreakSeconds);
   EXPECT_LE(InitScript::RestLifeTimerLucky.Left(), kWheelRestSeconds);
