@@ -49,6 +49,11 @@ void LocalStore::Connect(const std::vector<ProductDefinition>& catalogue) {
 void LocalStore::PriceProducts() {
   std::string currency = context_.conditions.currency;
   if (currency.empty()) currency = context_.settings.GetString("store.currency", "USD");
+  // Checked as the conditions' currency is, since it ends up in every price label.
+  if (!IsCurrencyCode(currency)) {
+    engine::LogError("The store's currency {:?} is no currency code, so prices are in dollars", currency);
+    currency = "USD";
+  }
   for (Product& product : products_) {
     double dollars = context_.settings.GetNumber(Listing(product.id, "dollars"));
     if (dollars > kDearestDollars) {
