@@ -205,6 +205,18 @@ TEST_F(LocalStoreTest, APriceAboveAnyStoresIsNotOnSale) {
   EXPECT_EQ(coins->price, 0);
 }
 
+TEST_F(LocalStoreTest, APriceBelowACentIsNotOnSale) {
+  for (const char* dollars : {"1e-300", "0.004"}) {
+    Phone cheap(root / "cheap" / dollars, "en_US",
+                fmt::format(R"({{"store": {{"products": {{"101_small": {{"dollars": {}}}}}}}}})", dollars));
+    cheap->store.Initialize({{kCoins}}, {});
+    RunFrames();
+    const Product* coins = cheap->store.FindProduct(kCoins);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_FALSE(coins->available) << dollars << ": " << coins->price_text;
+  }
+}
+
 TEST_F(LocalStoreTest, ACurrencyOfTheSettingsThatIsNoCodeIsTakenForDollars) {
   for (const char* currency : {"ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", "eu", "E\u20ACR", ""}) {
     Phone phone(root / "phone" / currency, "en_US",
