@@ -133,6 +133,8 @@ refused yes "$game" --no-such-option
 refused yes "$game" --data "$work/data" --size 12
 refused yes "$game" --data /dev/null/data
 refused yes "$game" --data "$work/data" --settings "$work/settings.json"
+# A line wider than the display can hold must not take the box down with it.
+refused yes "$game" --data "$work/data" --size "$(printf '1%.0s' {1..5000})"
 
 "$game" --data "$work/data" --size 450x800 >"$work/first" 2>&1 &
 first=$!

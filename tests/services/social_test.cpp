@@ -62,6 +62,19 @@ TEST_F(LocalSocialTest, ALoginCanBeCancelledOrFailAndAlwaysUncoversTheGame) {
   EXPECT_THAT(shown, ElementsAre(false, true, false, true));
 }
 
+TEST_F(LocalSocialTest, ControlsAndLineBreaksOfAnyRangeAreLeftOutOfAName) {
+  ASSERT_EQ(phone.LogIn("Ada Byron").error, "");
+  const std::string broken[] = {"Ada\u0085 Byron", "Ada \u2028Byron", "\u009BAda\u2029 Byron\u0080"};
+  for (const std::string& name : broken) {
+    second->social.LogOut();
+    ASSERT_EQ(second.LogIn(name).error, "") << testing::PrintToString(name);
+    EXPECT_EQ(Id(second), Id(phone)) << testing::PrintToString(name);
+  }
+  const std::string shared = BytesBelow(root / "shared");
+  for (const char* character : {"\u0085", "\u2028", "\u2029", "\u009B", "\u0080"})
+    EXPECT_EQ(shared.find(character), std::string::npos) << testing::PrintToString(character);
+}
+
 TEST_F(LocalSocialTest, ANameThatIsNoTextIsRefusedLikeANameOfBlanks) {
   const std::string refused[] = {std::string("Zo\xFF") + "e", "\u200B\u2060\u3164", "Ada\u202E\u2066"};
   for (const std::string& name : refused) {

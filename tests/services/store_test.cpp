@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "services/local/prices.h"
@@ -201,6 +203,31 @@ TEST_F(LocalStoreTest, APriceAboveAnyStoresIsNotOnSale) {
   ASSERT_NE(coins, nullptr);
   EXPECT_FALSE(coins->available);
   EXPECT_EQ(coins->price, 0);
+}
+
+TEST_F(LocalStoreTest, APriceBelowACentIsNotOnSale) {
+  for (const char* dollars : {"1e-300", "0.004"}) {
+    Phone cheap(root / "cheap" / dollars, "en_US",
+                fmt::format(R"({{"store": {{"products": {{"101_small": {{"dollars": {}}}}}}}}})", dollars));
+    cheap->store.Initialize({{kCoins}}, {});
+    RunFrames();
+    const Product* coins = cheap->store.FindProduct(kCoins);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_FALSE(coins->available) << dollars << ": " << coins->price_text;
+  }
+}
+
+TEST_F(LocalStoreTest, ACurrencyOfTheSettingsThatIsNoCodeIsTakenForDollars) {
+  for (const char* currency : {"ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", "eu", "E\u20ACR", ""}) {
+    Phone phone(root / "phone" / currency, "en_US",
+                fmt::format(R"({{"store": {{"currency": "{}"}}}})", currency));
+    phone->store.Initialize({{kCoins}}, {});
+    RunFrames();
+    const Product* coins = phone->store.FindProduct(kCoins);
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(coins->currency, "USD") << currency;
+    EXPECT_EQ(coins->price_text, "$1.99") << currency;
+  }
 }
 
 TEST(LocalPrices, UseTheTiersOfEachCurrency) {

@@ -16,6 +16,7 @@
 #include "drive/workers.h"
 #include "engine/core/fault.h"
 #include "engine/core/text.h"
+#include "engine/storage/database.h"
 #include "game/common/keys.h"
 
 namespace glimtor::soak {
@@ -87,6 +88,31 @@ const std::vector<Value>& Values() {
       {"lives INT_MAX", [] { Prefs().SetInt(key::kLifes, INT_MAX); }, "map"},
       {"lives as text", [] { Prefs().SetString(key::kLifes, "many"); }, "map"},
       {"coins NaN", [] { Prefs().SetFloat(key::kGems, NAN); }, "map"},
+      {"next life in 1e9 s",
+       [] {
+         Prefs().SetInt(key::kLifes, 1);
+         Prefs().SetFloat("RestLifeTimer", 1e9f);
+       },
+       "map"},
+      {"unlimited lives for inf s",
+       [] {
+         Prefs().SetInt(key::kLifesUnlimited, 1);
+         Prefs().SetFloat(key::kTotalTimeForRestLife, INFINITY);
+       },
+       "map"},
+      {"reward game open for -inf s", [] { Prefs().SetFloat("RestLifeTimer4", -INFINITY); }, "map"},
+      {"wheel rest NaN", [] { Prefs().SetFloat("RestLifeTimerLucky", NAN); }, "map"},
+      {"map camera at -inf", [] { Prefs().SetFloat(key::kLastPosMapCam, -INFINITY); }, "map"},
+      {"clock last seen in 9999",
+       [] { Prefs().SetString(key::kLatestCountedTime, "9999-12-31T23:59:59.999+14:00"); }, "map"},
+      {"left the game in the year 1",
+       [] {
+         Prefs().SetInt(key::kLifes, 0);
+         Prefs().SetString("DateOfExit", "0001-01-01T00:00:00Z");
+       },
+       "map"},
+      {"daily reward taken on month 13",
+       [] { Prefs().SetString(key::kLastRewardTime, "2027-13-45T25:61:61"); }, "map"},
   };
   return values;
 }
@@ -116,6 +142,17 @@ std::vector<Trap> Traps() {
     }
   }
   for (const Value& value : Values()) traps.push_back({value.name, {}, value.set, value.scene});
+  // A real that no float can hold, written into the save's files, since the game itself stores floats only.
+  traps.push_back({"map camera at 1e300 in the save's files",
+                   [](const std::string& data, const std::string&) {
+                     for (const char* file : {"preferences.db", "preferences-copy.db"}) {
+                       engine::Database(data + "/" + file)
+                           .Run("INSERT OR REPLACE INTO preferences VALUES (?, ?)", key::kLastPosMapCam,
+                                1e300);
+                     }
+                   },
+                   {},
+                   "map"});
   return traps;
 }
 
@@ -153,7 +190,8 @@ bool RunFileTraps() {
         fmt::print("{}: {}\n", traps[job].name, faults ? *faults : "a crash, a refused launch or a hang");
       });
   fmt::print("{} traps, {} where the game reads files and {} stored values; {} failed\n", traps.size(),
-             std::size(kPlaces) * std::size(kIntruders), Values().size(), failures);
+             std::size(kPlaces) * std::size(kIntruders),
+             traps.size() - std::size(kPlaces) * std::size(kIntruders), failures);
   return failures == 0;
 }
 

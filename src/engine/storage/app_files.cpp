@@ -37,8 +37,24 @@ std::optional<std::string> AppFiles::FullPath(std::string_view path) const {
   // Links are followed before the test, since one could lead out of the folder too.
   std::error_code error;
   std::string full = fs::weakly_canonical((fs::path(folder_) / path).lexically_normal(), error);
+  return Inside(path, error ? std::string() : std::move(full));
+}
+
+std::optional<std::string> AppFiles::EntryPath(std::string_view path) const {
+  // Only the folders above it are followed: a link in the file's place is replaced or removed itself, so that
+  // one planted under a name of ours cannot turn its deletion or its replacement onto another file.
+  fs::path normal = (fs::path(folder_) / path).lexically_normal();
+  if (!normal.has_filename()) normal = normal.parent_path();
+  std::error_code error;
+  const fs::path above = fs::weakly_canonical(normal.parent_path(), error);
+  return Inside(path, error || !(above == folder_ || above.string().starts_with(folder_ + '/'))
+                          ? std::string()
+                          : (above / normal.filename()).string());
+}
+
+std::optional<std::string> AppFiles::Inside(std::string_view path, std::string full) const {
   if (full.ends_with('/')) full.pop_back();
-  if (!error && full.starts_with(folder_ + '/') && full.find('\0') == std::string::npos) return full;
+  if (full.starts_with(folder_ + '/') && full.find('\0') == std::string::npos) return full;
   if (!path.empty()) LogWarning("{} is not among the app's files", path);
   return std::nullopt;
 }
@@ -55,7 +71,7 @@ std::optional<std::string> AppFiles::Read(std::string_view path, std::size_t mos
 }
 
 bool AppFiles::Write(std::string_view path, std::string_view content) const {
-  return Store(FullPath(path), content, ReplaceFile);
+  return Store(EntryPath(path), content, ReplaceFile);
 }
 
 bool AppFiles::Append(std::string_view path, std::string_view content) const {
@@ -68,7 +84,7 @@ bool AppFiles::CreateDirectory(std::string_view path) const {
 }
 
 bool AppFiles::Delete(std::string_view path) const {
-  const auto full = FullPath(path);
+  const auto full = EntryPath(path);
   std::error_code error;
   return full && fs::remove(*full, error);
 }

@@ -22,14 +22,20 @@ class AppFiles {
   /// Only a plain file of at most `most_bytes`; anything else is logged and reads as missing.
   std::optional<std::string> Read(std::string_view path, std::size_t most_bytes) const;
 
-  /// Replaces the file whole or not at all, creating the folders above it.
+  /// Replaces the file whole or not at all, creating the folders above it. A link in its place is replaced
+  /// itself, as `Delete` removes one, and the file that it names is left alone.
   bool Write(std::string_view path, std::string_view content) const;
   bool Append(std::string_view path, std::string_view content) const;
   bool CreateDirectory(std::string_view path) const;
-  /// Removes a file or an empty folder; false when there was none.
+  /// Removes a file, a link itself or an empty folder; false when there was none.
   bool Delete(std::string_view path) const;
 
  private:
+  /// The file that `path` names, with the folders above it resolved but a link in its own place kept.
+  std::optional<std::string> EntryPath(std::string_view path) const;
+  /// `full` when it lies inside the folder; a refusal of `path` is logged.
+  std::optional<std::string> Inside(std::string_view path, std::string full) const;
+
   std::string folder_;
 };
 

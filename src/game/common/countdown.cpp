@@ -12,8 +12,6 @@ namespace {
 
 /// What a countdown that has run out keeps, to tell it from an idle one.
 constexpr double kRemainder = 0.001;
-/// Keeps the whole seconds within an `int`.
-constexpr double kLongest = 2e9;
 
 /// Empty until the first reading of a launch, which takes the stored moment.
 PerLaunch<std::optional<DateTime>> latestCounted;
@@ -32,7 +30,7 @@ DateTime CountedNow() {
 
 void StoreCountedNow() { Prefs().SetString(key::kLatestCountedTime, CountedNow().ToIso()); }
 
-void Countdown::Hold(double seconds) { left_ = std::fmin(std::fmax(seconds, -kLongest), kLongest); }
+void Countdown::Hold(double seconds) { left_ = std::fmin(std::fmax(seconds, -longest_), longest_); }
 
 void Countdown::Start(double seconds) {
   Hold(seconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,9 @@ namespace glimtor {
 /// and forward again counts nothing twice.
 class Countdown {
  public:
-  Countdown(std::string_view secondsKey, std::string_view exitDateKey)
-      : secondsKey_(secondsKey), exitDateKey_(exitDateKey) {}
+  /// `longest` is the most it can run: whatever is stored or added beyond it stops there.
+  Countdown(std::string_view secondsKey, std::string_view exitDateKey, double longest = kLongest)
+      : secondsKey_(secondsKey), exitDateKey_(exitDateKey), longest_(std::min(longest, kLongest)) {}
 
   double Left() const { return left_; }
   /// Rounded down, as a label shows it.
@@ -47,9 +49,12 @@ class Countdown {
 
  private:
   static constexpr double kEnd = 1;
+  /// Keeps the whole seconds within an `int`.
+  static constexpr double kLongest = 2e9;
 
   std::string_view secondsKey_;
   std::string_view exitDateKey_;
+  double longest_;
   engine::PerLaunch<double> left_;
   engine::PerLaunch<engine::DateTime> seen_;
 };

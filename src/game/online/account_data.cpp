@@ -1,12 +1,12 @@
 #include "game/online/account_data.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "engine/core/text.h"
 #include "game/common/boost_type.h"
 #include "game/common/common.h"
 #include "game/common/keys.h"
+#include "game/common/save_repair.h"
 #include "game/common/saved_game.h"
 
 namespace glimtor {
@@ -31,7 +31,7 @@ std::vector<std::string> AccountKeys() {
 }
 
 void MergeAccountData(const services::UserData& data) {
-  KeepLarger(data, key::kGems, INT_MAX);
+  KeepLarger(data, key::kGems, kMostCoins);
   KeepLarger(data, key::kLastOpenedLevel, kMainLevelCount);
   KeepLarger(data, key::kRemoveAds, key::kYes);
   for (int level = 1; level <= LevelsWithStars(); ++level) KeepLarger(data, MainStarsKey(level), kMostStars);
@@ -43,7 +43,9 @@ void TakeBoosterData(const services::UserData& data) {
     if (!Contains(name, kPrefix)) continue;
     const int type = ParseInt(ReplaceAll(name, kPrefix, "")).value_or(-1);
     const int stock = ParseInt(text).value_or(-1);
-    if (type < 0 || type > static_cast<int>(BoostType::ExtraSwitchBallsBoost) || stock < 0) continue;
+    if (type < 0 || type > static_cast<int>(BoostType::ExtraSwitchBallsBoost) || stock < 0 ||
+        stock > kMostBoosters)
+      continue;
     Prefs().SetInt(NameOf(static_cast<BoostType>(type)), stock);
   }
 }

@@ -7,12 +7,22 @@
 #include "game/common/common.h"
 #include "game/common/countdown.h"
 #include "game/common/keys.h"
+#include "game/common/reward_game_levels.h"
 #include "game/common/save_repair.h"
 #include "game/common/stored_int.h"
+#include "game/progress/life_refill.h"
 
 namespace glimtor {
 
 struct LevelReachedEventArgs;
+
+/// The length of a super sale.
+inline constexpr int kSuperSaleSeconds = 6 * 3600;
+/// The day of a crown streak.
+inline constexpr double kStreakSeconds = 24 * 3600;
+/// The lucky wheel's rest between spins, and a subscriber's.
+inline constexpr int kWheelRestSeconds = 600;
+inline constexpr int kSubscriberWheelRestSeconds = 300;
 
 /// The player's lives, coins, booster stocks and countdowns. Every scene but "menu" carries one, which runs
 /// the countdowns, refills the lives and ends unlimited lives, whatever labels there are.
@@ -37,16 +47,16 @@ class InitScript final : public Behaviour {
   static inline GameStateEvents OnMenuPlay;
 
   /// The next life.
-  static inline Countdown RestLifeTimer{"RestLifeTimer", "DateOfExit"};
+  static inline Countdown RestLifeTimer{"RestLifeTimer", "DateOfExit", kSecondsPerLife};
   /// The super sale.
-  static inline Countdown RestLifeTimer2{"RestLifeTimer2", "DateOfExit2"};
+  static inline Countdown RestLifeTimer2{"RestLifeTimer2", "DateOfExit2", kSuperSaleSeconds};
   /// Unlimited lives: see unlimited_lives.h.
   static inline Countdown RestLifeTimer3{"RestLifeTimer3", "DateOfExit3"};
   /// The reward game's window.
-  static inline Countdown RestLifeTimer4{"RestLifeTimer4", "DateOfExit4"};
-  static inline Countdown RestLifeTimerCrown{"RestLifeTimerCrown", "DateOfExitCrown"};
+  static inline Countdown RestLifeTimer4{"RestLifeTimer4", "DateOfExit4", kRewardGameSeconds};
+  static inline Countdown RestLifeTimerCrown{"RestLifeTimerCrown", "DateOfExitCrown", kStreakSeconds};
   /// The lucky wheel's rest. It stops by itself.
-  static inline Countdown RestLifeTimerLucky{"RestLifeTimerLucky", "DateOfExitLucky"};
+  static inline Countdown RestLifeTimerLucky{"RestLifeTimerLucky", "DateOfExitLucky", kWheelRestSeconds};
 
   /// Does nothing when no life is left.
   void SpendLife(int count);

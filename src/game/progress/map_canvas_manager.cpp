@@ -20,7 +20,6 @@ constexpr int kRunsBetweenStreaks = 5;
 constexpr int kStreakRunning = 1;
 constexpr int kStreakOver = 2;
 constexpr float kCrownButtonDelay = 1;
-constexpr double kStreakSeconds = 24 * 3600;
 constexpr int kMapSeen = 6;
 
 constexpr StoredInt kRewardGame{key::kRewardGameNumber};

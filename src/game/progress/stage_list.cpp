@@ -42,7 +42,12 @@ std::optional<UnlockDate> ParseStage(const Json& entry) {
 }
 
 std::optional<StageList> FromFile(std::string_view name) {
-  if (const auto text = Files().Read(FileOf(name), kMostStageListBytes)) return ParseStages(*text);
+  if (const auto text = Files().Read(FileOf(name), kMostStageListBytes)) {
+    std::optional<StageList> stages = ParseStages(*text);
+    // It is written anew from what the game knows, so that the only trace of the damage is here.
+    if (!stages) LogWarning("{} is damaged, and is written anew", FileOf(name));
+    return stages;
+  }
   if (Files().Exists(directoryName)) {
     Log("{}/{} konumunda {} diye bir dosya yok!", Files().Folder(), directoryName, name);
   } else {

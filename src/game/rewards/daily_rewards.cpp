@@ -18,8 +18,6 @@ namespace glimtor {
 namespace {
 
 constexpr StoredInt kSpins{key::kCountDaily};
-constexpr int kRestSeconds = 600;
-constexpr int kSubscriberRestSeconds = 300;
 constexpr float kBigGiftDelay = 1;
 constexpr std::array kTutorialLevels{3, 8};
 constexpr int kTutorialShown = 5;
@@ -61,7 +59,8 @@ void DailyRewards::ClaimPrize(int award) {
 }
 
 void DailyRewards::StartRest() {
-  InitScript::RestLifeTimerLucky.Start(SubscriptionInfoHolder::isSub ? kSubscriberRestSeconds : kRestSeconds);
+  InitScript::RestLifeTimerLucky.Start(SubscriptionInfoHolder::isSub ? kSubscriberWheelRestSeconds
+                                                                     : kWheelRestSeconds);
   Prefs().SetInt(key::kLuckyWheelUnclaimed, 0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/progress/init_script.h"
 #include "game/progress/life_counters.h"
 
 namespace glimtor {
@@ -9,7 +10,7 @@ bool IsSuperSaleOn();
 /// The time left of the super sale. When that is over it ends the sale and hides "SuperCamp".
 class LIFESCampaigneAddCounter final : public NumberLabel {
  public:
-  static constexpr int TotalTimeForRestLife = 6 * 3600;
+  static constexpr int TotalTimeForRestLife = kSuperSaleSeconds;
 
  private:
   void Update() override;

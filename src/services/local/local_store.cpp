@@ -17,8 +17,10 @@ constexpr double kPeriodSeconds = 7 * 24 * 3600;
 /// A clock set centuries ahead must not bring a flood of renewals.
 constexpr int kMostMissedPeriods = 52;
 constexpr char kUnavailable[] = "PurchasingUnavailable";
-/// The dearest tier that stores offer; a listing above it is a mistake, and its product is not on sale.
+/// The dearest and the cheapest tier that stores offer; a listing outside them is a mistake, and its product
+/// is not on sale. Below a cent, the price would read "$0.00".
 constexpr double kDearestDollars = 999.99;
+constexpr double kCheapestDollars = 0.01;
 
 std::string Listing(const std::string& product_id, std::string_view field) {
   return fmt::format("store.products.{}.{}", product_id, field);
@@ -49,10 +51,15 @@ void LocalStore::Connect(const std::vector<ProductDefinition>& catalogue) {
 void LocalStore::PriceProducts() {
   std::string currency = context_.conditions.currency;
   if (currency.empty()) currency = context_.settings.GetString("store.currency", "USD");
+  // Checked as the conditions' currency is, since it ends up in every price label.
+  if (!IsCurrencyCode(currency)) {
+    engine::LogError("The store's currency {:?} is no currency code, so prices are in dollars", currency);
+    currency = "USD";
+  }
   for (Product& product : products_) {
     double dollars = context_.settings.GetNumber(Listing(product.id, "dollars"));
-    if (dollars > kDearestDollars) {
-      engine::LogError("The price of {} is {} dollars, above any store's", product.id, dollars);
+    if (dollars > kDearestDollars || (dollars > 0 && dollars < kCheapestDollars)) {
+      engine::LogError("The price of {} is {} dollars, beyond any store's", product.id, dollars);
       dollars = 0;
     }
     Price price = LocalPrice(dollars, currency);

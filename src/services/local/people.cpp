@@ -16,16 +16,30 @@ namespace {
 constexpr int kLongestName = 40;
 constexpr std::int64_t kFirstPersonId = 100'000'001;
 
+/// The bytes of the control or line break that `rest` starts with, or 0: the C0 and C1 controls and the line
+/// and paragraph separators, each of which would break a name or move what follows it.
+std::size_t ControlLength(std::string_view rest) {
+  const auto byte = [rest](std::size_t at) { return static_cast<unsigned char>(rest[at]); };
+  if (byte(0) < ' ' || byte(0) == 0x7F) return 1;
+  if (rest.size() >= 2 && byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F) return 2;
+  return rest.starts_with("\u2028") || rest.starts_with("\u2029") ? 3 : 0;
+}
+
 }  // namespace
 
 std::string CleanName(std::string_view typed) {
   std::string name;
   int characters = 0;
-  for (unsigned char byte : engine::Trim(typed)) {
-    if (byte < ' ' || byte == 0x7F) continue;
+  for (std::string_view rest = engine::Trim(typed); !rest.empty();) {
+    if (const std::size_t control = ControlLength(rest)) {
+      rest.remove_prefix(control);
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(rest.front());
     bool starts_character = (byte & 0xC0) != 0x80;
     if (starts_character && ++characters > kLongestName) break;
-    name += static_cast<char>(byte);
+    name += rest.front();
+    rest.remove_prefix(1);
   }
   name = engine::Trim(name);
   // Refused as a name of blanks is: one that is not text, shows nothing, or turns the text beside it round.

@@ -42,6 +42,25 @@ TEST(AppFiles, NoPathLeadsOutOfTheFolder) {
   EXPECT_EQ(ReadFile(secret, kAnyTestFile), "secret");
 }
 
+TEST(AppFiles, ALinkIsReplacedOrDeletedItselfAndNeverWhatItNames) {
+  ScratchFolder folder;
+  const AppFiles files(folder / "files");
+  ASSERT_TRUE(files.Write("device.db", "purchases"));
+  const std::filesystem::path target = files.FullPath("device.db").value();
+  for (const char* name : {"movie0.mp4", "videos/movie1.mp4"}) {
+    ASSERT_TRUE(files.CreateDirectory("videos"));
+    std::filesystem::create_symlink(target, files.Folder() + "/" + name);
+    EXPECT_TRUE(files.Delete(name)) << name;
+    EXPECT_FALSE(std::filesystem::is_symlink(files.Folder() + "/" + name)) << name;
+
+    std::filesystem::create_symlink(target, files.Folder() + "/" + name);
+    EXPECT_TRUE(files.Write(name, "video")) << name;
+    EXPECT_FALSE(std::filesystem::is_symlink(files.Folder() + "/" + name)) << name;
+    EXPECT_EQ(files.Read(name, kAnyTestFile), "video") << name;
+    EXPECT_EQ(files.Read("device.db", kAnyTestFile), "purchases") << name;
+  }
+}
+
 TEST(AppFiles, AFullDiskLeavesTheOldContentAndNoLitter) {
   ScratchFolder folder;
   const AppFiles files(folder.Path());

@@ -1,4 +1,6 @@
 #include "engine/storage/app_files.h"
+#include "game/common/boost_type.h"
+#include "game/common/save_repair.h"
 #include "game/online/account_data.h"
 #include "game/online/account_manager.h"
 #include "game/online/fb_login_deneme.h"
@@ -55,6 +57,26 @@ TEST_F(Account, NonsenseFromTheAccountIsSkipped) {
   EXPECT_EQ(HighestLevelWon(), 7);
   EXPECT_EQ(Prefs().GetInt(MainStarsKey(1)), 1);
   EXPECT_THAT(ParseLocalRequests("1_a,broken,_b,,2_c"), ElementsAre(Pair("1", "a"), Pair("2", "c")));
+}
+
+TEST_F(Account, CountsFromTheAccountBeyondWhatTheCountersShowAreSkipped) {
+  Player player;
+  player.HasWonLevels(40);
+  player.Start("map");
+  constexpr BoostType kCounted[] = {BoostType::FiveBallsBoost, BoostType::ColorBallBoost,
+                                    BoostType::FireBallBoost};
+  for (const BoostType type : kCounted) Prefs().SetInt(NameOf(type), 2);
+  const int coins = player.Coins();
+  MergeAccountData({{"Gems", std::to_string(kMostCoins + 1)}});
+  TakeBoosterData(
+      {{"Boost_0", std::to_string(kMostBoosters + 1)}, {"Boost_1", "1000000000"}, {"Boost_2", "2147483647"}});
+  EXPECT_EQ(player.Coins(), coins);
+  for (const BoostType type : kCounted) EXPECT_EQ(Prefs().GetInt(NameOf(type)), 2) << NameOf(type);
+
+  MergeAccountData({{"Gems", std::to_string(kMostCoins)}});
+  TakeBoosterData({{"Boost_1", std::to_string(kMostBoosters)}});
+  EXPECT_EQ(player.Coins(), kMostCoins);
+  EXPECT_EQ(Prefs().GetInt(NameOf(BoostType::ColorBallBoost)), kMostBoosters);
 }
 
 TEST_F(Account, GiftIsGivenOnceAndLogoutBringsTheButtonBack) {

@@ -131,10 +131,16 @@ TEST(Stages, DamagedFilesAreRestoredWithThePlayersProgressOpen) {
     SCOPED_TRACE(damage.substr(0, 60));
     for (const auto file : {kWorkingFile, kUserFile})
       damage.empty() ? Files().Delete(file) : Files().Write(file, damage);
+    ClearRecentLogLines();
     Relaunch(player);
     EXPECT_EQ(FirstClosedLevel(), 1297);
-    for (const auto file : {kWorkingFile, kUserFile})
+    std::string log;
+    for (const LogLine& line : RecentLogLines()) log += line.text + '\n';
+    for (const auto file : {kWorkingFile, kUserFile}) {
       EXPECT_TRUE(ParseStages(Files().Read(file, kAnyTestFile).value_or("")));
+      // A missing file is no damage: a first launch has none.
+      EXPECT_EQ(log.find(fmt::format("{} is damaged", file)) != std::string::npos, !damage.empty()) << file;
+    }
   }
 }
 

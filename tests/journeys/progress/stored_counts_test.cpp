@@ -1,4 +1,6 @@
+#include "game/common/reward_game_levels.h"
 #include "game/common/save_repair.h"
+#include "game/progress/init_script.h"
 #include "support/player.h"
 
 namespace glimtor {
@@ -32,6 +34,24 @@ TEST(StoredCounts, StopAtWhatTheCountersShowAndOwedRewardsPayNoMore) {
   player.Ready();
   EXPECT_EQ(player.Reads("Count/ColorBallBoost"), "999");
   ExpectEveryTextFits();
+}
+
+TEST(StoredCounts, ACountdownStoredLongerThanItRunsStopsAtItsLength) {
+  Player player;
+  player.HasWonLevels(5);
+  Prefs().SetInt(key::kLifes, 1);
+  Prefs().SetFloat("RestLifeTimer", 1e9f);
+  for (const char* key : {"RestLifeTimer2", "RestLifeTimer4", "RestLifeTimerCrown", "RestLifeTimerLucky"})
+    Prefs().SetFloat(key, 1e9f);
+  player.Start("map");
+  player.Wait(5);
+  const std::string nextLife = player.Reads("Canvas/Lifes/Timer");
+  EXPECT_EQ(nextLife.size(), 5u) << nextLife;
+  EXPECT_LE(nextLife, "15:00");
+  EXPECT_LE(InitScript::RestLifeTimer2.Left(), kSuperSaleSeconds);
+  EXPECT_LE(InitScript::RestLifeTimer4.Left(), kRewardGameSeconds);
+  EXPECT_LE(InitScript::RestLifeTimerCrown.Left(), kStreakSeconds);
+  EXPECT_LE(InitScript::RestLifeTimerLucky.Left(), kWheelRestSeconds);
 }
 
 }  // namespace
