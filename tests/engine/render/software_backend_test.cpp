@@ -183,6 +183,63 @@ TEST(SoftwareBackend, FiltersAsExpectedAtAnyScaleAndTurn) {
   }
 }
 
+/// A page with a panel in it: noise, opaque but for its rounded corners and, if `hole`, one texel amid it.
+Bitmap PanelPage(bool hole) {
+  Bitmap page(64, 48);
+  const Bitmap noise = Noise(40, 30);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const int cornerX = std::max({0, 5 - x, x - 34}), cornerY = std::max({0, 5 - y, y - 24});
+      if (cornerX * cornerX + cornerY * cornerY <= 25) page.Row(y + 8)[x + 8] = noise.At(x, y);
+    }
+  }
+  if (hole) page.Row(8 + 15)[8 + 21] = Premultiplied(200, 100, 50, 254);
+  return page;
+}
+
+TEST(SoftwareBackend, WhatAnOpaquePanelHidesIsLeftOutWithoutChangingAPixel) {
+  const Rect panelTexels{{8.f / 64, 8.f / 48}, {48.f / 64, 38.f / 48}};
+  const auto backdrop = Texture::Of([] { return Noise(50, 40); });
+  const auto speckles = Texture::Of([] { return Speckles(20, 16, 2); });
+  struct Case {
+    const char* what;
+    Affine placing;
+    int level;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"at its size", {{1, 0}, {0, 1}, {30, 20}}, 0, false},
+      {"scaled up, between pixels", {{1.37f, 0}, {0, 1.61f}, {21.3f, 14.7f}}, 0, false},
+      {"scaled down, a smaller level", {{.55f, 0}, {0, .55f}, {40.6f, 31.2f}}, 1, false},
+      {"mirrored", {{-1.2f, 0}, {0, 1.1f}, {90.4f, 20.5f}}, 0, false},
+      {"copied", {{1.25f, 0}, {0, 1.25f}, {25.5f, 18.2f}}, 0, true},
+  };
+  for (const bool hole : {false, true}) {
+    const auto panel = Texture::Of([&] { return PanelPage(hole); }, 2);
+    for (const auto& [what, placing, level, opaque] : cases) {
+      SoftwareBackend culling, drawingAll(true);
+      for (int frame = 0; frame < 12; ++frame) {
+        const Vec2 sway{std::sin(frame * .7f) * 9, std::cos(frame * .5f) * 7};
+        DrawList list;
+        list.Begin(120, 90, kBlack);
+        list.SetPaint(backdrop, 0, true);
+        list.AddBox({}, {{0, 0}, {120, 90}}, kWholeTexture, {});
+        list.SetPaint(speckles);
+        list.AddBox({}, {Vec2{40, 30} + sway, Vec2{75, 58} + sway}, kWholeTexture, {});
+        list.AddBox({{.9f, .4f}, {-.4f, .9f}, Vec2{60, 25} - sway}, {{0, 0}, {20, 16}}, kWholeTexture, {});
+        list.SetPaint(nullptr);
+        list.AddBox({}, {Vec2{45, 35} - sway, Vec2{70, 50} - sway}, {}, Tint::Of(kWhite.WithAlpha(.5f)));
+        list.SetPaint(panel, level, opaque);
+        list.AddBox(placing, {{0, 0}, {40, 30}}, panelTexels, {});
+        list.SetPaint(speckles);
+        list.AddBox({}, {Vec2{50, 38} + sway * .5f, Vec2{62, 48} + sway * .5f}, kWholeTexture, {});
+        ASSERT_TRUE(culling.Draw(list) == drawingAll.Draw(list))
+            << what << (hole ? ", with a hole" : "") << ", frame " << frame;
+      }
+    }
+  }
+}
+
 TEST(SoftwareBackend, LoadsATextureWhenItIsDrawnAndDropsItWhenIdle) {
   int loads = 0;
   const auto texture = Texture::Of([&] { return ++loads, Noise(2, 2); });
@@ -195,7 +252,7 @@ TEST(SoftwareBackend, LoadsATextureWhenItIsDrawnAndDropsItWhenIdle) {
   SoftwareBackend backend;
   for (const DrawList* list : {&with, &without, &with}) backend.Draw(*list);
   EXPECT_EQ(loads, 1);
-  for (int frame = 0; frame <= TextureCache<Bitmap>::kIdleFrames; ++frame) backend.Draw(without);
+  for (int frame = 0; frame <= TextureCache<TexturePage>::kIdleFrames; ++frame) backend.Draw(without);
   backend.Draw(with);
   EXPECT_EQ(loads, 2);
 }
