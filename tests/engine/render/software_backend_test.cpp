@@ -217,7 +217,7 @@ TEST(SoftwareBackend, WhatAnOpaquePanelHidesIsLeftOutWithoutChangingAPixel) {
   for (const bool hole : {false, true}) {
     const auto panel = Texture::Of([&] { return PanelPage(hole); }, 2);
     for (const auto& [what, placing, level, opaque] : cases) {
-      SoftwareBackend culling, drawingAll(true);
+      SoftwareBackend culling, thorough(true);
       for (int frame = 0; frame < 12; ++frame) {
         const Vec2 sway{std::sin(frame * .7f) * 9, std::cos(frame * .5f) * 7};
         DrawList list;
@@ -233,9 +233,37 @@ TEST(SoftwareBackend, WhatAnOpaquePanelHidesIsLeftOutWithoutChangingAPixel) {
         list.AddBox(placing, {{0, 0}, {40, 30}}, panelTexels, {});
         list.SetPaint(speckles);
         list.AddBox({}, {Vec2{50, 38} + sway * .5f, Vec2{62, 48} + sway * .5f}, kWholeTexture, {});
-        ASSERT_TRUE(culling.Draw(list) == drawingAll.Draw(list))
+        ASSERT_TRUE(culling.Draw(list) == thorough.Draw(list))
             << what << (hole ? ", with a hole" : "") << ", frame " << frame;
       }
+    }
+  }
+}
+
+TEST(SoftwareBackend, TexelsOfOneColourGiveThatColourUpToTheirEdge) {
+  // Two patches of one colour each, side by side; the quads read the left one up to where the other begins.
+  const auto page = Texture::Of([] {
+    Bitmap bitmap(32, 16, Premultiplied(40, 90, 200, 140));
+    for (int y = 0; y < 16; ++y)
+      std::fill(bitmap.Row(y) + 16, bitmap.Row(y) + 32, Premultiplied(250, 20, 20, 255));
+    return bitmap;
+  });
+  const auto backdrop = Texture::Of([] { return Noise(50, 40); });
+  const Rect reads[] = {{{1.f / 32, 1.f / 16}, {15.f / 32, 15.f / 16}},
+                        {{4.f / 32, 4.f / 16}, {16.f / 32, 12.f / 16}},
+                        {{15.f / 32, 8.f / 16}, {16.f / 32, 9.f / 16}}};
+  const Affine placings[] = {
+      {{1, 0}, {0, 1}, {3, 2}}, {{3.3f, 0}, {0, 2.1f}, {1.4f, 3.7f}}, {{.8f, .6f}, {-.6f, .8f}, {40, 5}}};
+  for (const Rect& read : reads) {
+    for (const Affine& placing : placings) {
+      DrawList list;
+      list.Begin(90, 70, kBlack);
+      list.SetPaint(backdrop);
+      list.AddBox({}, {{0, 0}, {90, 70}}, kWholeTexture, {});
+      list.SetPaint(page);
+      list.AddBox(placing, {{0, 0}, {20, 20}}, read, Tint::Of(kWhite.WithAlpha(.7f)));
+      ASSERT_TRUE(SoftwareBackend().Draw(list) == SoftwareBackend(true).Draw(list))
+          << read.min.x * 32 << " to " << read.max.x * 32 << ", placed at " << placing.origin.x;
     }
   }
 }

@@ -11,15 +11,6 @@ namespace {
 /// Smaller covers cost more to look for than they save.
 constexpr int kLeastArea = 1024;
 
-PixelRect Meet(const PixelRect& a, const PixelRect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
-}
-
-int Area(const PixelRect& rect) {
-  return rect.Empty() ? 0 : (rect.right - rect.left) * (rect.bottom - rect.top);
-}
-
 /// One side of an upright quad: its pixels run from `low` to `high`, its texture coordinates from `from` at
 /// `low` to `to` at `high`.
 struct Axis {
@@ -79,38 +70,6 @@ std::optional<std::pair<Axis, Axis>> Upright(const std::array<Vertex, 4>& corner
 }
 
 }  // namespace
-
-PixelRect TexturePage::SolidWithin(PixelRect texels) {
-  texels = Meet(texels, {0, 0, bitmap_.width, bitmap_.height});
-  if (texels.Empty()) return {};
-  const auto [found, fresh] = solid_.try_emplace({texels.left, texels.top, texels.right, texels.bottom});
-  if (!fresh) return found->second;
-
-  const auto solid = [&](int x, int y) { return bitmap_.At(x, y) >> 24 == 0xFF; };
-  const auto solidRow = [&](int y, int left, int right) {
-    for (int x = left; x < right; ++x)
-      if (!solid(x, y)) return false;
-    return true;
-  };
-  const auto solidColumn = [&](int x, int top, int bottom) {
-    for (int y = top; y < bottom; ++y)
-      if (!solid(x, y)) return false;
-    return true;
-  };
-  const int x = (texels.left + texels.right) / 2, y = (texels.top + texels.bottom) / 2;
-  if (!solid(x, y)) return found->second = {};
-  // Either as wide as the middle row, then as high as that allows, or the other way round.
-  PixelRect wide{x, y, x + 1, y + 1}, tall = wide;
-  while (wide.left > texels.left && solid(wide.left - 1, y)) --wide.left;
-  while (wide.right < texels.right && solid(wide.right, y)) ++wide.right;
-  while (wide.top > texels.top && solidRow(wide.top - 1, wide.left, wide.right)) --wide.top;
-  while (wide.bottom < texels.bottom && solidRow(wide.bottom, wide.left, wide.right)) ++wide.bottom;
-  while (tall.top > texels.top && solid(x, tall.top - 1)) --tall.top;
-  while (tall.bottom < texels.bottom && solid(x, tall.bottom)) ++tall.bottom;
-  while (tall.left > texels.left && solidColumn(tall.left - 1, tall.top, tall.bottom)) --tall.left;
-  while (tall.right < texels.right && solidColumn(tall.right, tall.top, tall.bottom)) ++tall.right;
-  return found->second = Area(wide) >= Area(tall) ? wide : tall;
-}
 
 void Covers::Add(const DrawList::Batch& batch, const std::array<Vertex, 4>& corners, TexturePage* page,
                  int order) {

@@ -1,29 +1,12 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <vector>
 
-#include "engine/render/bitmap.h"
+#include "engine/render/backend/texture_page.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
-
-/// A texture as the software backend keeps it, with what it has found of where it is solid.
-class TexturePage {
- public:
-  TexturePage() = default;
-  explicit TexturePage(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
-
-  const Bitmap& Pixels() const { return bitmap_; }
-  /// A large rectangle of opaque texels about the middle of `texels`, within them; empty if the middle is
-  /// not opaque.
-  PixelRect SolidWithin(PixelRect texels);
-
- private:
-  Bitmap bitmap_;
-  std::map<std::array<int, 4>, PixelRect> solid_;
-};
 
 /// Where quads of a frame hide whatever was drawn before them there: pixels that a quad writes the same
 /// whatever lies behind. Only upright quads of one tint count, and only where they are sure to.

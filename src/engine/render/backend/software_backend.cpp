@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -87,6 +88,8 @@ class Rasteriser {
 
   /// Where the triangles that come next need not be drawn, as later ones cover them.
   void Hide(std::span<const PixelRect> hidden) { hidden_ = hidden; }
+  /// The colour of all the texels that the triangles that come next read, if they are all of one.
+  void Plain(std::optional<Pixel> plain) { plain_ = plain; }
 
   void Fill(const Vertex* corners) {
     std::array points{corners[0].position, corners[1].position, corners[2].position};
@@ -203,7 +206,7 @@ class Rasteriser {
   /// Texels are counted from the shape's edge at `start`, so that they do not depend on the damage.
   void FillSpan(int start, int x, int y, int count) {
     spans::Part part{0, count};
-    if (texture_) {
+    if (texture_ && !plain_) {
       // The nudge keeps a texel that lies exactly on a pixel from being blurred by rounding.
       constexpr double kNudge = spans::kOneTexel / 512.;
       constexpr double kAhead = 4;
@@ -218,7 +221,8 @@ class Rasteriser {
                       count);
       part = spans::Sample(*texture_, walk, count, scratch_, texels_);
     } else {
-      std::fill_n(scratch_, count, ~Pixel{});
+      // Filtering texels of one colour gives that colour exactly.
+      std::fill_n(scratch_, count, plain_.value_or(~Pixel{}));
     }
     if (batch_.paint.opaque) {
       std::fill(scratch_, scratch_ + part.first, Pixel{});
@@ -255,6 +259,7 @@ class Rasteriser {
   Bitmap& target_;
   const Damage& damage_;
   std::span<const PixelRect> hidden_;
+  std::optional<Pixel> plain_;
   const DrawList::Batch& batch_;
   const Bitmap* texture_;
   Pixel* scratch_;
@@ -288,7 +293,7 @@ const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
     return i + 6 <= vertices.size() && Rasteriser::IsQuad(&vertices[i]);
   };
   covers_.Clear();
-  for (const DrawList::Batch& batch : drawHidden_ ? std::span<const DrawList::Batch>() : list.Batches()) {
+  for (const DrawList::Batch& batch : thorough_ ? std::span<const DrawList::Batch>() : list.Batches()) {
     if (batch.count == 0 || batch.clip.Empty()) continue;
     TexturePage* const texture = page(batch);
     const auto vertices = list.Vertices(batch);
@@ -301,7 +306,7 @@ const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
   }
   for (const DrawList::Batch& batch : list.Batches()) {
     if (batch.count == 0 || batch.clip.Empty()) continue;
-    const TexturePage* const texture = page(batch);
+    TexturePage* const texture = page(batch);
     Rasteriser rasteriser(target_, damage, batch, texture ? &texture->Pixels() : nullptr, scratch_.data(),
                           texels_);
     const auto vertices = list.Vertices(batch);
@@ -311,6 +316,8 @@ const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
       if (damage.Meets(bounds)) {
         covers_.Above(batch.first + static_cast<int>(i), bounds, hidden_);
         rasteriser.Hide(hidden_);
+        rasteriser.Plain(texture && !thorough_ ? texture->PlainUnder(vertices.subspan(i, corners))
+                                               : std::nullopt);
         if (corners == 6) {
           rasteriser.FillQuad(&vertices[i]);
         } else {

@@ -11,11 +11,11 @@
 namespace engine {
 
 /// Draws into memory with bilinear filtering, and only where a frame differs from the one before. The same
-/// list always gives the same pixels. What a later quad hides wholly is not drawn, unless `drawHidden`, which
-/// gives the same pixels more slowly.
+/// list always gives the same pixels. What a later quad hides wholly is not drawn, and texels of one colour
+/// are not filtered, unless `thorough`, which gives the same pixels more slowly.
 class SoftwareBackend {
  public:
-  explicit SoftwareBackend(bool drawHidden = false) : drawHidden_(drawHidden) {}
+  explicit SoftwareBackend(bool thorough = false) : thorough_(thorough) {}
 
   /// The picture lasts until the next call.
   const Bitmap& Draw(const DrawList& list);
@@ -23,7 +23,7 @@ class SoftwareBackend {
   std::vector<PixelRect> Changed() const { return damage_.Rects(); }
 
  private:
-  bool drawHidden_;
+  bool thorough_;
   TextureCache<TexturePage> textures_;
   Damage damage_;
   Covers covers_;
