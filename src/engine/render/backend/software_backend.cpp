@@ -299,8 +299,11 @@ const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
     const auto vertices = list.Vertices(batch);
     for (std::size_t i = 0; i < vertices.size(); i += 3) {
       if (!quad(vertices, i)) continue;
-      covers_.Add(batch, {vertices[i], vertices[i + 1], vertices[i + 2], vertices[i + 5]}, texture,
-                  batch.first + static_cast<int>(i));
+      // A cover counts only where something is drawn.
+      if (damage.Meets(Bounds(vertices.subspan(i, 6)))) {
+        covers_.Add(batch, {vertices[i], vertices[i + 1], vertices[i + 2], vertices[i + 5]}, texture,
+                    batch.first + static_cast<int>(i));
+      }
       i += 3;
     }
   }
