@@ -183,6 +183,91 @@ TEST(SoftwareBackend, FiltersAsExpectedAtAnyScaleAndTurn) {
   }
 }
 
+/// A page with a panel in it: noise, opaque but for its rounded corners and, if `hole`, one texel amid it.
+Bitmap PanelPage(bool hole) {
+  Bitmap page(64, 48);
+  const Bitmap noise = Noise(40, 30);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const int cornerX = std::max({0, 5 - x, x - 34}), cornerY = std::max({0, 5 - y, y - 24});
+      if (cornerX * cornerX + cornerY * cornerY <= 25) page.Row(y + 8)[x + 8] = noise.At(x, y);
+    }
+  }
+  if (hole) page.Row(8 + 15)[8 + 21] = Premultiplied(200, 100, 50, 254);
+  return page;
+}
+
+TEST(SoftwareBackend, WhatAnOpaquePanelHidesIsLeftOutWithoutChangingAPixel) {
+  const Rect panelTexels{{8.f / 64, 8.f / 48}, {48.f / 64, 38.f / 48}};
+  const auto backdrop = Texture::Of([] { return Noise(50, 40); });
+  const auto speckles = Texture::Of([] { return Speckles(20, 16, 2); });
+  struct Case {
+    const char* what;
+    Affine placing;
+    int level;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"at its size", {{1, 0}, {0, 1}, {30, 20}}, 0, false},
+      {"scaled up, between pixels", {{1.37f, 0}, {0, 1.61f}, {21.3f, 14.7f}}, 0, false},
+      {"scaled down, a smaller level", {{.55f, 0}, {0, .55f}, {40.6f, 31.2f}}, 1, false},
+      {"mirrored", {{-1.2f, 0}, {0, 1.1f}, {90.4f, 20.5f}}, 0, false},
+      {"copied", {{1.25f, 0}, {0, 1.25f}, {25.5f, 18.2f}}, 0, true},
+  };
+  for (const bool hole : {false, true}) {
+    const auto panel = Texture::Of([&] { return PanelPage(hole); }, 2);
+    for (const auto& [what, placing, level, opaque] : cases) {
+      SoftwareBackend culling, thorough(true);
+      for (int frame = 0; frame < 12; ++frame) {
+        const Vec2 sway{std::sin(frame * .7f) * 9, std::cos(frame * .5f) * 7};
+        DrawList list;
+        list.Begin(120, 90, kBlack);
+        list.SetPaint(backdrop, 0, true);
+        list.AddBox({}, {{0, 0}, {120, 90}}, kWholeTexture, {});
+        list.SetPaint(speckles);
+        list.AddBox({}, {Vec2{40, 30} + sway, Vec2{75, 58} + sway}, kWholeTexture, {});
+        list.AddBox({{.9f, .4f}, {-.4f, .9f}, Vec2{60, 25} - sway}, {{0, 0}, {20, 16}}, kWholeTexture, {});
+        list.SetPaint(nullptr);
+        list.AddBox({}, {Vec2{45, 35} - sway, Vec2{70, 50} - sway}, {}, Tint::Of(kWhite.WithAlpha(.5f)));
+        list.SetPaint(panel, level, opaque);
+        list.AddBox(placing, {{0, 0}, {40, 30}}, panelTexels, {});
+        list.SetPaint(speckles);
+        list.AddBox({}, {Vec2{50, 38} + sway * .5f, Vec2{62, 48} + sway * .5f}, kWholeTexture, {});
+        ASSERT_TRUE(culling.Draw(list) == thorough.Draw(list))
+            << what << (hole ? ", with a hole" : "") << ", frame " << frame;
+      }
+    }
+  }
+}
+
+TEST(SoftwareBackend, TexelsOfOneColourGiveThatColourUpToTheirEdge) {
+  // Two patches of one colour each, side by side; the quads read the left one up to where the other begins.
+  const auto page = Texture::Of([] {
+    Bitmap bitmap(32, 16, Premultiplied(40, 90, 200, 140));
+    for (int y = 0; y < 16; ++y)
+      std::fill(bitmap.Row(y) + 16, bitmap.Row(y) + 32, Premultiplied(250, 20, 20, 255));
+    return bitmap;
+  });
+  const auto backdrop = Texture::Of([] { return Noise(50, 40); });
+  const Rect reads[] = {{{1.f / 32, 1.f / 16}, {15.f / 32, 15.f / 16}},
+                        {{4.f / 32, 4.f / 16}, {16.f / 32, 12.f / 16}},
+                        {{15.f / 32, 8.f / 16}, {16.f / 32, 9.f / 16}}};
+  const Affine placings[] = {
+      {{1, 0}, {0, 1}, {3, 2}}, {{3.3f, 0}, {0, 2.1f}, {1.4f, 3.7f}}, {{.8f, .6f}, {-.6f, .8f}, {40, 5}}};
+  for (const Rect& read : reads) {
+    for (const Affine& placing : placings) {
+      DrawList list;
+      list.Begin(90, 70, kBlack);
+      list.SetPaint(backdrop);
+      list.AddBox({}, {{0, 0}, {90, 70}}, kWholeTexture, {});
+      list.SetPaint(page);
+      list.AddBox(placing, {{0, 0}, {20, 20}}, read, Tint::Of(kWhite.WithAlpha(.7f)));
+      ASSERT_TRUE(SoftwareBackend().Draw(list) == SoftwareBackend(true).Draw(list))
+          << read.min.x * 32 << " to " << read.max.x * 32 << ", placed at " << placing.origin.x;
+    }
+  }
+}
+
 TEST(SoftwareBackend, LoadsATextureWhenItIsDrawnAndDropsItWhenIdle) {
   int loads = 0;
   const auto texture = Texture::Of([&] { return ++loads, Noise(2, 2); });
@@ -195,7 +280,7 @@ TEST(SoftwareBackend, LoadsATextureWhenItIsDrawnAndDropsItWhenIdle) {
   SoftwareBackend backend;
   for (const DrawList* list : {&with, &without, &with}) backend.Draw(*list);
   EXPECT_EQ(loads, 1);
-  for (int frame = 0; frame <= TextureCache<Bitmap>::kIdleFrames; ++frame) backend.Draw(without);
+  for (int frame = 0; frame <= TextureCache<TexturePage>::kIdleFrames; ++frame) backend.Draw(without);
   backend.Draw(with);
   EXPECT_EQ(loads, 2);
 }

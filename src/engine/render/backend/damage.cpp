@@ -80,6 +80,17 @@ void Damage::FindRuns() {
   }
 }
 
+bool Damage::Meets(const PixelRect& rect) const {
+  const int top = std::max(rect.top, 0), bottom = std::min(rect.bottom, height_);
+  if (top >= bottom) return false;
+  for (int y = top / kTileSide; y <= (bottom - 1) / kTileSide; ++y) {
+    for (const Run run : runs_[y]) {
+      if (run.left < rect.right && run.right > rect.left) return true;
+    }
+  }
+  return false;
+}
+
 std::vector<PixelRect> Damage::Rects() const {
   std::vector<PixelRect> rects, open, below;
   for (int y = 0; y < std::ssize(runs_); ++y) {

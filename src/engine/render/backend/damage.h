@@ -21,6 +21,8 @@ class Damage {
   /// The first list, and one of another size, differs everywhere.
   void Compare(const DrawList& list);
   std::span<const Run> InRow(int y) const { return runs_[y / kTileSide]; }
+  /// Whether any run reaches into `rect`.
+  bool Meets(const PixelRect& rect) const;
   /// The same pixels as the runs, as few rectangles: a run's tiles join those below them of the same width.
   std::vector<PixelRect> Rects() const;
 

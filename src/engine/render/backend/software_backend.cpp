@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
+#include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/render/backend/spans.h"
@@ -16,6 +20,20 @@ int FirstPixel(double edge, int low, int high) {
   const double first = std::clamp<double>(edge - .5, low, high);
   const int whole = static_cast<int>(first);
   return whole + (whole < first);
+}
+
+/// The pixels that the points could touch, or all of them if one is not a number.
+PixelRect Bounds(std::span<const Vertex> points) {
+  float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+  for (const Vertex& point : points) {
+    left = std::min(left, point.position.x), right = std::max(right, point.position.x);
+    top = std::min(top, point.position.y), bottom = std::max(bottom, point.position.y);
+  }
+  const auto whole = [](float value, float rounded, int otherwise) {
+    return std::isfinite(value) ? static_cast<int>(std::clamp(rounded, -1e6f, 1e6f)) : otherwise;
+  };
+  return {whole(left, std::floor(left), INT_MIN), whole(top, std::floor(top), INT_MIN),
+          whole(right, std::ceil(right) + 1, INT_MAX), whole(bottom, std::ceil(bottom) + 1, INT_MAX)};
 }
 
 /// Too small a triangle to cover a pixel, or one that is not a number.
@@ -67,6 +85,11 @@ class Rasteriser {
         texture_(texture),
         scratch_(scratch),
         texels_(texels) {}
+
+  /// Where the triangles that come next need not be drawn, as later ones cover them.
+  void Hide(std::span<const PixelRect> hidden) { hidden_ = hidden; }
+  /// The colour of all the texels that the triangles that come next read, if they are all of one.
+  void Plain(std::optional<Pixel> plain) { plain_ = plain; }
 
   void Fill(const Vertex* corners) {
     std::array points{corners[0].position, corners[1].position, corners[2].position};
@@ -160,15 +183,30 @@ class Rasteriser {
 
   void FillRow(int start, int stop, int y) {
     for (const Damage::Run run : damage_.InRow(y)) {
-      const int left = std::max(start, run.left), right = std::min(stop, run.right);
-      if (left < right) FillSpan(start, left, y, right - left);
+      int left = std::max(start, run.left);
+      const int right = std::min(stop, run.right);
+      while (left < right) {
+        // Up to the next cover in this row, or past the one that `left` lies under.
+        int end = right;
+        for (const PixelRect& cover : hidden_) {
+          if (y < cover.top || y >= cover.bottom || cover.right <= left || cover.left >= end) continue;
+          if (cover.left <= left) {
+            end = left;
+            left = cover.right;
+            break;
+          }
+          end = cover.left;
+        }
+        if (end > left) FillSpan(start, left, y, end - left);
+        left = std::max(left, end);
+      }
     }
   }
 
   /// Texels are counted from the shape's edge at `start`, so that they do not depend on the damage.
   void FillSpan(int start, int x, int y, int count) {
     spans::Part part{0, count};
-    if (texture_) {
+    if (texture_ && !plain_) {
       // The nudge keeps a texel that lies exactly on a pixel from being blurred by rounding.
       constexpr double kNudge = spans::kOneTexel / 512.;
       constexpr double kAhead = 4;
@@ -183,7 +221,8 @@ class Rasteriser {
                       count);
       part = spans::Sample(*texture_, walk, count, scratch_, texels_);
     } else {
-      std::fill_n(scratch_, count, ~Pixel{});
+      // Filtering texels of one colour gives that colour exactly.
+      std::fill_n(scratch_, count, plain_.value_or(~Pixel{}));
     }
     if (batch_.paint.opaque) {
       std::fill(scratch_, scratch_ + part.first, Pixel{});
@@ -219,6 +258,8 @@ class Rasteriser {
 
   Bitmap& target_;
   const Damage& damage_;
+  std::span<const PixelRect> hidden_;
+  std::optional<Pixel> plain_;
   const DrawList::Batch& batch_;
   const Bitmap* texture_;
   Pixel* scratch_;
@@ -244,18 +285,49 @@ const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
     }
   }
   scratch_.resize(list.Width() + spans::kSlack);
-  for (const DrawList::Batch& batch : list.Batches()) {
+  const auto page = [&](const DrawList::Batch& batch) {
+    return batch.texture ? &textures_.For(batch, [](Bitmap bitmap) { return TexturePage(std::move(bitmap)); })
+                         : nullptr;
+  };
+  const auto quad = [](std::span<const Vertex> vertices, std::size_t i) {
+    return i + 6 <= vertices.size() && Rasteriser::IsQuad(&vertices[i]);
+  };
+  covers_.Clear();
+  for (const DrawList::Batch& batch : thorough_ ? std::span<const DrawList::Batch>() : list.Batches()) {
     if (batch.count == 0 || batch.clip.Empty()) continue;
-    const Bitmap* texture = batch.texture ? &textures_.For(batch, std::identity{}) : nullptr;
-    Rasteriser rasteriser(target_, damage, batch, texture, scratch_.data(), texels_);
+    TexturePage* const texture = page(batch);
     const auto vertices = list.Vertices(batch);
     for (std::size_t i = 0; i < vertices.size(); i += 3) {
-      if (i + 6 <= vertices.size() && Rasteriser::IsQuad(&vertices[i])) {
-        rasteriser.FillQuad(&vertices[i]);
-        i += 3;
-      } else {
-        rasteriser.Fill(&vertices[i]);
+      if (!quad(vertices, i)) continue;
+      // A cover counts only where something is drawn.
+      if (damage.Meets(Bounds(vertices.subspan(i, 6)))) {
+        covers_.Add(batch, {vertices[i], vertices[i + 1], vertices[i + 2], vertices[i + 5]}, texture,
+                    batch.first + static_cast<int>(i));
       }
+      i += 3;
+    }
+  }
+  for (const DrawList::Batch& batch : list.Batches()) {
+    if (batch.count == 0 || batch.clip.Empty()) continue;
+    TexturePage* const texture = page(batch);
+    Rasteriser rasteriser(target_, damage, batch, texture ? &texture->Pixels() : nullptr, scratch_.data(),
+                          texels_);
+    const auto vertices = list.Vertices(batch);
+    for (std::size_t i = 0; i < vertices.size(); i += 3) {
+      const int corners = quad(vertices, i) ? 6 : 3;
+      const PixelRect bounds = Bounds(vertices.subspan(i, corners));
+      if (damage.Meets(bounds)) {
+        covers_.Above(batch.first + static_cast<int>(i), bounds, hidden_);
+        rasteriser.Hide(hidden_);
+        rasteriser.Plain(texture && !thorough_ ? texture->PlainUnder(vertices.subspan(i, corners))
+                                               : std::nullopt);
+        if (corners == 6) {
+          rasteriser.FillQuad(&vertices[i]);
+        } else {
+          rasteriser.Fill(&vertices[i]);
+        }
+      }
+      i += corners - 3;
     }
   }
   textures_.EndFrame();

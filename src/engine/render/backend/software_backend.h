@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/backend/covers.h"
 #include "engine/render/backend/damage.h"
 #include "engine/render/backend/texture_cache.h"
 #include "engine/render/bitmap.h"
@@ -10,17 +11,23 @@
 namespace engine {
 
 /// Draws into memory with bilinear filtering, and only where a frame differs from the one before. The same
-/// list always gives the same pixels.
+/// list always gives the same pixels. What a later quad hides wholly is not drawn, and texels of one colour
+/// are not filtered, unless `thorough`, which gives the same pixels more slowly.
 class SoftwareBackend {
  public:
+  explicit SoftwareBackend(bool thorough = false) : thorough_(thorough) {}
+
   /// The picture lasts until the next call.
   const Bitmap& Draw(const DrawList& list);
   /// Where the last picture differs from the one before: all of it the first time, or after one that failed.
   std::vector<PixelRect> Changed() const { return damage_.Rects(); }
 
  private:
-  TextureCache<Bitmap> textures_;
+  bool thorough_;
+  TextureCache<TexturePage> textures_;
   Damage damage_;
+  Covers covers_;
+  std::vector<PixelRect> hidden_;
   Bitmap target_;
   std::vector<Pixel> scratch_;
   std::vector<Pixel> texels_;
