@@ -22,8 +22,10 @@ namespace {
 /// Larger pictures are scaled down when they are read: no screen needs more, and some cannot take it.
 constexpr int kLargestImageSide = 2048;
 
-/// Pages of sheets, read in order on a thread of their own. That thread only reads the list and keeps the
-/// promises; everything else is done by the thread that made it.
+/// Pages of sheets, read in order on threads of their own, each taking the next page not yet begun: a
+/// launch's first frame waits for the start screen's pages, and unpacking them one after the other took
+/// longer than everything else before it. Those threads only read the list and keep the promises;
+/// everything else is done by the thread that made it.
 class PagesAhead {
  public:
   struct Page {
@@ -35,12 +37,16 @@ class PagesAhead {
     std::future<Bitmap> pixels = promise.get_future();
   };
 
-  explicit PagesAhead(std::vector<Page> pages) : pages_(std::move(pages)), reader_([this] { ReadAll(); }) {}
+  explicit PagesAhead(std::vector<Page> pages) : pages_(std::move(pages)) {
+    const auto count = std::min(
+        {pages_.size(), kMostReaders, std::max<std::size_t>(1, std::thread::hardware_concurrency())});
+    for (std::size_t reader = 0; reader < count; ++reader) readers_.emplace_back([this] { ReadAll(); });
+  }
   PagesAhead(const PagesAhead&) = delete;
   PagesAhead& operator=(const PagesAhead&) = delete;
   ~PagesAhead() {
     stop_ = true;
-    reader_.join();
+    for (std::thread& reader : readers_) reader.join();
   }
 
   /// Waits for the page if it is still being read, and hands it over once.
@@ -64,8 +70,8 @@ class PagesAhead {
 
  private:
   void ReadAll() {
-    for (Page& page : pages_) {
-      if (stop_) return;
+    for (std::size_t next = next_++; next < pages_.size() && !stop_; next = next_++) {
+      Page& page = pages_[next];
       try {
         page.promise.set_value(atlas::ReadPage(page.stem, page.page, page.level, page.size));
       } catch (...) {
@@ -82,9 +88,13 @@ class PagesAhead {
     return found == pages_.end() ? nullptr : &*found;
   }
 
+  /// More would only contend for memory, and for the cores that draw.
+  static constexpr std::size_t kMostReaders = 3;
+
   std::vector<Page> pages_;
+  std::atomic<std::size_t> next_ = 0;
   std::atomic<bool> stop_ = false;
-  std::thread reader_;
+  std::vector<std::thread> readers_;
 };
 
 /// The sprites of the sheets that have been named so far. Art never changes, so it outlives a launch.
