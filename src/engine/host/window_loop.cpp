@@ -53,7 +53,6 @@ void Deliver(const WindowEvent& event, Engine& engine, FramePacer& pacer) {
 }  // namespace
 
 void RunInWindow(Engine& engine, Window& window) {
-  SetIcon(window);
   Renderer renderer;
   FramePacer pacer;
   const auto draw = [&] { Guarded([&] { window.Show(renderer.Describe()); }); };
@@ -66,7 +65,11 @@ void RunInWindow(Engine& engine, Window& window) {
     if (engine.IsQuitRequested()) break;
     if (window.Minimised()) continue;
     engine.Frame(seconds, draw);
-    if (Clock().Frame() == 1) Log("window: first frame, by the {} renderer", window.RendererName());
+    if (Clock().Frame() == 1) {
+      Log("window: first frame, by the {} renderer", window.RendererName());
+      // Only the desktop shows it, and unpacking it would hold up the first frame.
+      SetIcon(window);
+    }
     touches += Input().RawBegan();
   }
   Log("window: closed; frames {}, touches {}", Clock().Frame(), touches);
