@@ -38,6 +38,9 @@ class InOutManager final : public Behaviour {
   /// Stars fly from level `n` into the star bank; then come the hints and the map's popups.
   void starBoxAnim(int n, int starcount);
 
+  /// While a prize is on show its dimmer lies over every popup, so none should open meanwhile.
+  bool IsDimming() const { return maskAnim && maskAnim->IsShown(); }
+
   Node lifeBar, starBar, starBox;
   Node maskAnim, starAnim, lifeAnim, fireballAnim, colorballAnim;
   Node plusFive, colorballGame, fireballGame;

@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "game/common/order.h"
+#include "game/flyin/in_out_manager.h"
 
 namespace glimtor {
+namespace {
+
+// A prize on show dims everything under it, popups included, so the next popup waits for it to land.
+bool PrizeOnShow() { return InOutManager::instance && InOutManager::instance->IsDimming(); }
+
+}  // namespace
 
 int WindowsManager::Order() const { return order::kServices; }
 
@@ -34,7 +41,9 @@ void WindowsManager::RemoveWindow(Node window) {
 
 void WindowsManager::OpenWindow() {
   if (WindowContainerList.empty()) return;
-  WindowContainerList.front().windowObject->Show();
+  const Node head = WindowContainerList.front().windowObject;
+  held_ = head && !head->IsActive() && PrizeOnShow() ? head : Node{};
+  if (!held_) head->Show();
   CloseOtherWindows();
 }
 
@@ -53,6 +62,10 @@ void WindowsManager::CloseAndClearWindowContainerList() {
 void WindowsManager::LateUpdate() {
   if (WindowContainerList.empty()) return;
   const Node head = WindowContainerList.front().windowObject;
+  if (head && head == held_) {
+    if (!PrizeOnShow()) OpenWindow();
+    return;
+  }
   if (!head || !head->IsActive()) RemoveWindow(head);
 }
 

@@ -39,6 +39,9 @@ class WindowsManager final : public Behaviour {
   int Order() const override;
   void Wake() override;
   void LateUpdate() override;
+
+  /// The head, while it waits for a prize on show to land.
+  Node held_;
 };
 
 // Short forms, for a child of "Canvas" by its path.

@@ -193,6 +193,17 @@ TEST(DailyCard, TheFirstIsFourCoinsAndTheNextComesAfterMidnight) {
   ReachTheCards(player);
 }
 
+TEST(DailyCard, TheLevelPopupOpensOnlyWhenTheCoinsHaveLanded) {
+  Player player;
+  ArriveNew(player);
+  player.Press("DailyReward/Image/Card2");
+  player.Press("DailyReward/Image/Claim");
+  player.Until("MenuPlay/Image/Next");
+  // Shown means pressable: the fly-in's dimmer must not lie over the popup.
+  player.Tap("MenuPlay/Image/Next");
+  player.AwaitScene("game");
+}
+
 TEST(DailyCard, ATurnedCardIsKeptWhenTheCardsAreLeftUnclaimed) {
   for (const bool kill : {false, true}) {
     SCOPED_TRACE(kill ? "killed" : "back key");
