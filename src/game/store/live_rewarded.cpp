@@ -1,5 +1,7 @@
 #include "game/store/live_rewarded.h"
 
+#include <algorithm>
+
 #include "engine/ui/controls.h"
 #include "game/progress/init_script.h"
 #include "game/store/rewarded_video.h"
@@ -9,6 +11,7 @@ namespace {
 
 constexpr float kUpperRowY = -153;
 constexpr float kLowerRowY = -323;
+constexpr float kBetweenTheRows = (kUpperRowY + kLowerRowY) / 2;
 constexpr Vec2 kTimerAlone{41, 110};
 constexpr Vec2 kTimerUnderLabel{41, 79};
 
@@ -44,9 +47,25 @@ void LiveRewarded::LayOut() {
   if (empty) rows.push_back({BuyLife_back, buyLife1});
   if (videoObject->IsActive()) rows.push_back({videoObject});
   if (!empty) rows.push_back({tip});
-  if (rows.size() == 1) return PutAt(rows[0], (kUpperRowY + kLowerRowY) / 2);
+  CloseUp(rows.size() == 1 ? (kUpperRowY - kLowerRowY) / 2 : 0);
+  if (rows.size() == 1) return PutAt(rows[0], kBetweenTheRows);
   PutAt(rows[0], kUpperRowY);
   PutAt(rows[1], kLowerRowY);
+}
+
+void LiveRewarded::CloseUp(float by) {
+  // The panel loses a row's height, half over the rows and half under them, so that it stays centred: what
+  // stands above them comes down and what stands below them, its bottom edge with them, comes up.
+  const float step = by - closedBy_;
+  if (step == 0) return;
+  closedBy_ = by;
+  panel->SetSize(panel->Size() - Vec2{0, 2 * step});
+  const Node rows[] = {BuyLife_back, buyLife1, videoObject, tip};
+  for (const Node& part : panel->Children()) {
+    if (std::ranges::find(rows, part) != std::end(rows)) continue;
+    const Vec2 at = part->LocalPosition();
+    part->SetLocalPosition({at.x, at.y + (at.y > kBetweenTheRows ? -step : step)});
+  }
 }
 
 void LiveRewarded::ShowRewarded() {

@@ -19,14 +19,19 @@ class LiveRewarded final : public Behaviour {
   Node tip;
   Node Next;
   Node NextLife;
+  /// Shrinks by a row while only one row is shown under the offers.
+  Node panel;
 
  private:
   void OnEnable() override;
   /// Lives that come back while the shop is open may fill them up, and its layout follows them.
   void Update() override;
   void LayOut();
+  /// Takes `by` off the panel at its top and at its bottom, from what it was laid out for.
+  void CloseUp(float by);
 
   int laidOutFor_ = 0;
+  float closedBy_ = 0;
 };
 
 }  // namespace glimtor

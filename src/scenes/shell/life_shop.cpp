@@ -125,6 +125,7 @@ void AddShop(Node canvas) {
   popup.panel->SetLocalPosition({0, -40});
   const auto hub = popup.Add<AnimationManager>();
   const auto layout = popup.Add<LiveRewarded>();
+  layout->panel = popup.panel;
   AddStocks(popup);
   AddStatus(popup.panel, layout);
   AddOffers(popup.panel, hub, layout);

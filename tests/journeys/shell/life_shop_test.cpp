@@ -124,12 +124,39 @@ TEST(LifeShop, LaysItselfOutAgainWhenALifeComesBack) {
   }
 }
 
+/// The gaps down the shop, in the panel's units: from the offers' buttons over the rows shown below them to
+/// the friends' button, and from that to the panel's bottom edge.
+std::vector<float> GapsDownTheShop(const Player& player) {
+  const auto top = [](const Node& object) {
+    return object->Position().y + object->Size().y * object->Scale().y / 2;
+  };
+  const auto bottom = [](const Node& object) {
+    return object->Position().y - object->Size().y * object->Scale().y / 2;
+  };
+  std::vector<Node> column{Resolve("LiveShop/Image/BuyLife2")};
+  for (const char* name : {"BuyLife_back", "Video", "Tip", "AskFriends", "Login"}) {
+    const std::string path = fmt::format("LiveShop/Image/{}", name);
+    if (player.Sees(path)) column.push_back(Resolve(path));
+  }
+  const Node panel = Resolve("LiveShop/Image");
+  std::vector<float> gaps;
+  for (size_t i = 1; i < column.size(); ++i) gaps.push_back(bottom(column[i - 1]) - top(column[i]));
+  gaps.push_back(bottom(column.back()) - bottom(panel));
+  for (float& gap : gaps) gap /= panel->Scale().y;
+  return gaps;
+}
+
 TEST(LifeShop, AWatchedVideoLeavesNoEmptyRow) {
   // The rows under the offers lie at y -153 and -323; a row that stands alone sits between them.
   constexpr float kBetweenTheRows = -238;
-  for (const int lives : {0, 3}) {
+  // The widest gap of the full layout, between the video and the tip, is 64.
+  constexpr float kWidestGap = 70;
+  for (const int lives : {0, 3, 4}) {
     SCOPED_TRACE(lives);
     Shopper player(lives, 0);
+    player.Wait(0.5);
+    const Vec2 centre = Resolve("LiveShop/Image")->Position();
+    EXPECT_THAT(GapsDownTheShop(player), testing::Each(testing::Le(kWidestGap)));
     player.Buy("Video");
     player.Until("System/Ad/Close", 2);
     player.Wait(5.5);
@@ -138,6 +165,8 @@ TEST(LifeShop, AWatchedVideoLeavesNoEmptyRow) {
     EXPECT_FALSE(player.Sees("LiveShop/Image/Video"));
     EXPECT_FALSE(player.Sees("LiveShop/Image/BuyLife_back"));
     EXPECT_NEAR(Resolve("LiveShop/Image/Tip")->LocalPosition().y, kBetweenTheRows, 1);
+    EXPECT_THAT(GapsDownTheShop(player), testing::Each(testing::Le(kWidestGap)));
+    EXPECT_EQ(Resolve("LiveShop/Image")->Position(), centre) << "the panel closes up around its centre";
   }
 }
 
