@@ -66,15 +66,18 @@ TEST(OddFiles, ALevelInTheOverlayThatIsNoPlainFileOrHugeGivesWayToTheShippedOne)
   }
 }
 
+/// Leaves in DATA a save, and its copy, of a player who has won forty levels.
+void SaveFortyWonLevels(const std::string& data) {
+  Player before({.data = data});
+  before.HasWonLevels(40);
+  before.Start("map");
+  before.Frame();
+}
+
 TEST(OddFiles, AFolderInPlaceOfTheSavesJournalIsSetAsideAndTheCopyIsUsed) {
   const ScratchFolder phone;
   const std::string data = phone / "data";
-  {
-    Player before({.data = data});
-    before.HasWonLevels(40);
-    before.Start("map");
-    before.Frame();
-  }
+  SaveFortyWonLevels(data);
   fs::remove(data + "/preferences.db-wal");
   fs::create_directory(data + "/preferences.db-wal");
   Player after({.data = data});
@@ -86,12 +89,7 @@ TEST(OddFiles, AFolderInPlaceOfTheSavesJournalIsSetAsideAndTheCopyIsUsed) {
 TEST(OddFiles, ALinkThatLeadsRoundInPlaceOfTheSaveIsSetAsideAndTheCopyIsUsed) {
   const ScratchFolder phone;
   const std::string data = phone / "data";
-  {
-    Player before({.data = data});
-    before.HasWonLevels(40);
-    before.Start("map");
-    before.Frame();
-  }
+  SaveFortyWonLevels(data);
   for (const char* file : {"/preferences.db", "/preferences.db-wal"}) fs::remove(data + file);
   fs::create_symlink("preferences.db", data + "/preferences.db");
   Player after({.data = data});
