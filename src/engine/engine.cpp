@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <csignal>
 
@@ -37,6 +39,17 @@ namespace {
 
 /// A stall slows the game down rather than making it leap.
 constexpr float kLongestFrame = 0.1f;
+
+/// Pages of art, pictures and sounds come and go by the megabyte. The allocator serves blocks below a bound
+/// from its heap, where a freed one stays held for as long as anything above it lives, and it raises that
+/// bound to the largest block freed so far: over a long sitting the heap grows with every page let go. A
+/// bound that stays put gives every larger block a mapping of its own, handed back when it is freed.
+void HandBackLargeBlocks() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
 
 /// The first member of a launch, and so the last to go.
 struct LaunchScope {
@@ -97,6 +110,7 @@ Web& Net() { return running->web; }
 Engine::Engine(const LaunchOptions& options, Catalogue catalogue)
     : parts_(std::make_unique<Parts>(options, std::move(catalogue))) {
   running = parts_.get();
+  HandBackLargeBlocks();
   StartFonts();
   SetArtFolder(parts_->assets + "/art");
   SetScreenSize(options.screenSize);

@@ -15,7 +15,7 @@ class Texture {
   /// Level 0 is the full size, and each further level half the one before.
   using Source = std::function<Bitmap(int level)>;
 
-  Texture(int levels, Source source) : levels_(levels), source_(std::move(source)) {}
+  Texture(int levels, Source source) : levels_(levels), source_(std::move(source)), version_(NewVersion()) {}
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
@@ -26,13 +26,16 @@ class Texture {
   Bitmap Load(int level) const { return source_(level); }
 
   /// Tells the backends that the source now gives other pixels.
-  void Invalidate() { ++version_; }
+  void Invalidate() { version_ = NewVersion(); }
+  /// Names the pixels: no two textures share a version, and a texture has a new one after `Invalidate`.
   std::uint64_t Version() const { return version_; }
 
  private:
+  static std::uint64_t NewVersion();
+
   int levels_;
   Source source_;
-  std::uint64_t version_ = 0;
+  std::uint64_t version_;
 };
 
 }  // namespace engine

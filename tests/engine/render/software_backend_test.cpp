@@ -240,6 +240,88 @@ TEST(SoftwareBackend, WhatAnOpaquePanelHidesIsLeftOutWithoutChangingAPixel) {
   }
 }
 
+TEST(SoftwareBackend, TilesKeptUnderWhatMovesGiveThePixelsOfTheWholeFrame) {
+  // A scene of layers, some of which move, turn, fade, come and go, change places or are painted anew,
+  // most frames only a few: each frame must be what a backend that keeps nothing draws of it.
+  struct Thing {
+    std::shared_ptr<Texture> texture;
+    Rect texels;
+    Affine placing;
+    Vec2 size;
+    float alpha = 1;
+    bool opaque = false;
+    bool shown = true;
+  };
+  const auto backdrop = Texture::Of([] { return Noise(61, 47); });
+  const auto speckles = Texture::Of([] { return Speckles(20, 16, 2); });
+  const auto panel = Texture::Of([] { return PanelPage(false); });
+  Pixel ink = 0x80402010;
+  auto label = Texture::Of([&] { return Bitmap(6, 5, ink); });
+  const Rect panelTexels{{8.f / 64, 8.f / 48}, {48.f / 64, 38.f / 48}};
+  for (const std::uint64_t seed : {1, 2, 3}) {
+    Generator chance(seed);
+    const auto anywhere = [&] { return Vec2{chance.Between(-20.f, 100.f), chance.Between(-20.f, 90.f)}; };
+    const auto placed = [&](bool turned) {
+      const float angle = turned ? chance.Between(-.4f, .4f) : 0, scale = chance.Between(.6f, 1.6f);
+      return Affine{Vec2{std::cos(angle), std::sin(angle)} * scale,
+                    Vec2{-std::sin(angle), std::cos(angle)} * scale, anywhere()};
+    };
+    std::vector<Thing> things = {
+        {backdrop, kWholeTexture, {}, {97, 83}, 1, true},
+        {speckles, kWholeTexture, placed(false), {50, 40}},
+        {nullptr, {}, {}, {97, 83}, .4f},  // A veil.
+    };
+    for (int i = 0; i < 9; ++i) {
+      const bool isPanel = i % 3 == 0;
+      things.push_back({isPanel      ? panel
+                        : i % 3 == 1 ? speckles
+                                     : label,
+                        isPanel ? panelTexels : kWholeTexture, placed(!isPanel),
+                        isPanel ? Vec2{40, 30} : Vec2{20, 16}, 1, isPanel && i == 6});
+    }
+    Color background = kBlack;
+    SoftwareBackend backend;
+    for (int frame = 0; frame < 300; ++frame) {
+      const float stir = frame % 40 < 20 ? .08f : .4f;
+      for (std::size_t i = 1; i < things.size(); ++i) {
+        Thing& thing = things[i];
+        if (!chance.Chance(stir)) continue;
+        switch (chance.Below(6)) {
+          case 0:
+            thing.placing.origin += Vec2{chance.Between(-3.f, 3.f), chance.Between(-3.f, 3.f)};
+            break;
+          case 1:
+            thing.placing = placed(thing.texture != panel);
+            break;
+          case 2:
+            thing.alpha = chance.Chance(.5f) ? 1 : chance.Between(0.f, 1.f);
+            break;
+          case 3:
+            thing.shown = !thing.shown;
+            break;
+          case 4:
+            std::swap(thing, things[std::max<std::size_t>(1, i - 1)]);
+            break;
+          default:
+            ink += 0x00030507, label->Invalidate();
+            break;
+        }
+      }
+      if (chance.Chance(.02f)) background.g = chance.Fraction();
+      DrawList list;
+      list.Begin(97, 83, background);
+      for (const Thing& thing : things) {
+        if (!thing.shown) continue;
+        list.SetPaint(thing.texture, 0, thing.opaque);
+        list.AddBox(thing.placing, {{0, 0}, thing.size}, thing.texels,
+                    Tint::Of(kWhite.WithAlpha(thing.alpha)));
+      }
+      ASSERT_TRUE(backend.Draw(list) == SoftwareBackend(true).Draw(list))
+          << "seed " << seed << ", frame " << frame;
+    }
+  }
+}
+
 TEST(SoftwareBackend, TexelsOfOneColourGiveThatColourUpToTheirEdge) {
   // Two patches of one colour each, side by side; the quads read the left one up to where the other begins.
   const auto page = Texture::Of([] {

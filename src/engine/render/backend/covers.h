@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/render/backend/texture_page.h"
@@ -18,11 +19,14 @@ class Covers {
   /// The covers drawn after `order` that meet `bounds`, in `found`.
   void Above(int order, const PixelRect& bounds, std::vector<PixelRect>& found) const;
 
- private:
   struct Cover {
     PixelRect rect;
     int order;
   };
+  /// In the order drawn.
+  std::span<const Cover> All() const { return covers_; }
+
+ private:
   std::vector<Cover> covers_;
 };
 

@@ -19,8 +19,8 @@ std::uint64_t Mixed(std::uint64_t digest, const Vertex& vertex) {
 }
 
 std::uint64_t DigestOf(const DrawList::Batch& batch) {
-  std::uint64_t digest = Mixed(1, reinterpret_cast<std::uintptr_t>(batch.texture.get()));
-  digest = Mixed(digest, batch.texture ? batch.texture->Version() : 0);
+  // A version names the pixels of one texture, whichever address it has.
+  std::uint64_t digest = Mixed(1, batch.texture ? batch.texture->Version() : 0);
   const auto [left, top, right, bottom] = batch.clip;
   for (const int value : {batch.paint.level, int{batch.paint.opaque}, left, top, right, bottom}) {
     digest = Mixed(digest, value);
@@ -35,36 +35,109 @@ int PixelWithin(float coordinate, int first, int end) {
 
 }  // namespace
 
-void Damage::Compare(const DrawList& list) {
-  if (width_ != list.Width() || height_ != list.Height()) tiles_.clear();
+void Damage::Compare(const DrawList& list, std::span<const Item> items, const Covers& covers, bool keeping) {
+  const int columns = (list.Width() + kTileSide - 1) / kTileSide;
+  const int rows = (list.Height() + kTileSide - 1) / kTileSide;
+  if (width_ != list.Width() || height_ != list.Height()) {
+    chains_.clear();
+    kept_.assign(static_cast<std::size_t>(columns) * rows, {});
+    earlierItems_.clear();
+  }
   width_ = list.Width();
   height_ = list.Height();
-  columns_ = (width_ + kTileSide - 1) / kTileSide;
-  runs_.resize((height_ + kTileSide - 1) / kTileSide);
+  columns_ = columns;
+  runs_.resize(rows);
 
-  std::swap(tiles_, earlierTiles_);
-  tiles_.assign(columns_ * runs_.size(), std::bit_cast<std::uint32_t>(list.Background()));
-  for (const DrawList::Batch& batch : list.Batches()) {
-    if (!batch.clip.Empty()) Mark(batch, list.Vertices(batch));
+  earlierTiles_.resize(chains_.size());
+  std::ranges::transform(chains_, earlierTiles_.begin(), &Chain::digest);
+  chains_.assign(kept_.size(), {.digest = std::bit_cast<std::uint32_t>(list.Background())});
+  plans_.assign(kept_.size(), {});
+  FindHidden(covers);
+
+  items_.clear();
+  for (const Item& item : items) {
+    std::uint64_t digest = DigestOf(*item.batch);
+    for (const Vertex& corner :
+         list.Vertices(*item.batch).subspan(item.first - item.batch->first, item.corners))
+      digest = Mixed(digest, corner);
+    items_.push_back(digest);
   }
-  earlierBatches_ = list.Batches();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    Mark(list, items[i], items_[i], !std::ranges::binary_search(earlierItems_, items_[i]), keeping);
+  }
+  std::swap(earlierItems_, items_);
+  std::ranges::sort(earlierItems_);
+  PlanTiles(keeping);
   FindRuns();
 }
 
-void Damage::Mark(const DrawList::Batch& batch, std::span<const Vertex> vertices) {
-  const std::uint64_t paint = DigestOf(batch);
+void Damage::FindHidden(const Covers& covers) {
+  hiddenBefore_.assign(chains_.size(), 0);
+  const int rows = static_cast<int>(runs_.size());
+  for (const Covers::Cover& cover : covers.All()) {
+    const PixelRect& rect = cover.rect;
+    // The tiles wholly inside; one that the screen's edge cuts need only be covered up to the edge.
+    const auto first = [](int low) { return (std::max(low, 0) + kTileSide - 1) / kTileSide; };
+    const auto end = [](int high, int size, int tiles) { return high >= size ? tiles : high / kTileSide; };
+    for (int y = first(rect.top); y < end(rect.bottom, height_, rows); ++y) {
+      for (int x = first(rect.left); x < end(rect.right, width_, columns_); ++x)
+        hiddenBefore_[y * columns_ + x] = cover.order;
+    }
+  }
+}
+
+void Damage::Mark(const DrawList& list, const Item& item, std::uint64_t digest, bool isNew, bool keeping) {
+  // What leaves no mark makes no difference.
+  if (item.ink.reach == Ink::Reach::kNone) return;
+  const DrawList::Batch& batch = *item.batch;
   const auto column = [&](float x) { return PixelWithin(x, batch.clip.left, batch.clip.right) / kTileSide; };
   const auto row = [&](float y) { return PixelWithin(y, batch.clip.top, batch.clip.bottom) / kTileSide; };
-  for (std::size_t i = 0; i < vertices.size(); i += 3) {
-    const Vertex &a = vertices[i], &b = vertices[i + 1], &c = vertices[i + 2];
-    const std::uint64_t triangle = Mixed(Mixed(Mixed(paint, a), b), c);
-    const auto [left, right] =
-        std::minmax({column(a.position.x), column(b.position.x), column(c.position.x)});
-    const auto [top, bottom] = std::minmax({row(a.position.y), row(b.position.y), row(c.position.y)});
-    for (int y = top; y <= bottom; ++y) {
-      for (int x = left; x <= right; ++x)
-        tiles_[y * columns_ + x] = Mixed(tiles_[y * columns_ + x], triangle);
+  int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+  const auto reach = [&](Vec2 corner) {
+    left = std::min(left, column(corner.x)), right = std::max(right, column(corner.x));
+    top = std::min(top, row(corner.y)), bottom = std::max(bottom, row(corner.y));
+  };
+  if (item.ink.reach == Ink::Reach::kPart) {
+    std::ranges::for_each(item.ink.corners, reach);
+  } else {
+    for (const Vertex& corner : list.Vertices(batch).subspan(item.first - batch.first, item.corners))
+      reach(corner.position);
+  }
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      const int tile = y * columns_ + x;
+      if (item.first < hiddenBefore_[tile]) continue;
+      Chain& chain = chains_[tile];
+      if (keeping) {
+        const Kept& kept = kept_[tile];
+        Plan& plan = plans_[tile];
+        if (kept.items > 0 && chain.items == kept.items && chain.digest == kept.digest)
+          plan.from = item.first;
+        if (isNew && !chain.metNew) {
+          chain.metNew = true;
+          // Nothing is worth keeping before the first item.
+          if (chain.items > 0) plan.keepAt = item.first, chain.keep = {chain.digest, chain.items};
+        }
+      }
+      chain.digest = Mixed(chain.digest, digest);
+      ++chain.items;
     }
+  }
+}
+
+void Damage::PlanTiles(bool keeping) {
+  changed_.resize(chains_.size());
+  for (std::size_t tile = 0; tile < chains_.size(); ++tile) {
+    const Chain& chain = chains_[tile];
+    changed_[tile] = earlierTiles_.size() != chains_.size() || earlierTiles_[tile] != chain.digest;
+    if (!keeping || !changed_[tile]) continue;
+    Plan& plan = plans_[tile];
+    Kept& kept = kept_[tile];
+    if (plan.from == 0 && kept.items > 0 && chain.items == kept.items && chain.digest == kept.digest)
+      plan.from = Plan::kNever;
+    // Kept pixels that already hold the first new item or more are as good.
+    if (plan.keepAt <= plan.from && plan.from != 0) plan.keepAt = Plan::kNever;
+    if (plan.keepAt != Plan::kNever) kept = chain.keep;
   }
 }
 
@@ -73,7 +146,7 @@ void Damage::FindRuns() {
     std::vector<Run>& runs = runs_[y];
     runs.clear();
     for (int x = 0; x < columns_; ++x) {
-      if (!earlierTiles_.empty() && earlierTiles_[y * columns_ + x] == tiles_[y * columns_ + x]) continue;
+      if (!changed_[y * columns_ + x]) continue;
       if (runs.empty() || runs.back().right != x * kTileSide) runs.push_back({x * kTileSide, 0});
       runs.back().right = std::min((x + 1) * kTileSide, width_);
     }

@@ -1,44 +1,98 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "engine/render/backend/covers.h"
+#include "engine/render/backend/ink.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
 
-/// Finds the parts of the screen in which a frame differs from the one before, by a digest of the
-/// triangles that touch each small tile. Most of most frames stands still, and need not be drawn again.
+/// Finds the parts of the screen in which a frame differs from the one before, by a digest of what touches
+/// each small tile. Most of most frames stands still, and need not be drawn again.
+///
+/// It also plans how little of a changed tile need be drawn. A tile's pixels as they stood before the first
+/// thing in it that was not in the frame before are kept, with a digest of what made them; a later frame in
+/// which the tile begins with the same things takes those pixels and draws only what follows. So a sprite
+/// that sways over a landscape under a veil costs the sprite and the veil, not the landscape.
 class Damage {
  public:
+  static constexpr int kTileSide = 16;
   /// Pixels of a row; `right` lies just outside.
   struct Run {
     int left;
     int right;
   };
+  /// A quad or a triangle: what the backend draws at once. `first` is its place among the vertices.
+  struct Item {
+    const DrawList::Batch* batch;
+    int first;
+    int corners;
+    /// Where a quad can leave a mark.
+    Ink ink;
+  };
+  /// How a changed tile is drawn.
+  struct Plan {
+    static constexpr int kNever = INT_MAX;
+    /// The items from this place on are drawn; those before are in the kept pixels. 0: none are kept.
+    /// `kNever`: the kept pixels are the tile.
+    int from = 0;
+    /// The tile is kept before the item of this place is drawn, and until then it is drawn thoroughly,
+    /// as what later covers hide is part of it. `kNever`: not kept.
+    int keepAt = kNever;
+  };
 
-  /// The first list, and one of another size, differs everywhere.
-  void Compare(const DrawList& list);
+  /// The first list, and one of another size, differs everywhere. `items` are the list's, in order. What
+  /// `covers` hide cannot make a difference. Without `keeping` nothing is taken from kept pixels.
+  void Compare(const DrawList& list, std::span<const Item> items, const Covers& covers, bool keeping);
   std::span<const Run> InRow(int y) const { return runs_[y / kTileSide]; }
   /// Whether any run reaches into `rect`.
   bool Meets(const PixelRect& rect) const;
   /// The same pixels as the runs, as few rectangles: a run's tiles join those below them of the same width.
   std::vector<PixelRect> Rects() const;
 
- private:
-  static constexpr int kTileSide = 16;
+  int Columns() const { return columns_; }
+  int Rows() const { return static_cast<int>(runs_.size()); }
+  bool Changed(int tile) const { return changed_[tile]; }
+  /// For a changed tile.
+  const Plan& PlanOf(int tile) const { return plans_[tile]; }
 
-  void Mark(const DrawList::Batch& batch, std::span<const Vertex> vertices);
+ private:
+  /// What a tile's kept pixels hold: the digest of the first `items` that it met.
+  struct Kept {
+    std::uint64_t digest = 0;
+    int items = 0;
+  };
+  /// A tile's digest as its items are met.
+  struct Chain {
+    std::uint64_t digest = 0;
+    int items = 0;
+    bool metNew = false;
+    /// What the tile holds before its first new item, if it is kept there.
+    Kept keep;
+  };
+
+  void FindHidden(const Covers& covers);
+  void Mark(const DrawList& list, const Item& item, std::uint64_t digest, bool isNew, bool keeping);
+  void PlanTiles(bool keeping);
   void FindRuns();
 
   int width_ = 0;
   int height_ = 0;
   int columns_ = 0;
-  std::vector<std::uint64_t> tiles_;
+  std::vector<Chain> chains_;
   std::vector<std::uint64_t> earlierTiles_;
-  /// Keeps the last frame's textures alive, so that no other is taken for one of them by its address.
-  std::vector<DrawList::Batch> earlierBatches_;
+  std::vector<bool> changed_;
+  std::vector<Plan> plans_;
+  std::vector<Kept> kept_;
+  /// For each tile, the place in the list of the last cover over all of it: what comes before is hidden.
+  std::vector<int> hiddenBefore_;
+  /// The digests of the items of the frame before, sorted.
+  std::vector<std::uint64_t> earlierItems_;
+  std::vector<std::uint64_t> items_;
   std::vector<std::vector<Run>> runs_;
 };
 

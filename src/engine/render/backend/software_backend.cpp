@@ -74,13 +74,113 @@ struct Gradient {
   double dy = 0;
 };
 
+/// The pixels of each row that a quad covers: those whose centres lie inside it.
+struct Outline {
+  Outline(const std::array<Vec2, 4>& corners, const PixelRect& clip) : clip(clip) {
+    for (int i = 0; i < 4; ++i) {
+      const auto [high, low] =
+          std::minmax(corners[i], corners[(i + 1) % 4], [](Vec2 a, Vec2 b) { return a.y < b.y; });
+      sides[i] = {Edge(high, low), FirstPixel(high.y, clip.top, clip.bottom),
+                  FirstPixel(low.y, clip.top, clip.bottom)};
+      top = std::min(top, sides[i].top);
+      bottom = std::max(bottom, sides[i].bottom);
+    }
+  }
+
+  /// The first pixel of row `y` and the one after its last.
+  std::pair<int, int> Row(int y) const {
+    int start = clip.right, stop = clip.left;
+    for (const Side& side : sides) {
+      if (y < side.top || y >= side.bottom) continue;
+      const int x = FirstPixel(side.edge.X(y + .5), clip.left, clip.right);
+      start = std::min(start, x);
+      stop = std::max(stop, x);
+    }
+    return {start, stop};
+  }
+
+  struct Side {
+    Edge edge;
+    int top;
+    int bottom;
+  };
+  PixelRect clip;
+  std::array<Side, 4> sides;
+  int top = clip.bottom;
+  int bottom = clip.top;
+};
+
+/// Where an item is drawn: in the changed tiles whose plan draws it.
+class Where {
+ public:
+  explicit Where(const Damage& damage)
+      : damage_(damage), firstInRow_(damage.Rows(), Damage::Plan::kNever), whole_(damage.Rows(), true) {
+    for (int tile = 0; tile < damage.Columns() * damage.Rows(); ++tile) {
+      const int row = tile / damage.Columns();
+      const Damage::Plan& plan = damage.PlanOf(tile);
+      if (!damage.Changed(tile) || plan.from != 0 || plan.keepAt != Damage::Plan::kNever) whole_[row] = false;
+      if (damage.Changed(tile)) firstInRow_[row] = std::min(firstInRow_[row], plan.from);
+    }
+  }
+
+  /// The place of the item that comes next.
+  void At(int order) { order_ = order; }
+
+  bool Meets(const PixelRect& rect) const {
+    constexpr int kSide = Damage::kTileSide;
+    if (rect.right <= 0 || rect.bottom <= 0) return false;
+    const int left = std::max(rect.left, 0) / kSide,
+              right = std::min(rect.right / kSide, damage_.Columns() - 1);
+    const int top = std::max(rect.top, 0) / kSide, bottom = std::min(rect.bottom / kSide, damage_.Rows() - 1);
+    for (int y = top; y <= bottom; ++y) {
+      if (whole_[y]) return true;
+      if (firstInRow_[y] > order_) continue;
+      for (int x = left; x <= right; ++x) {
+        if (Draws(y * damage_.Columns() + x)) return true;
+      }
+    }
+    return false;
+  }
+
+  bool AnyInRow(int y) const { return firstInRow_[y / Damage::kTileSide] <= order_; }
+
+  /// Calls `fill(left, right, thorough)` for each part of the row from `start` to before `stop` in which the
+  /// item is drawn; `thorough` where the tile is to be kept before a later item, so nothing may be left out.
+  void Row(int y, int start, int stop, auto fill) const {
+    constexpr int kSide = Damage::kTileSide;
+    if (whole_[y / kSide]) return fill(start, stop, false);
+    if (!AnyInRow(y)) return;
+    const int row = y / kSide * damage_.Columns();
+    int left = start;
+    bool open = false, thorough = false;
+    for (int x = start / kSide; x * kSide < stop; ++x) {
+      const int tile = row + x;
+      const bool draws = Draws(tile);
+      const bool kept = draws && order_ < damage_.PlanOf(tile).keepAt;
+      if (open && (!draws || kept != thorough)) fill(left, x * kSide, thorough), open = false;
+      if (draws && !open) left = std::max(start, x * kSide), thorough = kept, open = true;
+    }
+    if (open) fill(left, stop, thorough);
+  }
+
+ private:
+  bool Draws(int tile) const { return damage_.Changed(tile) && damage_.PlanOf(tile).from <= order_; }
+
+  const Damage& damage_;
+  /// The least place from which an item is drawn in each row of tiles.
+  std::vector<int> firstInRow_;
+  /// Whether every item is drawn in the whole of each row, as it is where all changed and nothing is kept.
+  std::vector<bool> whole_;
+  int order_ = 0;
+};
+
 /// Fills the triangles of one batch.
 class Rasteriser {
  public:
-  Rasteriser(Bitmap& target, const Damage& damage, const DrawList::Batch& batch, const Bitmap* texture,
+  Rasteriser(Bitmap& target, const Where& where, const DrawList::Batch& batch, const Bitmap* texture,
              Pixel* scratch, std::vector<Pixel>& texels)
       : target_(target),
-        damage_(damage),
+        where_(where),
         batch_(batch),
         texture_(texture),
         scratch_(scratch),
@@ -104,36 +204,26 @@ class Rasteriser {
   }
 
   /// The two triangles that `IsQuad` found, as they would be drawn, but a row of both at a time.
-  void FillQuad(const Vertex* triangles) {
+  void FillQuad(const Vertex* triangles, const Ink& ink) {
     Prepare(triangles);
-    const std::array corners{triangles[0].position, triangles[1].position, triangles[2].position,
-                             triangles[5].position};
-    const PixelRect& clip = batch_.clip;
-    struct Side {
-      Edge edge;
-      int top;
-      int bottom;
-    };
-    std::array<Side, 4> sides;
-    int top = clip.bottom, bottom = clip.top;
-    for (int i = 0; i < 4; ++i) {
-      const auto [high, low] =
-          std::minmax(corners[i], corners[(i + 1) % 4], [](Vec2 a, Vec2 b) { return a.y < b.y; });
-      sides[i] = {Edge(high, low), FirstPixel(high.y, clip.top, clip.bottom),
-                  FirstPixel(low.y, clip.top, clip.bottom)};
-      top = std::min(top, sides[i].top);
-      bottom = std::max(bottom, sides[i].bottom);
-    }
+    const Outline outline(
+        {triangles[0].position, triangles[1].position, triangles[2].position, triangles[5].position},
+        batch_.clip);
+    // Pixels outside the ink would be clear: only those inside it are drawn, as the whole quad draws them.
+    const std::optional<Outline> inked = ink.reach == Ink::Reach::kPart
+                                             ? std::optional<Outline>(std::in_place, ink.corners, batch_.clip)
+                                             : std::nullopt;
+    const int top = std::max(outline.top, inked ? inked->top : outline.top);
+    const int bottom = std::min(outline.bottom, inked ? inked->bottom : outline.bottom);
     for (int y = top; y < bottom; ++y) {
-      if (damage_.InRow(y).empty()) continue;
-      int start = clip.right, stop = clip.left;
-      for (const Side& side : sides) {
-        if (y < side.top || y >= side.bottom) continue;
-        const int x = FirstPixel(side.edge.X(y + .5), clip.left, clip.right);
-        start = std::min(start, x);
-        stop = std::max(stop, x);
+      if (!where_.AnyInRow(y)) continue;
+      const auto [start, stop] = outline.Row(y);
+      if (!inked) {
+        FillRow(start, stop, y);
+        continue;
       }
-      FillRow(start, stop, y);
+      const auto [low, high] = inked->Row(y);
+      FillRow(start, y, std::max(start, low), std::min(stop, high));
     }
   }
 
@@ -173,7 +263,7 @@ class Rasteriser {
     const PixelRect& clip = batch_.clip;
     const int end = FirstPixel(bottom, clip.top, clip.bottom);
     for (int y = FirstPixel(top, clip.top, clip.bottom); y < end; ++y) {
-      if (damage_.InRow(y).empty()) continue;
+      if (!where_.AnyInRow(y)) continue;
       const int a = FirstPixel(one.X(y + .5), clip.left, clip.right);
       const int b = FirstPixel(other.X(y + .5), clip.left, clip.right);
       const auto [start, stop] = std::minmax(a, b);
@@ -181,10 +271,12 @@ class Rasteriser {
     }
   }
 
-  void FillRow(int start, int stop, int y) {
-    for (const Damage::Run run : damage_.InRow(y)) {
-      int left = std::max(start, run.left);
-      const int right = std::min(stop, run.right);
+  void FillRow(int start, int stop, int y) { FillRow(start, y, start, stop); }
+  /// Draws from `low` to before `high` of a row of the shape that begins at `start`.
+  void FillRow(int start, int y, int low, int high) {
+    if (low >= high) return;
+    where_.Row(y, low, high, [&](int left, int right, bool thorough) {
+      if (thorough) return FillSpan(start, left, y, right - left);
       while (left < right) {
         // Up to the next cover in this row, or past the one that `left` lies under.
         int end = right;
@@ -200,7 +292,7 @@ class Rasteriser {
         if (end > left) FillSpan(start, left, y, end - left);
         left = std::max(left, end);
       }
-    }
+    });
   }
 
   /// Texels are counted from the shape's edge at `start`, so that they do not depend on the damage.
@@ -257,7 +349,7 @@ class Rasteriser {
   }
 
   Bitmap& target_;
-  const Damage& damage_;
+  const Where& where_;
   std::span<const PixelRect> hidden_;
   std::optional<Pixel> plain_;
   const DrawList::Batch& batch_;
@@ -274,62 +366,101 @@ class Rasteriser {
 }  // namespace
 
 const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
-  if (target_.width != list.Width() || target_.height != list.Height())
+  if (target_.width != list.Width() || target_.height != list.Height()) {
     target_ = {list.Width(), list.Height()};
+    kept_ = {};
+  }
   // Put back at the end: after a texture that failed to load, the next frame is drawn whole.
   Damage damage = std::exchange(damage_, {});
-  damage.Compare(list);
-  for (int y = 0; y < list.Height(); ++y) {
-    for (const auto [left, right] : damage.InRow(y)) {
-      std::fill(target_.Row(y) + left, target_.Row(y) + right, PixelOf(list.Background()));
-    }
-  }
   scratch_.resize(list.Width() + spans::kSlack);
   const auto page = [&](const DrawList::Batch& batch) {
     return batch.texture ? &textures_.For(batch, [](Bitmap bitmap) { return TexturePage(std::move(bitmap)); })
                          : nullptr;
   };
-  const auto quad = [](std::span<const Vertex> vertices, std::size_t i) {
-    return i + 6 <= vertices.size() && Rasteriser::IsQuad(&vertices[i]);
-  };
+
+  items_.clear();
   covers_.Clear();
-  for (const DrawList::Batch& batch : thorough_ ? std::span<const DrawList::Batch>() : list.Batches()) {
-    if (batch.count == 0 || batch.clip.Empty()) continue;
-    TexturePage* const texture = page(batch);
-    const auto vertices = list.Vertices(batch);
-    for (std::size_t i = 0; i < vertices.size(); i += 3) {
-      if (!quad(vertices, i)) continue;
-      // A cover counts only where something is drawn.
-      if (damage.Meets(Bounds(vertices.subspan(i, 6)))) {
-        covers_.Add(batch, {vertices[i], vertices[i + 1], vertices[i + 2], vertices[i + 5]}, texture,
-                    batch.first + static_cast<int>(i));
-      }
-      i += 3;
-    }
-  }
   for (const DrawList::Batch& batch : list.Batches()) {
     if (batch.count == 0 || batch.clip.Empty()) continue;
-    TexturePage* const texture = page(batch);
-    Rasteriser rasteriser(target_, damage, batch, texture ? &texture->Pixels() : nullptr, scratch_.data(),
-                          texels_);
+    TexturePage* const texture = thorough_ ? nullptr : page(batch);
     const auto vertices = list.Vertices(batch);
-    for (std::size_t i = 0; i < vertices.size(); i += 3) {
-      const int corners = quad(vertices, i) ? 6 : 3;
-      const PixelRect bounds = Bounds(vertices.subspan(i, corners));
-      if (damage.Meets(bounds)) {
-        covers_.Above(batch.first + static_cast<int>(i), bounds, hidden_);
-        rasteriser.Hide(hidden_);
-        rasteriser.Plain(texture && !thorough_ ? texture->PlainUnder(vertices.subspan(i, corners))
-                                               : std::nullopt);
-        if (corners == 6) {
-          rasteriser.FillQuad(&vertices[i]);
-        } else {
-          rasteriser.Fill(&vertices[i]);
-        }
-      }
-      i += corners - 3;
+    for (std::size_t i = 0; i + 3 <= vertices.size();) {
+      const int first = batch.first + static_cast<int>(i);
+      const bool quad = i + 6 <= vertices.size() && Rasteriser::IsQuad(&vertices[i]);
+      const std::array corners{vertices[i], vertices[i + 1], vertices[i + 2], vertices[quad ? i + 5 : i]};
+      // A copy writes clear pixels too.
+      const bool blends = quad && texture && !batch.paint.opaque;
+      items_.push_back({&batch, first, quad ? 6 : 3, blends ? InkOf(corners, *texture) : Ink{}});
+      if (quad && !thorough_) covers_.Add(batch, corners, texture, first);
+      i += quad ? 6 : 3;
     }
   }
+  damage.Compare(list, items_, covers_, !thorough_);
+
+  // Each changed tile starts from its kept pixels or from the background, and is kept again on the way.
+  constexpr int kSide = Damage::kTileSide;
+  const auto tileRect = [&](int tile) {
+    const int x = tile % damage.Columns() * kSide, y = tile / damage.Columns() * kSide;
+    return PixelRect{x, y, std::min(x + kSide, list.Width()), std::min(y + kSide, list.Height())};
+  };
+  const auto copy = [](const Bitmap& from, Bitmap& to, const PixelRect& rect) {
+    for (int y = rect.top; y < rect.bottom; ++y)
+      std::copy(from.Row(y) + rect.left, from.Row(y) + rect.right, to.Row(y) + rect.left);
+  };
+  keeps_.clear();
+  for (int tile = 0; tile < damage.Columns() * damage.Rows(); ++tile) {
+    if (!damage.Changed(tile)) continue;
+    const Damage::Plan& plan = damage.PlanOf(tile);
+    const PixelRect rect = tileRect(tile);
+    if (plan.from > 0) {
+      copy(kept_, target_, rect);
+    } else {
+      for (int y = rect.top; y < rect.bottom; ++y)
+        std::fill(target_.Row(y) + rect.left, target_.Row(y) + rect.right, PixelOf(list.Background()));
+    }
+    if (plan.keepAt != Damage::Plan::kNever) keeps_.push_back({plan.keepAt, tile});
+  }
+  std::ranges::sort(keeps_);
+  if (!keeps_.empty() && kept_.pixels.empty()) kept_ = {list.Width(), list.Height()};
+  auto nextKeep = keeps_.begin();
+  const auto keepUpTo = [&](int order) {
+    for (; nextKeep != keeps_.end() && nextKeep->first <= order; ++nextKeep)
+      copy(target_, kept_, tileRect(nextKeep->second));
+  };
+
+  Where where(damage);
+  const DrawList::Batch* batch = nullptr;
+  std::optional<Rasteriser> rasteriser;
+  TexturePage* texture = nullptr;
+  for (const Damage::Item& item : items_) {
+    keepUpTo(item.first);
+    if (item.batch != batch) {
+      batch = item.batch;
+      texture = page(*batch);
+      rasteriser.emplace(target_, where, *batch, texture ? &texture->Pixels() : nullptr, scratch_.data(),
+                         texels_);
+    }
+    where.At(item.first);
+    if (item.ink.reach == Ink::Reach::kNone) continue;
+    const auto corners = list.Vertices(*batch).subspan(item.first - batch->first, item.corners);
+    PixelRect bounds = Bounds(corners);
+    if (item.ink.reach == Ink::Reach::kPart) {
+      std::array<Vertex, 4> inked;
+      std::ranges::transform(item.ink.corners, inked.begin(),
+                             [](Vec2 corner) { return Vertex{corner, {}, {}}; });
+      bounds = Bounds(inked);
+    }
+    if (!where.Meets(bounds)) continue;
+    covers_.Above(item.first, bounds, hidden_);
+    rasteriser->Hide(hidden_);
+    rasteriser->Plain(texture && !thorough_ ? texture->PlainUnder(corners) : std::nullopt);
+    if (item.corners == 6) {
+      rasteriser->FillQuad(corners.data(), item.ink);
+    } else {
+      rasteriser->Fill(corners.data());
+    }
+  }
+  keepUpTo(INT_MAX);
   textures_.EndFrame();
   damage_ = std::move(damage);
   return target_;

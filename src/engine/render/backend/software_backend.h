@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/backend/covers.h"
@@ -28,7 +29,12 @@ class SoftwareBackend {
   Damage damage_;
   Covers covers_;
   std::vector<PixelRect> hidden_;
+  std::vector<Damage::Item> items_;
+  /// The tiles to keep, each before the item of its place.
+  std::vector<std::pair<int, int>> keeps_;
   Bitmap target_;
+  /// Each tile as it stood before the first item in it that was new, when it was last drawn.
+  Bitmap kept_;
   std::vector<Pixel> scratch_;
   std::vector<Pixel> texels_;
 };

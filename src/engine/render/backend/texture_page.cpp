@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -49,6 +50,27 @@ PixelRect TexturePage::SolidWithin(PixelRect texels) {
   while (tall.left > texels.left && solidColumn(tall.left - 1, tall.top, tall.bottom)) --tall.left;
   while (tall.right < texels.right && solidColumn(tall.right, tall.top, tall.bottom)) ++tall.right;
   return found->second = Area(wide) >= Area(tall) ? wide : tall;
+}
+
+PixelRect TexturePage::InkedWithin(PixelRect texels) {
+  texels = Meet(texels, {0, 0, bitmap_.width, bitmap_.height});
+  if (texels.Empty()) return {};
+  const auto [found, fresh] = FindOrMake(inked_, texels);
+  if (!fresh) return found->second;
+  PixelRect inked{texels.right, texels.bottom, texels.left, texels.top};
+  for (int y = texels.top; y < texels.bottom; ++y) {
+    const Pixel* const row = bitmap_.Row(y);
+    const Pixel* const first =
+        std::find_if(row + texels.left, row + texels.right, [](Pixel texel) { return texel != 0; });
+    if (first == row + texels.right) continue;
+    const Pixel* const last =
+        std::find_if(std::make_reverse_iterator(row + texels.right), std::make_reverse_iterator(first),
+                     [](Pixel texel) { return texel != 0; })
+            .base();
+    inked = {std::min<int>(inked.left, first - row), std::min(inked.top, y),
+             std::max<int>(inked.right, last - row), y + 1};
+  }
+  return found->second = inked.Empty() ? PixelRect{} : inked;
 }
 
 std::optional<Pixel> TexturePage::PlainUnder(std::span<const Vertex> corners) {

@@ -21,6 +21,8 @@ class TexturePage {
   /// A large rectangle of opaque texels about the middle of `texels`, within them; empty if the middle is
   /// not opaque.
   PixelRect SolidWithin(PixelRect texels);
+  /// The smallest rectangle that holds every texel of `texels` that is not clear.
+  PixelRect InkedWithin(PixelRect texels);
   /// The colour of every texel that the filter can read for a triangle with these corners, if there is one,
   /// and the triangle reads a small patch.
   std::optional<Pixel> PlainUnder(std::span<const Vertex> corners);
@@ -30,6 +32,7 @@ class TexturePage {
 
   Bitmap bitmap_;
   std::map<Key, PixelRect> solid_;
+  std::map<Key, PixelRect> inked_;
   std::map<Key, std::optional<Pixel>> plain_;
 };
 
