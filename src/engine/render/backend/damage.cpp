@@ -1,7 +1,9 @@
 #include "engine/render/backend/damage.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cmath>
 #include <iterator>
 
 namespace engine {
@@ -92,19 +94,45 @@ void Damage::Mark(const DrawList& list, const Item& item, std::uint64_t digest, 
   const DrawList::Batch& batch = *item.batch;
   const auto column = [&](float x) { return PixelWithin(x, batch.clip.left, batch.clip.right) / kTileSide; };
   const auto row = [&](float y) { return PixelWithin(y, batch.clip.top, batch.clip.bottom) / kTileSide; };
+  std::array<Vec2, 4> outline;
+  int corners = 0;
+  if (item.ink.reach == Ink::Reach::kPart) {
+    outline = item.ink.corners, corners = 4;
+  } else {
+    const auto vertices = list.Vertices(batch).subspan(item.first - batch.first, item.corners);
+    for (const int i : {0, 1, item.corners == 6 ? 2 : -1, item.corners == 6 ? 5 : 2}) {
+      if (i >= 0) outline[corners++] = vertices[i].position;
+    }
+  }
   int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
-  const auto reach = [&](Vec2 corner) {
+  bool finite = true;
+  for (const Vec2 corner : std::span(outline).first(corners)) {
     left = std::min(left, column(corner.x)), right = std::max(right, column(corner.x));
     top = std::min(top, row(corner.y)), bottom = std::max(bottom, row(corner.y));
-  };
-  if (item.ink.reach == Ink::Reach::kPart) {
-    std::ranges::for_each(item.ink.corners, reach);
-  } else {
-    for (const Vertex& corner : list.Vertices(batch).subspan(item.first - batch.first, item.corners))
-      reach(corner.position);
+    finite = finite && std::isfinite(corner.x) && std::isfinite(corner.y);
   }
+  // The columns that the shape reaches within a row of tiles, a pixel to spare: a turned quad's corners
+  // leave much of its bounds untouched.
+  const auto columns = [&](int y) {
+    if (!finite) return std::pair{left, right};
+    const float high = static_cast<float>(y * kTileSide), low = high + kTileSide;
+    float least = INFINITY, most = -INFINITY;
+    for (int i = 0; i < corners; ++i) {
+      const Vec2 a = outline[i], b = outline[(i + 1) % corners];
+      if (a.y >= high && a.y <= low) least = std::min(least, a.x), most = std::max(most, a.x);
+      for (const float edge : {high, low}) {
+        if ((a.y < edge) != (b.y < edge)) {
+          const float x = a.x + (b.x - a.x) * ((edge - a.y) / (b.y - a.y));
+          least = std::min(least, x), most = std::max(most, x);
+        }
+      }
+    }
+    if (least > most) return std::pair{left, right};
+    return std::pair{std::max(left, column(least - 1)), std::min(right, column(most + 1))};
+  };
   for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) {
+    const auto [first, last] = columns(y);
+    for (int x = first; x <= last; ++x) {
       const int tile = y * columns_ + x;
       if (item.first < hiddenBefore_[tile]) continue;
       Chain& chain = chains_[tile];
