@@ -96,13 +96,13 @@ void Covers::Add(const DrawList::Batch& batch, const std::array<Vertex, 4>& corn
   if (Area(rect) >= kLeastArea) covers_.push_back({rect, order});
 }
 
-void Covers::Above(int order, const PixelRect& bounds, std::vector<PixelRect>& found) const {
+void Covers::Above(int order, const PixelRect& bounds, std::vector<Cover>& found) const {
   found.clear();
   const auto later =
       std::ranges::partition_point(covers_, [&](const Cover& cover) { return cover.order <= order; });
   for (auto cover = later; cover != covers_.end(); ++cover) {
     const PixelRect met = Meet(cover->rect, bounds);
-    if (!met.Empty()) found.push_back(met);
+    if (!met.Empty()) found.push_back({met, cover->order});
   }
 }
 

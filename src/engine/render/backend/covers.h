@@ -16,13 +16,12 @@ class Covers {
   void Clear() { covers_.clear(); }
   /// `order` is the place of the quad's first vertex in the list; `corners` go round it.
   void Add(const DrawList::Batch& batch, const std::array<Vertex, 4>& corners, TexturePage* page, int order);
-  /// The covers drawn after `order` that meet `bounds`, in `found`.
-  void Above(int order, const PixelRect& bounds, std::vector<PixelRect>& found) const;
-
   struct Cover {
     PixelRect rect;
     int order;
   };
+  /// The covers drawn after `order` that meet `bounds`, cut to them, in `found`.
+  void Above(int order, const PixelRect& bounds, std::vector<Cover>& found) const;
   /// In the order drawn.
   std::span<const Cover> All() const { return covers_; }
 

@@ -144,23 +144,25 @@ class Where {
 
   bool AnyInRow(int y) const { return firstInRow_[y / Damage::kTileSide] <= order_; }
 
-  /// Calls `fill(left, right, thorough)` for each part of the row from `start` to before `stop` in which the
-  /// item is drawn; `thorough` where the tile is to be kept before a later item, so nothing may be left out.
+  /// Calls `fill(left, right, before)` for each part of the row from `start` to before `stop` in which the
+  /// item is drawn: only covers drawn before `before` may leave anything out there, as a tile that is to be
+  /// kept before a later item must hold all that comes before that item.
   void Row(int y, int start, int stop, auto fill) const {
     constexpr int kSide = Damage::kTileSide;
-    if (whole_[y / kSide]) return fill(start, stop, false);
+    constexpr int kAny = Damage::Plan::kNever;
+    if (whole_[y / kSide]) return fill(start, stop, kAny);
     if (!AnyInRow(y)) return;
     const int row = y / kSide * damage_.Columns();
-    int left = start;
-    bool open = false, thorough = false;
+    int left = start, before = kAny;
+    bool open = false;
     for (int x = start / kSide; x * kSide < stop; ++x) {
       const int tile = row + x;
       const bool draws = Draws(tile);
-      const bool kept = draws && order_ < damage_.PlanOf(tile).keepAt;
-      if (open && (!draws || kept != thorough)) fill(left, x * kSide, thorough), open = false;
-      if (draws && !open) left = std::max(start, x * kSide), thorough = kept, open = true;
+      const int keepAt = damage_.PlanOf(tile).keepAt, limit = order_ < keepAt ? keepAt : kAny;
+      if (open && (!draws || limit != before)) fill(left, x * kSide, before), open = false;
+      if (draws && !open) left = std::max(start, x * kSide), before = limit, open = true;
     }
-    if (open) fill(left, stop, thorough);
+    if (open) fill(left, stop, before);
   }
 
  private:
@@ -187,7 +189,7 @@ class Rasteriser {
         texels_(texels) {}
 
   /// Where the triangles that come next need not be drawn, as later ones cover them.
-  void Hide(std::span<const PixelRect> hidden) { hidden_ = hidden; }
+  void Hide(std::span<const Covers::Cover> hidden) { hidden_ = hidden; }
   /// The colour of all the texels that the triangles that come next read, if they are all of one.
   void Plain(std::optional<Pixel> plain) { plain_ = plain; }
 
@@ -275,12 +277,12 @@ class Rasteriser {
   /// Draws from `low` to before `high` of a row of the shape that begins at `start`.
   void FillRow(int start, int y, int low, int high) {
     if (low >= high) return;
-    where_.Row(y, low, high, [&](int left, int right, bool thorough) {
-      if (thorough) return FillSpan(start, left, y, right - left);
+    where_.Row(y, low, high, [&](int left, int right, int before) {
       while (left < right) {
         // Up to the next cover in this row, or past the one that `left` lies under.
         int end = right;
-        for (const PixelRect& cover : hidden_) {
+        for (const auto& [cover, order] : hidden_) {
+          if (order >= before) continue;
           if (y < cover.top || y >= cover.bottom || cover.right <= left || cover.left >= end) continue;
           if (cover.left <= left) {
             end = left;
@@ -350,7 +352,7 @@ class Rasteriser {
 
   Bitmap& target_;
   const Where& where_;
-  std::span<const PixelRect> hidden_;
+  std::span<const Covers::Cover> hidden_;
   std::optional<Pixel> plain_;
   const DrawList::Batch& batch_;
   const Bitmap* texture_;

@@ -28,7 +28,7 @@ class SoftwareBackend {
   TextureCache<TexturePage> textures_;
   Damage damage_;
   Covers covers_;
-  std::vector<PixelRect> hidden_;
+  std::vector<Covers::Cover> hidden_;
   std::vector<Damage::Item> items_;
   /// The tiles to keep, each before the item of its place.
   std::vector<std::pair<int, int>> keeps_;
