@@ -114,12 +114,18 @@ struct Outline {
 class Where {
  public:
   explicit Where(const Damage& damage)
-      : damage_(damage), firstInRow_(damage.Rows(), Damage::Plan::kNever), whole_(damage.Rows(), true) {
-    for (int tile = 0; tile < damage.Columns() * damage.Rows(); ++tile) {
-      const int row = tile / damage.Columns();
-      const Damage::Plan& plan = damage.PlanOf(tile);
-      if (!damage.Changed(tile) || plan.from != 0 || plan.keepAt != Damage::Plan::kNever) whole_[row] = false;
-      if (damage.Changed(tile)) firstInRow_[row] = std::min(firstInRow_[row], plan.from);
+      : firstInRow_(damage.Rows(), Damage::Plan::kNever), whole_(damage.Rows(), true), rowStarts_{0} {
+    for (int row = 0; row < damage.Rows(); ++row) {
+      for (int column = 0; column < damage.Columns(); ++column) {
+        const int tile = row * damage.Columns() + column;
+        const Damage::Plan& plan = damage.PlanOf(tile);
+        if (!damage.Changed(tile) || plan.from != 0 || plan.keepAt != Damage::Plan::kNever)
+          whole_[row] = false;
+        if (!damage.Changed(tile)) continue;
+        firstInRow_[row] = std::min(firstInRow_[row], plan.from);
+        tiles_.push_back({column, plan.from, plan.keepAt});
+      }
+      rowStarts_.push_back(static_cast<int>(tiles_.size()));
     }
   }
 
@@ -129,14 +135,17 @@ class Where {
   bool Meets(const PixelRect& rect) const {
     constexpr int kSide = Damage::kTileSide;
     if (rect.right <= 0 || rect.bottom <= 0) return false;
-    const int left = std::max(rect.left, 0) / kSide,
-              right = std::min(rect.right / kSide, damage_.Columns() - 1);
-    const int top = std::max(rect.top, 0) / kSide, bottom = std::min(rect.bottom / kSide, damage_.Rows() - 1);
+    const int left = std::max(rect.left, 0) / kSide, right = rect.right / kSide;
+    const int top = std::max(rect.top, 0) / kSide,
+              bottom = std::min<int>(rect.bottom / kSide, whole_.size() - 1);
     for (int y = top; y <= bottom; ++y) {
       if (whole_[y]) return true;
       if (firstInRow_[y] > order_) continue;
-      for (int x = left; x <= right; ++x) {
-        if (Draws(y * damage_.Columns() + x)) return true;
+      const auto tiles = InRow(y);
+      for (const Tile& tile :
+           std::ranges::subrange(std::ranges::lower_bound(tiles, left, {}, &Tile::column), tiles.end())) {
+        if (tile.column > right) break;
+        if (tile.from <= order_) return true;
       }
     }
     return false;
@@ -152,27 +161,46 @@ class Where {
     constexpr int kAny = Damage::Plan::kNever;
     if (whole_[y / kSide]) return fill(start, stop, kAny);
     if (!AnyInRow(y)) return;
-    const int row = y / kSide * damage_.Columns();
-    int left = start, before = kAny;
+    int left = start, before = kAny, last = -2;
     bool open = false;
-    for (int x = start / kSide; x * kSide < stop; ++x) {
-      const int tile = row + x;
-      const bool draws = Draws(tile);
-      const int keepAt = damage_.PlanOf(tile).keepAt, limit = order_ < keepAt ? keepAt : kAny;
-      if (open && (!draws || limit != before)) fill(left, x * kSide, before), open = false;
-      if (draws && !open) left = std::max(start, x * kSide), before = limit, open = true;
+    const auto close = [&] {
+      if (open) fill(left, std::min(stop, (last + 1) * kSide), before), open = false;
+    };
+    const auto tiles = InRow(y / kSide);
+    for (const Tile& tile : std::ranges::subrange(
+             std::ranges::lower_bound(tiles, start / kSide, {}, &Tile::column), tiles.end())) {
+      if (tile.column * kSide >= stop) break;
+      if (tile.from > order_) {
+        close();
+        continue;
+      }
+      const int limit = order_ < tile.keepAt ? tile.keepAt : kAny;
+      if (tile.column != last + 1 || limit != before) close();
+      if (!open) left = std::max(start, tile.column * kSide), before = limit, open = true;
+      last = tile.column;
     }
-    if (open) fill(left, stop, before);
+    close();
   }
 
  private:
-  bool Draws(int tile) const { return damage_.Changed(tile) && damage_.PlanOf(tile).from <= order_; }
+  /// A changed tile, and its plan.
+  struct Tile {
+    int column;
+    int from;
+    int keepAt;
+  };
 
-  const Damage& damage_;
+  std::span<const Tile> InRow(int row) const {
+    return std::span(tiles_).subspan(rowStarts_[row], rowStarts_[row + 1] - rowStarts_[row]);
+  }
+
   /// The least place from which an item is drawn in each row of tiles.
   std::vector<int> firstInRow_;
   /// Whether every item is drawn in the whole of each row, as it is where all changed and nothing is kept.
   std::vector<bool> whole_;
+  /// The changed tiles of each row in turn, from left to right; a row's begin where `rowStarts_` says.
+  std::vector<Tile> tiles_;
+  std::vector<int> rowStarts_;
   int order_ = 0;
 };
 
