@@ -84,8 +84,9 @@ TEST(WindowPicture, HoldsEachFrameDrawnWholeThroughBlastsAndLightningToTheEndOfA
   player.Wait(1);
   for (int shot = 0; shot < 3 && GamePlay::GameStatus() == GameState::Playing; ++shot)
     player.ShootAtAngle(70.f + shot * 15);
-  // To the end screen, whichever way the level went.
-  player.Wait(8);
+  // Down to the last offer, and past it to the end.
+  player.Press("MenuPreGameOver/Image/Close", 15);
+  player.Wait(3);
   EXPECT_GT(window.frames, 200);
   EXPECT_EQ(window.stale, 0) << "of " << window.frames << " frames";
 }
