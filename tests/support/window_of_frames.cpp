@@ -8,7 +8,6 @@ WindowOfFrames::WindowOfFrames(Driver& driver) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
-  tiny_.Begin(1, 1, {});
   driver.SetFrameRunner([this](Engine& engine) { engine.Frame(kFrameSeconds, [this] { Check(); }); });
 }
 
@@ -26,7 +25,13 @@ void WindowOfFrames::Check() {
     surface_ = std::make_unique<WindowSurface>(window_.get());
   }
   sent += surface_->Show(list);
-  // One of another size makes the next frame differ everywhere, and so drawn whole.
+  // One of another size makes the next frame differ everywhere, and so drawn whole. It reads the same
+  // textures, so that none of them lies idle in it and is dropped and read again.
+  tiny_.Begin(1, 1, {});
+  for (const DrawList::Batch& batch : list.Batches()) {
+    tiny_.SetPaint(std::const_pointer_cast<Texture>(batch.texture), batch.paint.level, batch.paint.opaque);
+    tiny_.AddTriangle({}, {}, {});
+  }
   whole_.Draw(tiny_);
   ++frames;
   if (!Holds(whole_.Draw(list))) ++stale;

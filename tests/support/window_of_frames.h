@@ -35,7 +35,8 @@ class WindowOfFrames {
   bool Holds(const Bitmap& whole);
 
   Renderer renderer_;
-  SoftwareBackend whole_;
+  /// Without short cuts.
+  SoftwareBackend whole_{true};
   DrawList tiny_;
   std::vector<Pixel> held_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_{nullptr, SDL_DestroyWindow};

@@ -350,6 +350,43 @@ TEST(SoftwareBackend, TexelsOfOneColourGiveThatColourUpToTheirEdge) {
   }
 }
 
+TEST(SoftwareBackend, InkJustBeyondTheTexelsThatAQuadReachesStillBleedsIn) {
+  // One line of ink, across and down, amid clear texels; each quad reaches only clear ones, up to the line.
+  const auto page = Texture::Of([] {
+    Bitmap bitmap(16, 16);
+    for (int i = 0; i < 16; ++i) bitmap.Row(i)[5] = bitmap.Row(5)[i] = Premultiplied(250, 200, 40, 255);
+    return bitmap;
+  });
+  const auto backdrop = Texture::Of([] { return Noise(50, 40); });
+  const Rect reads[] = {
+      {{6.f / 16, 6.f / 16}, {1, 1}}, {{0, 0}, {5.f / 16, 5.f / 16}}, {{6.f / 16, 0}, {12.f / 16, 5.f / 16}}};
+  const Affine placings[] = {{{3, 0}, {0, 3}, {2, 3}},
+                             {{-2.6f, 0}, {0, 3.4f}, {60.3f, 1.7f}},
+                             {{0, 3}, {-3, 0}, {50.5f, 4}},
+                             {{.3f, 0}, {0, .4f}, {30.2f, 40.6f}},
+                             {{2.1f, 1.2f}, {-1.2f, 2.1f}, {40, 2}}};
+  for (const Rect& read : reads) {
+    for (const Affine& placing : placings) {
+      for (const bool turned : {false, true}) {
+        DrawList list;
+        list.Begin(90, 70, kBlack);
+        list.SetPaint(backdrop);
+        list.AddBox({}, {{0, 0}, {90, 70}}, kWholeTexture, {});
+        list.SetPaint(page);
+        const Vec2 size{14, 12};
+        const Vec2 uv[] = {read.min, {read.max.x, read.min.y}, read.max, {read.min.x, read.max.y}};
+        // Turned in the page: the quad's top runs down the texels.
+        const int at[] = {turned ? 3 : 0, turned ? 0 : 1, turned ? 1 : 2, turned ? 2 : 3};
+        list.AddQuad({placing.Point({0, 0}), {}, uv[at[0]]}, {placing.Point({size.x, 0}), {}, uv[at[1]]},
+                     {placing.Point(size), {}, uv[at[2]]}, {placing.Point({0, size.y}), {}, uv[at[3]]});
+        ASSERT_TRUE(SoftwareBackend().Draw(list) == SoftwareBackend(true).Draw(list))
+            << read.min.x * 16 << "," << read.min.y * 16 << " to " << read.max.x * 16 << ","
+            << read.max.y * 16 << ", placed at " << placing.origin.x << (turned ? ", turned" : "");
+      }
+    }
+  }
+}
+
 TEST(SoftwareBackend, LoadsATextureWhenItIsDrawnAndDropsItWhenIdle) {
   int loads = 0;
   const auto texture = Texture::Of([&] { return ++loads, Noise(2, 2); });

@@ -37,8 +37,12 @@ Ink InkOf(const std::array<Vertex, 4>& corners, TexturePage& page) {
   const auto texel = [](double place, int size) {
     return static_cast<int>(std::clamp(place, 0., 1. * size));
   };
-  const PixelRect texels{texel(std::floor(left * width), width), texel(std::floor(top * height), height),
-                         texel(std::ceil(right * width), width), texel(std::ceil(bottom * height), height)};
+  // The filter reads a texel on either side of those the coordinates reach, so ink just outside them shows
+  // too; two to spare keep rounding out of it.
+  constexpr int kBeyond = 2;
+  const PixelRect texels{
+      texel(std::floor(left * width) - kBeyond, width), texel(std::floor(top * height) - kBeyond, height),
+      texel(std::ceil(right * width) + kBeyond, width), texel(std::ceil(bottom * height) + kBeyond, height)};
   if (texels.Empty()) return {};
   const PixelRect inked = page.InkedWithin(texels);
   if (inked.Empty()) return {Ink::Reach::kNone};
