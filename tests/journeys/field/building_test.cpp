@@ -70,6 +70,19 @@ TEST(Building, NextLevelKeepsOmittedKeywordsButNoBalls) {
   EXPECT_EQ(*LevelData::star3, 9);
 }
 
+// What a file names before the line that can't be read holds for the levels after it, as if it had been read.
+TEST(Building, UnreadableLevelKeepsTheKeywordsReadBeforeItsFault) {
+  InLevel player(Column(3), {.stars = "7/8/9"});
+  Reload(player, "MODE 2\nLIMIT 0/12\nSTARS 4/5/6\n1 x");
+  EXPECT_FALSE(creatorBall::Instance->IsBuilt());
+  player.AwaitScene(scene::kMap);
+  Reload(player, "1 2 3");
+  ASSERT_TRUE(creatorBall::Instance->IsBuilt());
+  EXPECT_EQ(*LevelData::mode, ModeGame::Animals);
+  EXPECT_EQ(*LevelData::star1, 4);
+  EXPECT_EQ(player.Shots(), 12);
+}
+
 TEST(Building, UnreadableLevelGivesTheLifeBackAndReturnsToTheMap) {
   for (const std::string text : {"MODE 0\nSIZE 9/70\n1 2", "MODE 0\n1 x", ""}) {
     Player player;
