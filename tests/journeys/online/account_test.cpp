@@ -27,7 +27,8 @@ TEST_F(Account, ProgressReachesAnEmptyPhone) {
   EXPECT_EQ(player.Coins(), 5 + 20 + 5);
 }
 
-TEST_F(Account, MergeKeepsTheBetterOfEachValue) {
+// The totals keep the larger value; the account's stars stand in for the phone's, fewer or more.
+TEST_F(Account, MergeKeepsTheLargerTotalsAndTakesTheAccountsStars) {
   {
     Player first(Phone("first"));
     first.HasWonLevels(12);
@@ -35,15 +36,19 @@ TEST_F(Account, MergeKeepsTheBetterOfEachValue) {
     Prefs().SetInt(key::kGems, 100);
     ConnectOnMap(first, "Ada");
   }
-  Player second(Phone("second"));
-  second.HasWonLevels(7);
-  Prefs().SetInt(MainStarsKey(4), 1);
-  ConnectOnMap(second, "Ada");
-  ArriveOnMap(second);
-  EXPECT_EQ(HighestLevelWon(), 12);
-  EXPECT_EQ(Prefs().GetInt(MainStarsKey(3)), 3);
-  EXPECT_EQ(Prefs().GetInt(MainStarsKey(4)), 3);
-  EXPECT_EQ(second.Coins(), 125);
+  {
+    Player second(Phone("second"));
+    second.HasWonLevels(7);
+    Prefs().SetInt(MainStarsKey(4), 1);
+    ConnectOnMap(second, "Ada");
+    ArriveOnMap(second);
+    EXPECT_EQ(HighestLevelWon(), 12);
+    EXPECT_EQ(Prefs().GetInt(MainStarsKey(3)), 1);
+    EXPECT_EQ(Prefs().GetInt(MainStarsKey(4)), 3);
+    EXPECT_EQ(second.Coins(), 125);
+  }
+  const std::string log = *AppFiles(Phone("second").data).Read("glimtor.log", kAnyTestFile);
+  EXPECT_THAT(log, HasSubstr("AccountManager.OnSuccessfulLogin(), levelIndex = 3, starCount = 1"));
 }
 
 TEST_F(Account, NonsenseFromTheAccountIsSkipped) {
