@@ -1,6 +1,7 @@
 #include "engine/storage/app_files.h"
 #include "game/common/boost_type.h"
 #include "game/common/save_repair.h"
+#include "game/level/level_manager.h"
 #include "game/online/account_data.h"
 #include "game/online/account_manager.h"
 #include "game/online/fb_login_deneme.h"
@@ -110,6 +111,25 @@ TEST_F(Account, GiftIsGivenOnceAndLogoutBringsTheButtonBack) {
   SignIn(player, "Ada");
   ArriveOnMap(player);
   EXPECT_EQ(player.Coins(), coins);
+}
+
+// The map's Facebook buttons stay hidden until its level manager has started, and the scene can ask for a
+// login on the next frame.
+TEST_F(Account, MapsFacebookButtonsWaitForTheLevelManagerAndTheSceneCanAskForALogin) {
+  Player player;
+  player.HasWonLevels(12);
+  player.Start("map");
+  ArriveOnMap(player);
+  player.Press("FacebookLogin");
+  player.Until("ConnectNowPopup/Image/FaceBook");
+  LevelManager::THIS->FacebookEnable = false;
+  player.Wait(0.1);
+  EXPECT_FALSE(player.Sees("ConnectNowPopup/Image/FaceBook"));
+  EXPECT_FALSE(player.Sees("System/Login/Name"));
+  FBLoginDeneme::THIS->LoginEnable = true;
+  player.Wait(0.1);
+  EXPECT_FALSE(FBLoginDeneme::THIS->LoginEnable);
+  EXPECT_TRUE(player.Sees("System/Login/Name"));
 }
 
 TEST_F(Account, EveryLoginLetsThePlayerGoOnWithNothingLost) {

@@ -5,6 +5,7 @@
 #include "game/online/avatar_manager.h"
 #include "game/online/fb_login_deneme.h"
 #include "game/online/leadboard.h"
+#include "game/online/network_manager.h"
 #include "game/online/portrait.h"
 #include "game/progress/levels_map.h"
 #include "game/progress/map_level.h"
@@ -62,6 +63,31 @@ TEST_F(Friends, LeaderboardShowsThoseWithAScoreBestFirst) {
     EXPECT_TRUE(row->icon->HasPicture());
   }
   EXPECT_THAT(rows, ElementsAre("1 <b>{0}&' 900", "2 YOU 450", "3 Ada 300"));
+}
+
+// A level chosen before the backend's login has gone through gets its leaderboard once it has.
+TEST_F(Friends, LeaderboardWaitsForTheBackendsLogin) {
+  for (const auto& [name, score] : {std::pair{"Ada", 300}, std::pair{"Di", 450}}) {
+    Player player(Phone(name));
+    player.HasWonLevels(12);
+    ConnectOnMap(player, name);
+    services::Backend().UpdateStatistic("Level_13", score);
+    player.Wait(1);
+  }
+  Player di(Phone("Di"));
+  ComeBack(di);
+  NetworkManager::THIS->SetIsLoggedIn(false);
+  engine::ClearRecentLogLines();
+  LevelsMap::OnLevelSelected(13);
+  di.Wait(2);
+  const auto& rows = InCanvas("MenuPlay/Leadboard")->Get<LeadboardManager>()->playerIconsList;
+  EXPECT_THAT(rows, IsEmpty());
+  EXPECT_THAT(engine::RecentLogLines(),
+              Contains(AllOf(Field(&engine::LogLine::level, engine::LogLevel::kError),
+                             Field(&engine::LogLine::text, HasSubstr("GetLeadboardOnLevel")))));
+  NetworkManager::THIS->SetIsLoggedIn(true);
+  di.Wait(1);
+  EXPECT_THAT(rows, SizeIs(2));
 }
 
 TEST_F(Friends, PictureOfAnyShapeFillsItsFrameAndNoMore) {
