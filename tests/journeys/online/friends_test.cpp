@@ -90,6 +90,33 @@ TEST_F(Friends, LeaderboardWaitsForTheBackendsLogin) {
   EXPECT_THAT(rows, SizeIs(2));
 }
 
+// What the backend is asked when the layer's login event is raised, by name.
+std::vector<std::string> AskedOnLogin(Player& player) {
+  player.TakeEvents();
+  NetworkManager::THIS->SetIsLoggedIn(true);
+  player.Wait(1);
+  std::vector<std::string> asked;
+  for (const auto& event : player.TakeEvents()) {
+    if (event.service == "backend") asked.push_back(event.name);
+  }
+  return asked;
+}
+
+// A logout ends the listening of the managers; the next map brings one new set.
+TEST_F(Friends, AfterALogoutTheLayerListensToNothingUntilTheNextMap) {
+  Join("Bo", 12);
+  Player bo(Phone("Bo"));
+  ComeBack(bo);
+  bo.Press("Canvas/Settings");
+  bo.Press("LogOutButton");
+  bo.Wait(1);
+  EXPECT_THAT(AskedOnLogin(bo), IsEmpty());
+  LoadScene("map");
+  ArriveOnMap(bo);
+  EXPECT_THAT(AskedOnLogin(bo),
+              UnorderedElementsAre("get_statistics", "update_statistic", "get_user_data", "add_currency"));
+}
+
 TEST_F(Friends, PictureOfAnyShapeFillsItsFrameAndNoMore) {
   constexpr Pixel kGreen = 0xFF00FF00;
   Player player;
