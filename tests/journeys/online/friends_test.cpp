@@ -22,6 +22,17 @@ struct Friends : OnlineJourney {
     player.Press("AskFriends");
     player.Until("FriendElement(Clone)");
   }
+
+  /// Each joins with twelve levels won and that best score on level 13, on a phone named by the score.
+  void ScoreLevel13(const std::vector<std::pair<std::string, int>>& scores) const {
+    for (const auto& [name, score] : scores) {
+      Player player(Phone(std::to_string(score)));
+      player.HasWonLevels(12);
+      ConnectOnMap(player, name);
+      services::Backend().UpdateStatistic("Level_13", score);
+      player.Wait(1);
+    }
+  }
 };
 
 TEST_F(Friends, StandOnTheMapOnceHoweverOftenItLoads) {
@@ -44,14 +55,7 @@ TEST_F(Friends, StandOnTheMapOnceHoweverOftenItLoads) {
 }
 
 TEST_F(Friends, LeaderboardShowsThoseWithAScoreBestFirst) {
-  const std::pair<std::string, int> kScores[] = {{"Ada", 300}, {"Bo", 0}, {"<b>{0}&'", 900}, {"Di", 450}};
-  for (const auto& [name, score] : kScores) {
-    Player player(Phone(std::to_string(score)));
-    player.HasWonLevels(12);
-    ConnectOnMap(player, name);
-    services::Backend().UpdateStatistic("Level_13", score);
-    player.Wait(1);
-  }
+  ScoreLevel13({{"Ada", 300}, {"Bo", 0}, {"<b>{0}&'", 900}, {"Di", 450}});
   Player di(Phone("450"));
   ComeBack(di);
   LevelsMap::OnLevelSelected(13);
@@ -67,14 +71,8 @@ TEST_F(Friends, LeaderboardShowsThoseWithAScoreBestFirst) {
 
 // A level chosen before the backend's login has gone through gets its leaderboard once it has.
 TEST_F(Friends, LeaderboardWaitsForTheBackendsLogin) {
-  for (const auto& [name, score] : {std::pair{"Ada", 300}, std::pair{"Di", 450}}) {
-    Player player(Phone(name));
-    player.HasWonLevels(12);
-    ConnectOnMap(player, name);
-    services::Backend().UpdateStatistic("Level_13", score);
-    player.Wait(1);
-  }
-  Player di(Phone("Di"));
+  ScoreLevel13({{"Ada", 300}, {"Di", 450}});
+  Player di(Phone("450"));
   ComeBack(di);
   NetworkManager::THIS->SetIsLoggedIn(false);
   engine::ClearRecentLogLines();
