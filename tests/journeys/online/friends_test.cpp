@@ -85,7 +85,17 @@ TEST_F(Friends, LeaderboardWaitsForTheBackendsLogin) {
                              Field(&engine::LogLine::text, HasSubstr("GetLeadboardOnLevel")))));
   NetworkManager::THIS->SetIsLoggedIn(true);
   di.Wait(1);
-  EXPECT_THAT(rows, SizeIs(2));
+  ASSERT_THAT(rows, SizeIs(2));
+  // The layer's logout emptied the friends: a row stays empty until its friend and picture have come.
+  const auto shown = [&rows] {
+    std::vector<std::string> texts;
+    for (const auto row : rows) texts.push_back(row->place->Value() + row->playerName->Value());
+    return texts;
+  };
+  EXPECT_THAT(shown(), Each(IsEmpty()));
+  NetworkManager::friendsManager->GetFriends();
+  di.Wait(1);
+  EXPECT_THAT(shown(), ElementsAre("1YOU", "2Ada"));
 }
 
 // What the backend is asked when the layer's login event is raised, by name.
