@@ -1,6 +1,7 @@
 #include "drive/bot/bot.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/image.h"
 #include "game/online/account_manager.h"
 #include "game/online/avatar_manager.h"
 #include "game/online/fb_login_deneme.h"
@@ -165,7 +166,12 @@ TEST_F(Friends, LifeIsAskedForSentAndAccepted) {
     ComeBack(bo);
     EXPECT_EQ(bo.Reads("FacebookMessages/Badge/Text"), "1");
     bo.Press("FacebookMessages");
+    // The tab on show is not pressed again, and its badge is tinted.
+    EXPECT_FALSE(CanPress("ReceiveTab"));
     bo.Press("RequestTab");
+    EXPECT_FALSE(CanPress("RequestTab"));
+    EXPECT_TRUE(CanPress("ReceiveTab"));
+    EXPECT_NE(Require("RequestTab/Badge")->Get<Image>()->color, kWhite);
     bo.Press("FriendElement(Clone)/Toggle");
     EXPECT_EQ(bo.Reads("FriendElement(Clone)/Text1"), "Ada");
     bo.Press("Request/Answer");
