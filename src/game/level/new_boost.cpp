@@ -82,9 +82,7 @@ Task newBoost::OpenCrownPopup() {
     if (offerHeld_) OfferNextLevel();
     co_return;
   }
-  // A level that the player has chosen meanwhile is not covered; the crown's turn comes after it.
-  const bool levelChosen = WindowsManager::Instance->CheckGameobjectOnList(InCanvas("MenuPlay"));
-  QueuePopup("CrownPopup", levelChosen ? WaitTurn : DontWait);
+  QueuePopup("CrownPopup", DontWait);
 }
 
 Task newBoost::OpenNextLevel() {
