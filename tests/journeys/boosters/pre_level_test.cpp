@@ -110,7 +110,7 @@ TEST(BoosterIcon, CountedBoostersAddToTheStockAndRefundTheirPrice) {
   EXPECT_EQ(player.Coins(), 30);
 }
 
-TEST(BoosterLesson, HandsOutItsBoosterForFreeAndEndsWithPlay) {
+TEST(BoosterLesson, HandsOutItsBoosterForFreeForKeepsAndEndsWithPlay) {
   struct Case {
     int levelsWon;
     int step;
@@ -123,7 +123,11 @@ TEST(BoosterLesson, HandsOutItsBoosterForFreeAndEndsWithPlay) {
     player.Wait(0.5);
     EXPECT_FALSE(CanPress("MenuPlay/Image/Next"));
     player.Until("BoostTutorial");
-    player.Press(fmt::format("Boosters/{}", NameOf(test.type)));
+    player.Await("the lesson's end", [&] { return !player.Sees("BoostTutorial"); }, 8);
+    // The free aim cannot be taken back; the third ball's lesson frees both icons.
+    const bool third = test.type == BoostType::ExtraSwitchBallsBoost;
+    EXPECT_EQ(CanPress("Boosters/AimBoost"), third);
+    EXPECT_EQ(CanPress("Boosters/ExtraSwitchBallsBoost"), third);
     player.Press("MenuPlay/Image/Next");
     player.AwaitScene(scene::kGame);
     EXPECT_TRUE(BoostVariables::IsChosen(test.type));
