@@ -52,24 +52,17 @@ class Entrant : public Player {
   }
 };
 
-// Its hint on the map counts as seen once it has had its time on show, so one that a kill cut short comes
-// back.
-TEST(RewardGame, ItsHintThatAKillCutShortComesBack) {
+// Its arrow on the map counts as seen as soon as it shows, so that a kill does not bring it back.
+TEST(RewardGame, ItsArrowIsSeenAsSoonAsItShows) {
   Player player;
   player.HasWonLevels(kRewardGameLevels.front());
   player.Start("map");
   player.Until("RewardGame/ArrowPosition");
-  player.Wait(1);
+  EXPECT_EQ(Prefs().GetInt(key::kRewardGameWarning), 1);
   player.Kill();
-  EXPECT_EQ(Prefs().GetInt(key::kRewardGameWarning), 0);
   player.Start("map");
-  player.Until("RewardGame/ArrowPosition");
-  player.Until("MenuPlay/Image/Next");
-  player.Escape();
-  player.Until("RewardGame/ArrowPosition");
   player.Wait(MapLessons::kHintSeconds);
   EXPECT_FALSE(player.Sees("RewardGame/ArrowPosition"));
-  EXPECT_EQ(Prefs().GetInt(key::kRewardGameWarning), 1);
 }
 
 TEST(RewardGame, RunsFromItsOpeningThroughTenLevelsToItsGift) {
