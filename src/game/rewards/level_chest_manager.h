@@ -30,10 +30,14 @@ class LevelChestManager final : public Behaviour {
 
  private:
   void Wake() override { instance = this; }
-  void Start() override { SetSubscriptionLevelManager(); }
+  void Start() override;
   void Update() override;
 
   void Refresh();
+  void SetTexts();
+  /// `checkChestLevel` a moment after a gift.
+  void MoveOnSoon();
+  friend class ChestMap;
 
   int phraseRevision_ = 0;
 };

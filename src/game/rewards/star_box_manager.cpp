@@ -80,21 +80,26 @@ void StarBoxManager::openChest() {
   PlaySound(sfx::button);
   arrow->Hide();
   ClosePopup(tutorial2);
-  if (!IsAnyPopupOpen()) OpenOrExplain();
+  if (!IsAnyPopupOpen()) OpenOrExplain(true);
 }
 
 void StarBoxManager::openChestTuto() {
   arrow->Hide();
   ClosePopup(tutorial2);
-  OpenOrExplain();
+  OpenOrExplain(false);
 }
 
-void StarBoxManager::OpenOrExplain() {
+void StarBoxManager::OpenOrExplain(bool queued) {
   if (kBanked >= kCapacity) {
     kBanked -= kCapacity;
     ChestMap::OpenStarBox();
   } else {
-    WindowsManager::Instance->AddWindow(popup, WaitTurn);
+    PlaySound(sfx::button);
+    if (queued) {
+      WindowsManager::Instance->AddWindow(popup, WaitTurn);
+    } else {
+      popup->Show();
+    }
   }
   updateButton();
 }

@@ -233,12 +233,50 @@ TEST(LevelBox, PaysOneGiftForAllMilestonesPassed) {
     Prefs().SetInt(key::kRemoveAdsSubs, subscription);
     SettleOnMap(player);
     player.Press("Canvas/LevelBox");
+    player.Wait(1.1);
     EXPECT_EQ(Prefs().GetInt(key::kChestLevel), nextIndex);
     OpenAndClaim(player);
     EXPECT_EQ(Holdings(), WorthOnShow());
     EXPECT_EQ(player.Reads("LevelBox/Waiting/Text"), label);
     player.Press("Canvas/LevelBox");
     EXPECT_TRUE(player.Sees("LevelBoxPopup"));
+  }
+}
+
+TEST(LevelBox, MovesOnToItsNextMilestoneASecondAfterItPaysEvenAcrossAKill) {
+  for (const bool kill : {false, true}) {
+    Player player;
+    player.HasWonLevels(21);
+    SettleOnMap(player);
+    player.Press("Canvas/LevelBox");
+    EXPECT_EQ(Prefs().GetInt(key::kChestLevel), 0);
+    EXPECT_TRUE(player.Sees("Claimscreen"));
+    if (kill) {
+      player.Wait(0.5);
+      player.Kill();
+      player.Start("map");
+      player.Wait(0.1);
+    } else {
+      player.Wait(0.9);
+      EXPECT_EQ(Prefs().GetInt(key::kChestLevel), 0);
+      player.Wait(0.2);
+    }
+    EXPECT_EQ(Prefs().GetInt(key::kChestLevel), 1);
+    EXPECT_EQ(player.Reads("LevelBox/Waiting/Text"), "REACH LEVEL 50.");
+  }
+}
+
+TEST(LevelBox, ASubscribersLockedBoxIsShownOverTheQueueAndOthersWaitTheirTurn) {
+  for (const int subscription : {0, key::kYes}) {
+    Player player;
+    player.HasWonLevels(12);
+    player.Service({"store", "down"});
+    Prefs().SetInt(key::kRemoveAdsSubs, subscription);
+    SettleOnMap(player);
+    player.Press("Canvas/LevelBox");
+    player.Until("LevelBoxPopup", 1);
+    EXPECT_EQ(WindowsManager::Instance->CheckGameobjectOnList(InCanvas("LevelBoxPopup")), subscription == 0)
+        << subscription;
   }
 }
 
