@@ -83,7 +83,9 @@ int DailyRewardTimer::Number() const {
 
 void DailyRewardTimer::Write(Text& text, int seconds) const {
   const bool rests = seconds > 0;
-  text.SetText(rests ? MinutesAndSeconds(seconds) : "");
+  const std::string shown = rests ? MinutesAndSeconds(seconds) : "";
+  text.SetText(shown);
+  if (rests && OnMainMap()) InitScript::timeForReps = shown;
   greenBG->SetActive(rests);
   if (!LuckyWheelMapButtonWheel) return;
   warning->SetActive(!rests);

@@ -1,3 +1,4 @@
+#include "game/progress/init_script.h"
 #include "game/rewards/daily_reward_manager.h"
 #include "game/rewards/daily_rewards.h"
 #include "game/rewards/daily_rewards_interface.h"
@@ -48,6 +49,25 @@ TEST(LuckyWheel, PaysWhatThePointerShowsAndTheFifthSpinBringsTheBigGift) {
   player.Until("Claimscreen/Chest");
   EXPECT_FALSE(player.Sees("LuckyWheelPopUp"));
   EXPECT_EQ(Prefs().GetInt(key::kCountDaily), 0);
+}
+
+TEST(LuckyWheel, ItsPrizeStaysOnShowAfterTheClaimUntilTheWheelCloses) {
+  Player player;
+  OpenTheWheel(player);
+  WatchTheVideo(player, "SpinButton");
+  player.Until("ClaimButton");
+  const std::string prize = WheelPrize(Wheel().AwardNumber).coins > 0 ? "StarObj" : "UnlimitedObj";
+  player.Press("ClaimButton");
+  player.Wait(3);
+  EXPECT_TRUE(player.Sees(prize));
+  EXPECT_THAT(player.Reads("RewardTimer"), testing::StartsWith("09:5"));
+  EXPECT_EQ(*InitScript::timeForReps, player.Reads("RewardTimer"));
+  player.Press("LuckyWheelPopUp/Image/Close");
+  player.Press("MenuPlay/Image/Close");
+  player.Press("LuckyWheelMapButton");
+  player.Until("LuckyWheelPopUp");
+  EXPECT_FALSE(player.Sees("StarObj"));
+  EXPECT_FALSE(player.Sees("UnlimitedObj"));
 }
 
 TEST(LuckyWheel, AKillDuringTheSpinKeepsThePrize) {
