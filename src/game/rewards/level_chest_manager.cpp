@@ -71,7 +71,8 @@ void LevelChestManager::MoveOnSoon() {
 
 void LevelChestManager::ShowHint() {
   if (NextLevel() != MilestoneAt(0, false) || Prefs().GetInt(key::kLevelBoxTutorial) != 0) return;
-  MapLessons::Teach(arrow, [] { Prefs().SetInt(key::kLevelBoxTutorial, 1); });
+  MapLessons::Point(arrow);
+  Prefs().SetInt(key::kLevelBoxTutorial, 1);
 }
 
 void LevelChestManager::openChest() {

@@ -60,7 +60,10 @@ void StarBoxManager::updateButton() {
 }
 
 void StarBoxManager::ShowHints() {
-  if (kHint == kNoneYet) MapLessons::Teach(arrow, [] { kHint = std::max<int>(kHint, kPointedOut); });
+  if (kHint == kNoneYet) {
+    MapLessons::Point(arrow);
+    kHint = kPointedOut;
+  }
   if (kBanked >= kCapacity && kHint != kShownFull) {
     // A popup of its own, so it takes its turn with the others of the arrival, before the level. It waits
     // behind one already open, such as the crown's, rather than pushing it aside a moment after it opened.
