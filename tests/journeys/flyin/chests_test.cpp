@@ -199,6 +199,14 @@ TEST(ClaimScreen, ItemsLineUpAndOutlastAPopupInBetween) {
   EXPECT_EQ(Holdings(), (Goods{.coins = 4, .unlimitedSeconds = 600, .colorBalls = 1, .fireBalls = 2}));
 }
 
+/// A subscriber or not, as the store, which is down, can't say otherwise.
+void SettleWithBox(Player& player, int won, int subscription) {
+  player.HasWonLevels(won);
+  player.Service({"store", "down"});
+  Prefs().SetInt(key::kRemoveAdsSubs, subscription);
+  SettleOnMap(player);
+}
+
 TEST(LevelBox, PaysOneGiftForAllMilestonesPassed) {
   const struct {
     int subscription, nextIndex;
@@ -206,10 +214,7 @@ TEST(LevelBox, PaysOneGiftForAllMilestonesPassed) {
   } cases[]{{0, 3, "REACH LEVEL 110."}, {key::kYes, 6, "REACH LEVEL 110."}};
   for (const auto& [subscription, nextIndex, label] : cases) {
     Player player;
-    player.HasWonLevels(101);
-    player.Service({"store", "down"});
-    Prefs().SetInt(key::kRemoveAdsSubs, subscription);
-    SettleOnMap(player);
+    SettleWithBox(player, 101, subscription);
     player.Press("Canvas/LevelBox");
     player.Wait(1.1);
     EXPECT_EQ(Prefs().GetInt(key::kChestLevel), nextIndex);
@@ -247,10 +252,7 @@ TEST(LevelBox, MovesOnToItsNextMilestoneASecondAfterItPaysEvenAcrossAKill) {
 TEST(LevelBox, ASubscribersLockedBoxIsShownOverTheQueueAndOthersWaitTheirTurn) {
   for (const int subscription : {0, key::kYes}) {
     Player player;
-    player.HasWonLevels(12);
-    player.Service({"store", "down"});
-    Prefs().SetInt(key::kRemoveAdsSubs, subscription);
-    SettleOnMap(player);
+    SettleWithBox(player, 12, subscription);
     player.Press("Canvas/LevelBox");
     player.Until("LevelBoxPopup", 1);
     EXPECT_EQ(WindowsManager::Instance->CheckGameobjectOnList(InCanvas("LevelBoxPopup")), subscription == 0)
