@@ -257,6 +257,9 @@ TEST(LevelBox, ASubscribersLockedBoxIsShownOverTheQueueAndOthersWaitTheirTurn) {
     player.Until("LevelBoxPopup", 1);
     EXPECT_EQ(WindowsManager::Instance->CheckGameobjectOnList(InCanvas("LevelBoxPopup")), subscription == 0)
         << subscription;
+    player.Press("LevelBoxPopup/Image/Close");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("LevelBoxPopup")) << subscription;
   }
 }
 
