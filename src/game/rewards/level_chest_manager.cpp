@@ -13,6 +13,9 @@
 namespace glimtor {
 namespace {
 
+/// From a gift to the next milestone.
+constexpr float kMoveOnDelay = 1;
+
 /// This key changes together with "ChestLevel", so it names the right list even before the store has
 /// answered.
 bool IsSubscriber() { return Prefs().GetInt(key::kRemoveAdsSubs) != 0; }
@@ -20,8 +23,6 @@ bool IsSubscriber() { return Prefs().GetInt(key::kRemoveAdsSubs) != 0; }
 int NextLevel() { return HighestLevelWon() + 1; }
 int Milestone() { return MilestoneAt(Prefs().GetInt(key::kChestLevel), IsSubscriber()); }
 bool IsGiftDue() { return NextLevel() >= Milestone(); }
-constexpr float kMoveOnDelay = 1;
-
 LevelBoxTexts Texts() { return LevelBoxTextsFor(Milestone(), Phrases().Language()); }
 
 }  // namespace

@@ -19,6 +19,8 @@ class LevelChestManager final : public Behaviour {
   void checkChestLevel();
   /// Shows the milestone of the list that applies now.
   void SetSubscriptionLevelManager();
+  /// `checkChestLevel` a moment after a gift, and on the next start if the game ends before then.
+  void MoveOnSoon();
   /// Points out the box when its first gift is due.
   void ShowHint();
 
@@ -35,9 +37,6 @@ class LevelChestManager final : public Behaviour {
 
   void Refresh();
   void SetTexts();
-  /// `checkChestLevel` a moment after a gift.
-  void MoveOnSoon();
-  friend class ChestMap;
 
   int phraseRevision_ = 0;
 };
