@@ -122,7 +122,10 @@ void LocalBackend::GetFriends(Answer<std::vector<BackendFriend>> answer) {
         "SELECT a.id, p.id, p.name FROM accounts a JOIN people p ON p.id = a.person "
         "WHERE a.title = ? AND a.id != ? ORDER BY p.id",
         session_.title, session_.account);
-    while (row.Next()) friends.push_back({row.Text(0), {row.Text(1), row.Text(2)}});
+    while (row.Next()) {
+      if (std::optional<Person> person = PersonIn(row, 1))
+        friends.push_back({row.Text(0), {std::to_string(person->id), person->name}});
+    }
     return friends;
   });
 }
@@ -134,7 +137,9 @@ Leaderboard LocalBackend::Ranking(const std::string& statistic, bool always_with
       "LEFT JOIN statistics ON account = id AND name = ? "
       "WHERE title = ? AND (value IS NOT NULL OR (? AND id = ?)) ORDER BY score DESC, person",
       statistic, session_.title, always_with_player, session_.account);
-  while (row.Next()) board.push_back({row.Text(0), row.Text(1), static_cast<int>(board.size()), row.Int(2)});
+  while (row.Next()) {
+    board.push_back({row.Text(0), CleanName(row.Text(1)), static_cast<int>(board.size()), row.Int(2)});
+  }
   return board;
 }
 

@@ -90,7 +90,7 @@ std::vector<Person> LocalSocial::Friends() const {
   std::vector<Person> friends;
   for (auto row = Shared().Query("SELECT id, name FROM people WHERE id != ? ORDER BY id", Me().id);
        row.Next();) {
-    friends.push_back({row.Int64(0), row.Text(1)});
+    if (std::optional<Person> person = PersonIn(row)) friends.push_back(std::move(*person));
   }
   return friends;
 }
@@ -187,9 +187,10 @@ void LocalSocial::GetPicture(const std::string& user_id, Answer<std::string> ans
   NoteGraph("GET", "/" + user_id + "/picture");
   Serve(std::move(answer), [this, user_id] {
     Me();
-    auto row = Shared().Query("SELECT name FROM people WHERE id = ?", user_id);
-    if (!row.Next()) throw Refusal("There is no such user");
-    return DrawPortrait(row.Text(0));
+    auto row = Shared().Query("SELECT id, name FROM people WHERE id = ?", user_id);
+    std::optional<Person> person = row.Next() ? PersonIn(row) : std::nullopt;
+    if (!person) throw Refusal("There is no such user");
+    return DrawPortrait(person->name);
   });
 }
 
