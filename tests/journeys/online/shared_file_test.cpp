@@ -1,12 +1,20 @@
+#include <filesystem>
+
 #include "drive/screen.h"
 #include "engine/storage/database.h"
 #include "engine/storage/settings.h"
+#include "game/common/saved_game.h"
 #include "journeys/online/online_journey.h"
 
 namespace glimtor {
 namespace {
 
 using namespace testing;
+namespace fs = std::filesystem;
+
+/// A query that never ends.
+constexpr char kForever[] =
+    "WITH RECURSIVE forever(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM forever) SELECT n FROM forever";
 
 /// What somebody else who can write to the services folder may leave in it.
 struct SharedFile : OnlineJourney {
@@ -81,8 +89,66 @@ TEST_F(SharedFile, StoredIdAtTheTopOfTheRangeDoesNotStopTheNextPlayer) {
     EXPECT_FALSE(player.Sees("FacebookLogin")) << name;
   }
   std::set<std::int64_t> ids;
-  for (auto row = Shared().Query("SELECT id FROM people"); row.Next();) ids.insert(row.Int64(0));
+  engine::Database shared = Shared();
+  for (auto row = shared.Query("SELECT id FROM people"); row.Next();) ids.insert(row.Int64(0));
   EXPECT_EQ(ids.size(), 4u);
+}
+
+TEST_F(SharedFile, ViewsAndTriggersThatTheGameDidNotMakeAreDamageSetAside) {
+  const std::string kHarm[] = {
+      fmt::format("ALTER TABLE people RENAME TO kept; CREATE VIEW people(id, name) AS "
+                  "SELECT n, 'Someone' || n FROM ({})",
+                  kForever),
+      fmt::format("CREATE TRIGGER slow AFTER INSERT ON tokens BEGIN SELECT count(*) FROM ({}); END",
+                  kForever),
+      "CREATE TABLE extra(x)",
+  };
+  for (const std::string& harm : kHarm) {
+    SCOPED_TRACE(harm);
+    const std::string round = std::to_string(&harm - kHarm);
+    Join("Ada" + round, 12);
+    Join("Bo" + round, 12);
+    Shared().Execute(harm.c_str());
+    {
+      Player bo(Phone("Bo" + round));
+      ComeBack(bo);
+      EXPECT_TRUE(fs::exists(Phone("").services + "/services.db.damaged"));
+    }
+    // The accounts went with the damage, and newcomers are let in.
+    Player cy(Phone("Cy" + round));
+    cy.HasWonLevels(3);
+    ConnectOnMap(cy, "Cy" + round);
+    ArriveOnMap(cy);
+    EXPECT_FALSE(cy.Sees("FacebookLogin"));
+    EXPECT_TRUE(services::Social().IsLoggedIn());
+    engine::Database shared = Shared();
+    auto kinds = shared.Query("SELECT count(*) FROM sqlite_schema WHERE type IN ('view', 'trigger')");
+    ASSERT_TRUE(kinds.Next());
+    EXPECT_EQ(kinds.Int(0), 0);
+  }
+}
+
+TEST_F(SharedFile, TriggerInTheSavedGameIsDamageAndTheCopyTakesOver) {
+  const std::string data = Phone("Ada").data;
+  {
+    Player ada(Phone("Ada"));
+    ada.HasWonLevels(12);
+    ada.Start("map");
+    ArriveOnMap(ada);
+  }
+  engine::Database(data + "/preferences.db")
+      .Execute(fmt::format("CREATE TRIGGER slow BEFORE UPDATE ON save BEGIN SELECT count(*) FROM ({}); END",
+                           kForever)
+                   .c_str());
+  Player ada(Phone("Ada"));
+  ada.Start("map");
+  ArriveOnMap(ada);
+  Prefs().SetInt(key::kGems, 77);
+  ada.Wait(1);
+  EXPECT_EQ(HighestLevelWon(), 12);
+  EXPECT_TRUE(fs::exists(data + "/preferences.db.damaged"));
+  ada.Relaunch("map");
+  EXPECT_EQ(ada.Coins(), 77);
 }
 
 }  // namespace
