@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/ref.h"
 #include "services/backend.h"
 
@@ -14,8 +16,9 @@ class NetworkFriendsManager final : public engine::Tracked {
   void GetLeadboardOnLevel();
 
  private:
-  void OnFriends(const services::Result<std::vector<services::BackendFriend>>& friends);
+  void OnFriends(const services::Result<std::vector<services::BackendFriend>>& friends, bool last);
   void PlaceFriendsPositionsOnMap();
+  void PlaceFriends(const std::shared_ptr<const services::Leaderboard>& board, std::size_t from);
   void Logout();
 
   /// Only the answer to the latest question counts.

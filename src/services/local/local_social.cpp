@@ -6,6 +6,11 @@
 #include "services/local/portrait.h"
 
 namespace services::local {
+namespace {
+
+constexpr int kMostDrawnPerPart = 8;
+
+}  // namespace
 
 LocalSocial::LocalSocial(const Context& context) : LocalService(context, "social") {
   Attempt([this] {
@@ -194,13 +199,22 @@ void LocalSocial::GetPicture(const std::string& user_id, Answer<std::string> ans
   });
 }
 
-void LocalSocial::GetFriendPictures(Answer<std::vector<FriendPicture>> answer) {
+void LocalSocial::GetFriendPictures(Parts<FriendPicture> parts) {
   NoteGraph("GET", "me/friends?fields=picture.width(100).height(100)");
-  Serve(std::move(answer), [this] {
-    std::vector<FriendPicture> pictures;
-    for (const Person& person : Friends())
-      pictures.push_back({std::to_string(person.id), DrawPortrait(person.name)});
-    return pictures;
+  ServeParts(std::move(parts), [this](std::vector<FriendPicture>& pictures, std::int64_t& after) {
+    int rows = 0;
+    int drawn = 0;
+    auto row = Shared().Query("SELECT id, name FROM people WHERE id != ? AND id > ? ORDER BY id LIMIT ?",
+                              Me().id, after, kPeoplePerPart);
+    // A part ends early rather than draw many pictures in one frame.
+    for (; drawn < kMostDrawnPerPart && row.Next(); ++rows) {
+      after = row.Int64(0);
+      std::optional<Person> person = PersonIn(row);
+      if (!person) continue;
+      drawn += IsPortraitDrawn(person->name) ? 0 : 1;
+      pictures.push_back({std::to_string(person->id), DrawPortrait(person->name)});
+    }
+    return drawn == kMostDrawnPerPart || rows == kPeoplePerPart;
   });
 }
 
