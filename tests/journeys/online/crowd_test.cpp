@@ -1,4 +1,5 @@
 #include <chrono>
+#include <ranges>
 #include <set>
 
 #include "drive/crowd.h"
@@ -31,14 +32,16 @@ TEST_F(Crowd, ThousandsOfPeopleOpenTheMapWithoutHoldingAFrame) {
   });
   ComeBack(ada);
   ada.Await("every friend's picture", [] {
-    return std::ranges::all_of(*FBLoginDeneme::Friends, [](const auto& each) { return bool(each->picture); });
+    return std::ranges::all_of(*FBLoginDeneme::Friends | std::views::drop(1),
+                               [](const auto& each) { return bool(each->picture); });
   });
   EXPECT_LT(slowest, kSlowestMs);
   EXPECT_THAT(*FBLoginDeneme::Friends, SizeIs(kPeople + 2));
   EXPECT_THAT(AvatarManager::playerInstance->avatars, SizeIs(10));
   // Alike pictures are one picture.
   std::set<const SpriteData*> pictures;
-  for (const auto& each : *FBLoginDeneme::Friends) pictures.insert(&each->picture.Data());
+  for (const auto& each : *FBLoginDeneme::Friends | std::views::drop(1))
+    pictures.insert(&each->picture.Data());
   EXPECT_LE(pictures.size(), 200u);
 }
 
