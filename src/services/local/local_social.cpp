@@ -142,7 +142,10 @@ void LocalSocial::OfferRequest(const AppRequest& request, const Answer<SentReque
 SentRequest LocalSocial::Post(const AppRequest& request, const std::vector<Person>& recipients) {
   Person me = Me();
   engine::Transaction write(Shared());
-  Shared().Run("INSERT INTO requests DEFAULT VALUES");
+  // Past the end of the range, below the least: a row stored there stops no request.
+  Shared().Run(
+      "INSERT INTO requests(id) SELECT CASE WHEN max(id) IS NULL THEN 1 WHEN max(id) < 9223372036854775807 "
+      "THEN max(id) + 1 WHEN min(id) > -9223372036854775808 THEN min(id) - 1 END FROM requests");
   std::int64_t id = Shared().LastInsertId();
   SentRequest sent{.id = std::to_string(id)};
   for (const Person& person : recipients) {

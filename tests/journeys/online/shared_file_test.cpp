@@ -74,11 +74,13 @@ TEST_F(SharedFile, NamesWrittenByOthersAreCleanedAsTypedOnesAre) {
     EXPECT_THAT(sheet, Not(HasSubstr(unwanted)));
 }
 
-TEST_F(SharedFile, StoredIdAtTheTopOfTheRangeDoesNotStopTheNextPlayer) {
+TEST_F(SharedFile, StoredIdsAtTheTopOfTheRangeStopNeitherTheNextPlayerNorTheNextRequest) {
+  constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
   Join("Ada", 12);
   {
     Player bo(Phone("Bo"));
-    AddFriend(std::numeric_limits<std::int64_t>::max(), "Top");
+    AddFriend(kTop, "Top");
+    Shared().Run("INSERT INTO requests(id) VALUES(?)", kTop);
   }
   for (const char* name : {"Bo", "Cy"}) {
     Player player(Phone(name));
@@ -92,6 +94,18 @@ TEST_F(SharedFile, StoredIdAtTheTopOfTheRangeDoesNotStopTheNextPlayer) {
   engine::Database shared = Shared();
   for (auto row = shared.Query("SELECT id FROM people"); row.Next();) ids.insert(row.Int64(0));
   EXPECT_EQ(ids.size(), 4u);
+
+  Player cy(Phone("Cy"));
+  ComeBack(cy);
+  Prefs().SetInt(key::kLifes, 1);
+  AskableNames(cy);
+  cy.Press("AskForLives/Image/All");
+  cy.Press("AskForLives/Image/Send");
+  cy.Press("System/Request/Confirm");
+  cy.Until("NoMessagesBox");
+  auto asked = shared.Query("SELECT count(*) FROM inbox WHERE request != ?", kTop);
+  ASSERT_TRUE(asked.Next());
+  EXPECT_EQ(asked.Int(0), 3);
 }
 
 TEST_F(SharedFile, ViewsAndTriggersThatTheGameDidNotMakeAreDamageSetAside) {
