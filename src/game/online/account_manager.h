@@ -61,7 +61,7 @@ class AccountManager final : public Behaviour {
   void OfflineStartUp();
   void Migrate(const Action& then);
   void StartGame();
-  void OnFriendsList(const services::Result<std::vector<services::BackendFriend>>& friends);
+  void OnFriendsList(const services::Result<std::vector<services::BackendFriend>>& friends, bool last);
   void ParseRequests(const std::vector<services::PendingRequest>& requests);
 
   std::unique_ptr<LoginAttempt> _loginAttempt;
@@ -69,6 +69,7 @@ class AccountManager final : public Behaviour {
   std::unique_ptr<SaveAttempt> migration_;
   Action _gotoMapCallback;
   Action stayHere_;
+  int friendsAsked_ = 0;
 };
 
 }  // namespace glimtor
