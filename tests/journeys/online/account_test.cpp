@@ -59,24 +59,33 @@ TEST_F(Account, NonsenseFromTheAccountIsSkipped) {
   EXPECT_THAT(ParseLocalRequests("1_a,broken,_b,,2_c"), ElementsAre(Pair("1", "a"), Pair("2", "c")));
 }
 
-TEST_F(Account, CountsFromTheAccountBeyondWhatTheCountersShowAreSkipped) {
+TEST_F(Account, BoosterStocksFromTheAccountBeyondWhatTheCountersShowAreSkipped) {
   Player player;
   player.HasWonLevels(40);
   player.Start("map");
   constexpr BoostType kCounted[] = {BoostType::FiveBallsBoost, BoostType::ColorBallBoost,
                                     BoostType::FireBallBoost};
   for (const BoostType type : kCounted) Prefs().SetInt(NameOf(type), 2);
-  const int coins = player.Coins();
-  MergeAccountData({{"Gems", std::to_string(kMostCoins + 1)}});
   TakeBoosterData(
       {{"Boost_0", std::to_string(kMostBoosters + 1)}, {"Boost_1", "1000000000"}, {"Boost_2", "2147483647"}});
-  EXPECT_EQ(player.Coins(), coins);
   for (const BoostType type : kCounted) EXPECT_EQ(Prefs().GetInt(NameOf(type)), 2) << NameOf(type);
 
-  MergeAccountData({{"Gems", std::to_string(kMostCoins)}});
   TakeBoosterData({{"Boost_1", std::to_string(kMostBoosters)}});
-  EXPECT_EQ(player.Coins(), kMostCoins);
   EXPECT_EQ(Prefs().GetInt(NameOf(BoostType::ColorBallBoost)), kMostBoosters);
+}
+
+// The account's coins are merged however many they are; only what would overflow the counter stops short.
+TEST_F(Account, CoinsFromTheAccountAreMergedBeyondAMillion) {
+  Player player;
+  player.HasWonLevels(40);
+  player.Start("map");
+  for (const auto& [account, merged] : {std::pair{"2000000", 2'000'000},
+                                        {"1999999999", kLargestCount},
+                                        {"99999999999", kLargestCount},
+                                        {"-5", kLargestCount}}) {
+    MergeAccountData({{"Gems", account}});
+    EXPECT_EQ(player.Coins(), merged) << account;
+  }
 }
 
 TEST_F(Account, GiftIsGivenOnceAndLogoutBringsTheButtonBack) {
