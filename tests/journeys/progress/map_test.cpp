@@ -134,10 +134,10 @@ TEST(Map, TheLivesCounterCountsDownFillsUpAndTurnsUnlimited) {
   EXPECT_TRUE(player.Sees("Canvas/Lifes"));
 }
 
-TEST(Map, UnlimitedLivesForYearsAreCountedInDays) {
-  for (const auto& [locale, shown] : {std::pair{"en_US", "23148 Days"}, {"fr_FR", "23148 Jours"}}) {
-    OnMap player(5, {}, {.locale = locale});
-    GrantUnlimitedSeconds(2'000'000'000);
+TEST(Map, UnlimitedLivesOfManyDaysAreCountedInHours) {
+  for (const auto& [seconds, shown] : {std::pair{101 * 3600, "100:59:59"}, {1'000 * 3600, "999:59:59"}}) {
+    OnMap player(5);
+    GrantUnlimitedSeconds(seconds);
     player.Wait(0.5);
     EXPECT_EQ(player.Reads("Canvas/LifesUnlimited/Image/LifesTimerUnlimited"), shown);
     EXPECT_TRUE(std::ranges::all_of(ShownTexts(), &ShownText::fits));
