@@ -44,7 +44,7 @@ void DailyRewards::Start() {
   if (Prefs().GetInt(key::kLuckTuto) != 0 || std::ranges::count(kTutorialLevels, HighestLevelWon()) == 0)
     return;
   MapLessons::Teach(
-      LuckyWheelTutorial, [] { Prefs().SetInt(key::kLuckTuto, kTutorialShown); }, MapLessons::kUntilDone);
+      LuckyWheelTutorial, [] { Prefs().SetInt(key::kLuckTuto, kTutorialShown); }, MapLessons::Kind::kLesson);
 }
 
 void DailyRewards::Spun(const Goods& prize) {

@@ -7,27 +7,27 @@
 
 namespace glimtor {
 
-void MapLessons::Teach(Node lesson, Action done, double seconds) {
+void MapLessons::Teach(Node lesson, Action shown, Kind kind) {
   if (!Instance) {
     lesson->Show();
-    return done();
+    if (shown) shown();
+    return;
   }
   std::vector<Turn>& turns = Instance->turns_;
   if (std::ranges::count(turns, lesson, &Turn::lesson) == 0)
-    turns.push_back({lesson, std::move(done), seconds});
+    turns.push_back({lesson, std::move(shown), kind});
 }
 
 bool MapLessons::HoldsLevelOffer() {
   if (!Instance) return false;
-  const auto isLesson = [](const Turn& turn) { return turn.secondsLeft == kUntilDone; };
-  Instance->offerHeld_ = std::ranges::any_of(Instance->turns_, isLesson);
+  Instance->offerHeld_ = std::ranges::count(Instance->turns_, Kind::kLesson, &Turn::kind) > 0;
   return Instance->offerHeld_;
 }
 
 bool MapLessons::TakeBackKey() {
   if (!Instance || Instance->turns_.empty()) return false;
   const Turn& turn = Instance->turns_.front();
-  if (!turn.shown || turn.secondsLeft != kUntilDone) return false;
+  if (!turn.onShow || turn.kind != Kind::kLesson) return false;
   if (!PressCloseButton(turn.lesson)) turn.lesson->Hide();
   return true;
 }
@@ -36,25 +36,21 @@ bool MapLessons::TakeBackKey() {
 void MapLessons::LateUpdate() {
   if (turns_.empty()) return;
   Turn& turn = turns_.front();
-  if (turn.shown && !turn.lesson->IsActive()) return Finish();  // The player, or its own popup, took it away.
+  if (turn.onShow && !turn.lesson->IsActive())
+    return Finish();  // The player, or its own popup, took it away.
   const bool covered = IsAnyPopupOpen();
-  if (!turn.shown) {
-    if (covered) return;
+  if (!turn.onShow && !covered) {
     turn.lesson->Show();
-    turn.shown = true;
-  } else if (covered) {
+    turn.onShow = true;
+    if (const Action shown = std::exchange(turn.shown, {})) shown();
+  } else if (turn.onShow && covered) {
     turn.lesson->Hide();
-    turn.shown = false;
-  } else if ((turn.secondsLeft -= DeltaTime()) <= 0) {
-    turn.lesson->Hide();
-    Finish();
+    turn.onShow = false;
   }
 }
 
 void MapLessons::Finish() {
-  const Action done = std::move(turns_.front().done);
   turns_.erase(turns_.begin());
-  if (done) done();
   if (std::exchange(offerHeld_, false)) OfferNextLevel();
 }
 

@@ -3,7 +3,6 @@
 #include "game/progress/map_level.h"
 #include "game/rewards/chest_gift.h"
 #include "game/rewards/star_box_manager.h"
-#include "game/ui/map_lessons.h"
 #include "game/ui/windows_manager.h"
 #include "holdings.h"
 #include "journeys/shell/endings.h"
@@ -83,16 +82,28 @@ TEST(StarBank, AReplayedLevelSendsItsNewStars) {
   EXPECT_EQ(player.Reads("StarBank/Slider/Count"), "2/20");
 }
 
-// The box's hint and the bank's take turns, each for a while, and never over a popup: the level that an
-// arrival offers covers both, so they wait until it has closed. A player who goes straight on to the level
-// has seen neither.
-TEST(StarBank, FirstArrivalsPointOutTheBoxAndThenTheBank) {
+void CloseEveryPopup(Player& player) {
+  player.Await("the popups to close", [&] {
+    if (player.Sees("Claimscreen/Button")) OpenAndClaim(player);
+    if (IsAnyPopupOpen()) PressCloseButton(FrontPopup());
+    return !IsAnyPopupOpen() && !player.Sees("FlyIn/Mask");
+  });
+}
+
+// The box's hint and the bank's take turns, each until its own button is tapped, and never over a popup:
+// the level that an arrival offers covers both, so they wait until it has closed. Each counts as seen once
+// it has shown.
+TEST(StarBank, FirstArrivalsPointOutTheBoxAndThenTheBankUntilTapped) {
+  constexpr double kLong = 30;
   Player player;
   player.HasWonLevels(19);
   for (const auto hint : {key::kStarBoxTutorial, key::kLevelBoxTutorial}) Prefs().DeleteKey(hint);
   SettleOnMap(player);
   const auto pointers = [&] {
     return std::pair{player.Sees("StarBank/Pointer"), player.Sees("LevelBox/Pointer")};
+  };
+  const auto keys = [] {
+    return std::pair{Prefs().GetInt(key::kStarBoxTutorial), Prefs().GetInt(key::kLevelBoxTutorial)};
   };
   const auto awaitArrival = [&] {
     ArriveWithStars(player, 19, 1);
@@ -102,55 +113,39 @@ TEST(StarBank, FirstArrivalsPointOutTheBoxAndThenTheBank) {
     });
   };
   awaitArrival();
-  player.Wait(MapLessons::kHintSeconds);
+  player.Wait(kLong);
   EXPECT_EQ(pointers(), std::pair(false, false));
   player.Press("MenuPlay/Image/Next");
   player.AwaitScene(scene::kGame);
-  EXPECT_EQ(Prefs().GetInt(key::kStarBoxTutorial), 0);
-  EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), 0);
+  EXPECT_EQ(keys(), std::pair(0, 0));
 
   awaitArrival();
   player.Escape();
   player.Wait(0.5);
   EXPECT_EQ(pointers(), std::pair(false, true));
+  EXPECT_EQ(keys(), std::pair(0, 1));
   // A popup that opens takes the hint away until it has closed.
   player.Press("StarBank");
   EXPECT_EQ(pointers(), std::pair(false, false));
   player.Escape();
   player.Wait(0.5);
   EXPECT_EQ(pointers(), std::pair(false, true));
-  player.Wait(MapLessons::kHintSeconds);
+  player.Wait(kLong);
+  EXPECT_EQ(pointers(), std::pair(false, true));
+  player.Press("LevelBox");
+  CloseEveryPopup(player);
   EXPECT_EQ(pointers(), std::pair(true, false));
-  player.Wait(MapLessons::kHintSeconds);
+  EXPECT_EQ(keys(), std::pair(1, 1));
+  player.Wait(kLong);
+  EXPECT_EQ(pointers(), std::pair(true, false));
+  player.Press("StarBank");
+  CloseEveryPopup(player);
   EXPECT_EQ(pointers(), std::pair(false, false));
-  EXPECT_EQ(Prefs().GetInt(key::kStarBoxTutorial), 1);
-  EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), 1);
 
   awaitArrival();
   player.Escape();
-  player.Wait(MapLessons::kHintSeconds);
+  player.Wait(kLong);
   EXPECT_EQ(pointers(), std::pair(false, false));
-}
-
-// A hint counts as seen once it has had its time on show, so one that a kill cut short comes back.
-TEST(StarBank, AHintThatAKillCutShortComesBack) {
-  Player player;
-  player.HasWonLevels(19);
-  for (const auto hint : {key::kStarBoxTutorial, key::kLevelBoxTutorial}) Prefs().DeleteKey(hint);
-  const auto arriveAndAwaitTheHint = [&] {
-    SettleOnMap(player);
-    ArriveWithStars(player, 19, 1);
-    player.Until("MenuPlay/Image/Next");
-    player.Escape();
-    player.Until("LevelBox/Pointer");
-  };
-  arriveAndAwaitTheHint();
-  player.Wait(1);
-  player.Kill();
-  EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), 0);
-  arriveAndAwaitTheHint();
-  player.Wait(MapLessons::kHintSeconds);
-  EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), 1);
 }
 
 TEST(StarBank, PaysOnceWhenFullAndThenExplainsItself) {

@@ -139,22 +139,18 @@ TEST(LuckyWheel, EscapeClosesItsLessonAndTheNextLevelFollows) {
   EXPECT_EQ(Prefs().GetInt(key::kLuckTuto), 5);
 }
 
-// A lesson counts as seen once the player has done with it, so a kill while it shows brings it back, and
-// the next level after it.
-TEST(LuckyWheel, ItsLessonComesBackAfterAKillWhileItShows) {
+// A lesson counts as seen once it shows, so a kill while it shows does not bring it back; the next level
+// that it held is still offered.
+TEST(LuckyWheel, ItsLessonCountsAsSeenOnceItShows) {
   Winner player(3, Saved({{key::kLuckTuto, 0}}));
   player.Press("MenuComplete/Image/Next", kEndingSeconds);
   player.AwaitScene("map");
   player.Until("LuckyWheelTutorial/Spot/Hand");
+  EXPECT_NE(Prefs().GetInt(key::kLuckTuto), 0);
   player.Wait(1);
   player.Kill();
   player.Start("map");
-  player.Until("LuckyWheelTutorial/Spot/Hand");
-  player.Wait(3.5);
-  player.Press("LuckyWheelTutorial/Close");
   player.Until("MenuPlay/Image/Next");
-  player.Relaunch("map");
-  player.Wait(5);
   EXPECT_FALSE(player.Sees("LuckyWheelTutorial"));
 }
 

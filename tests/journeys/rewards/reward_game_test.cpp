@@ -1,6 +1,5 @@
 #include "drive/bot/bot.h"
 #include "game/common/reward_game_levels.h"
-#include "game/ui/map_lessons.h"
 #include "journeys/flyin/holdings.h"
 #include "support/in_level.h"
 
@@ -52,24 +51,19 @@ class Entrant : public Player {
   }
 };
 
-// Its hint on the map counts as seen once it has had its time on show, so one that a kill cut short comes
-// back.
-TEST(RewardGame, ItsHintThatAKillCutShortComesBack) {
+// Its hint on the map counts as seen once it shows, and stays until the player opens the game.
+TEST(RewardGame, ItsHintStaysUntilTheGameIsOpened) {
   Player player;
   player.HasWonLevels(kRewardGameLevels.front());
   player.Start("map");
-  player.Until("RewardGame/ArrowPosition");
-  player.Wait(1);
-  player.Kill();
-  EXPECT_EQ(Prefs().GetInt(key::kRewardGameWarning), 0);
-  player.Start("map");
-  player.Until("RewardGame/ArrowPosition");
   player.Until("MenuPlay/Image/Next");
   player.Escape();
   player.Until("RewardGame/ArrowPosition");
-  player.Wait(MapLessons::kHintSeconds);
-  EXPECT_FALSE(player.Sees("RewardGame/ArrowPosition"));
   EXPECT_EQ(Prefs().GetInt(key::kRewardGameWarning), 1);
+  player.Wait(30);
+  EXPECT_TRUE(player.Sees("RewardGame/ArrowPosition"));
+  player.Press("Canvas/RewardGame");
+  EXPECT_FALSE(player.Sees("RewardGame/ArrowPosition"));
 }
 
 TEST(RewardGame, RunsFromItsOpeningThroughTenLevelsToItsGift) {
