@@ -1,3 +1,6 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/common/tags.h"
 #include "game/field/ball.h"
 #include "game/field/grid.h"
 #include "game/field/level_data.h"
@@ -240,14 +243,44 @@ TEST(Tutorials, WinThatUnlocksABoosterAlwaysReachesTheCompleteScreen) {
 
 void ForgetFiveBallsLesson() { Prefs().SetInt(key::kFiveBallTutorial, 0); }
 
-TEST(FiveBallsHint, FirstUseIsFree) {
-  InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 5, .prepare = ForgetFiveBallsLesson});
+// Free, and it also clears the stock of the booster that it teaches.
+TEST(FiveBallsHint, FirstUseIsFreeAndEmptiesTheStock) {
+  InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 5, .prepare = [] {
+                               ForgetFiveBallsLesson();
+                               Prefs().SetInt(key::kFiveBallsBoost, 4);
+                             }});
   player.ShootAtAngle(90);
   player.Until("FiveMoreBall");
   player.Press("Canvas/5BallsBoost");
   EXPECT_EQ(player.Shots(), 7);
   EXPECT_EQ(Prefs().GetInt(key::kFiveBallTutorial), 1);
+  EXPECT_EQ(Prefs().GetInt(key::kFiveBallsBoost), 0);
   EXPECT_FALSE(player.Sees("GameTutorial"));
+}
+
+// A ball booster pressed while the hint shows turns the hint red; it is never greyed.
+TEST(FiveBallsHint, TurnsRedWhenABallBoosterIsLoaded) {
+  for (const auto* booster : {"Canvas/ColorBallBoost", "Canvas/FireBallBoost"}) {
+    SCOPED_TRACE(booster);
+    InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 5, .prepare = [] {
+                                 ForgetFiveBallsLesson();
+                                 Prefs().SetInt(key::kColorBallBoost, 2);
+                                 Prefs().SetInt(key::kFireBallBoost, 2);
+                               }});
+    player.ShootAtAngle(90);
+    player.Until("FiveMoreBall");
+    const Node image = Require("Canvas/GameTutorial/Mask/FiveMoreBall/Image");
+    image->Get<Image>()->color = kWhite;
+    image->Child("Text")->Get<Text>()->color = kWhite;
+    player.Press(booster);
+    player.Frame();
+    EXPECT_EQ(player.Loaded()->Tag(), tag::kBall);
+    // The colour ball's press tints it at once, the fire ball's once the loaded ball is a fire ball.
+    if (std::string_view(booster) == "Canvas/FireBallBoost") player.Press(booster);
+    EXPECT_EQ(image->Get<Image>()->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(image->Child("Text")->Get<Text>()->color, (Color{1, 0, 0, 1}));
+    for (Node node = image; node; node = node->Parent()) EXPECT_EQ(node->Opacity(), 1) << node->Name();
+  }
 }
 
 TEST(FiveBallsHint, HidingItLeavesALostLevelLost) {
