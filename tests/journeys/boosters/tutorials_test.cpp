@@ -68,6 +68,41 @@ TEST(GoalHelp, LetsTheLevelGoOnWhateverTheTutorialWindowIsDoing) {
   }
 }
 
+// A tap hands the level to the tutorials whatever its status, and the level then goes on; the popup that
+// closes by itself leaves a level in play alone.
+TEST(GoalPopup, TapHandsALevelInPlayToTheTutorialsAndItGoesOn) {
+  for (const bool tapped : {true, false}) {
+    SCOPED_TRACE(tapped);
+    Player player;
+    player.HasWonLevels(59);
+    player.Service({"ads", "empty"});
+    player.Start(scene::kGame);
+    player.Until("PreTutorial/Target");
+    GamePlay::SetGameStatus(GameState::Playing);
+    std::vector<GameState> seen;
+    if (tapped) player.Press("Canvas/PreTutorial");
+    player.Await("the popup to close", [&] {
+      if (seen.empty() || seen.back() != Status()) seen.push_back(Status());
+      return !player.Sees("PreTutorial");
+    });
+    player.Ready(3);
+    if (seen.back() != Status()) seen.push_back(Status());
+    EXPECT_EQ(std::ranges::count(seen, GameState::GameTutorial), tapped ? 1 : 0);
+    EXPECT_EQ(Status(), GameState::Playing);
+  }
+}
+
+// The goal help closes into the tutorials also when another popup is open over the paused level.
+TEST(GoalHelp, ClosesIntoTheTutorialsAlsoUnderAnotherPopup) {
+  InLevel player(kTallWall);
+  OpenGoalHelp(player);
+  // Another popup, open somewhere aside.
+  CreateObject("Aside")->SetTag(tag::kUI);
+  player.Press("Canvas/PreTutorial");
+  player.Wait(0.5);
+  EXPECT_NE(Status(), GameState::Pause);
+}
+
 TEST(GoalHelp, LeadsOnToTheRulesAndBackToPlay) {
   InLevel player(kTallWall);
   OpenGoalHelp(player);
