@@ -55,16 +55,19 @@ void ShowArmed(std::optional<BoostType> armed) {
   for (const BallBooster& booster : {kColorBall, kFireBall}) ShowBoosterBadge(booster.type);
 }
 
-/// The five-balls hint turns red when the colour ball is pressed over any ball but a fire ball, and when the
-/// fire ball is pressed over a fire ball.
-void TintFiveBallsHint(const BallBooster& booster) {
+void TintFiveBallsHint(Color tint) {
   const Node hint = InCanvas("GameTutorial/Mask/FiveMoreBall");
   if (!hint->IsShown()) return;
+  hint->Child("Image")->Get<Image>()->color = tint;
+  hint->Child("Image/Text")->Get<Text>()->color = tint;
+}
+
+/// The five-balls hint turns red when the colour ball is pressed over any ball but a fire ball, and when the
+/// fire ball is pressed over a fire ball; loading a booster greys it.
+void TintFiveBallsHintOnPress(const BallBooster& booster) {
   const Ref<ball> loaded = LoadedBall();
-  if ((booster.type == BoostType::FireBallBoost) != (loaded && loaded->fireBall)) return;
-  const Color red{1, 0, 0, 1};
-  hint->Child("Image")->Get<Image>()->color = red;
-  hint->Child("Image/Text")->Get<Text>()->color = red;
+  if ((booster.type == BoostType::FireBallBoost) == (loaded && loaded->fireBall))
+    TintFiveBallsHint({1, 0, 0, 1});
 }
 
 void Arm(PopupHub& hub, const BallBooster& booster, const ball& loaded) {
@@ -102,7 +105,7 @@ Task ArmWhenReady(PopupHub& hub, const BallBooster& booster) {
 }
 
 void PressBallBooster(PopupHub& hub, const BallBooster& booster) {
-  TintFiveBallsHint(booster);
+  TintFiveBallsHintOnPress(booster);
   const auto tutorial = GameTutorial::OfLevel();
   const bool closesLesson =
       Prefs().GetInt(key::kOpenLevel) == booster.lessonLevel && tutorial->Popup->IsShown();
@@ -161,7 +164,10 @@ void ShowIconStock(Node icon, BoostType type, int stock) {
   onTheBar ? ShowBoosterBadge(type) : ShowBoosterStock(icon, stock);
 }
 
-void GreyOtherBoosters(BoostType armed) { ShowArmed(armed); }
+void GreyOtherBoosters(BoostType armed) {
+  ShowArmed(armed);
+  TintFiveBallsHint({kGreyedOpacity, kGreyedOpacity, kGreyedOpacity, kGreyedOpacity});
+}
 
 void RestoreBoosterButtons() { ShowArmed(std::nullopt); }
 

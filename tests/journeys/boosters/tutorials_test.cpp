@@ -293,8 +293,9 @@ TEST(FiveBallsHint, FirstUseIsFreeAndEmptiesTheStock) {
   EXPECT_FALSE(player.Sees("GameTutorial"));
 }
 
-// A ball booster pressed while the hint shows turns the hint red; it is never greyed.
-TEST(FiveBallsHint, TurnsRedWhenABallBoosterIsLoaded) {
+// A ball booster pressed while the hint shows turns the hint red, and one that it loads greys it; the hint
+// itself never fades.
+TEST(FiveBallsHint, TurnsGreyWhileABallBoosterIsLoadedAndRedAsItIsTakenBack) {
   for (const auto* booster : {"Canvas/ColorBallBoost", "Canvas/FireBallBoost"}) {
     SCOPED_TRACE(booster);
     InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 5, .prepare = [] {
@@ -305,16 +306,21 @@ TEST(FiveBallsHint, TurnsRedWhenABallBoosterIsLoaded) {
     player.ShootAtAngle(90);
     player.Until("FiveMoreBall");
     const Node image = Require("Canvas/GameTutorial/Mask/FiveMoreBall/Image");
+    const auto tint = [&] {
+      EXPECT_EQ(image->Get<Image>()->color, image->Child("Text")->Get<Text>()->color);
+      for (Node node = image; node; node = node->Parent()) EXPECT_EQ(node->Opacity(), 1) << node->Name();
+      return image->Get<Image>()->color;
+    };
     image->Get<Image>()->color = kWhite;
     image->Child("Text")->Get<Text>()->color = kWhite;
     player.Press(booster);
     player.Frame();
     EXPECT_EQ(player.Loaded()->Tag(), tag::kBall);
-    // The colour ball's press tints it at once, the fire ball's once the loaded ball is a fire ball.
-    if (std::string_view(booster) == "Canvas/FireBallBoost") player.Press(booster);
-    EXPECT_EQ(image->Get<Image>()->color, (Color{1, 0, 0, 1}));
-    EXPECT_EQ(image->Child("Text")->Get<Text>()->color, (Color{1, 0, 0, 1}));
-    for (Node node = image; node; node = node->Parent()) EXPECT_EQ(node->Opacity(), 1) << node->Name();
+    EXPECT_EQ(tint(), (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+    player.Press(booster);
+    player.Frame();
+    EXPECT_EQ(player.Loaded()->Tag(), "yellow");
+    EXPECT_EQ(tint(), (Color{1, 0, 0, 1}));
   }
 }
 
