@@ -99,11 +99,12 @@ TEST(Map, ReturnsToWhereThePlayerLookedAfterAReplay) {
   EXPECT_FLOAT_EQ(player.ViewX(), 30);
 }
 
+// The pin comes to rest a little below the next level's spot on the path.
 TEST(Map, ThePinWalksToTheNextLevelAndTheButtonsComeBack) {
   for (const int won : {0, 16}) {
     SCOPED_TRACE(won);
     OnMap player(won);
-    const Vec2 goal = LevelsMap::GetLevel(won + 1)->PathPivot->Position();
+    const Vec2 goal = LevelsMap::GetLevel(won + 1)->PathPivot->Position() - Vec2{0, 0.25f};
     player.Wait(0.5);
     EXPECT_EQ(CanPress("Canvas/Settings"), won == 0);
     player.Await("the pin", [&] { return Distance(Require("Character1")->Position(), goal) < 0.01f; }, 2.2);
