@@ -10,7 +10,6 @@ inline constexpr int kLargestCount = 1'000'000'000;
 // are bounded only where they would overflow.
 inline constexpr int kMostCoins = kLargestCount;
 inline constexpr int kMostLives = 5;
-inline constexpr int kMostBoosters = 999;
 inline constexpr int kMostOwedUnlimitedSeconds = 365 * 24 * 3600;
 
 /// At launch: brings stored counts that no play can have produced back into range, so that the rules need not

@@ -27,8 +27,9 @@ void FBLoginDeneme::GetFriendsPicture() {
       [](const services::Result<std::vector<services::FriendPicture>>& pictures) {
         for (const services::FriendPicture& picture : *pictures) {
           const auto found = std::ranges::find(*Friends, picture.id, &FriendData::FacebookID);
-          if (found != Friends->end() && !(*found)->picture)
-            (*found)->picture = Sprite::FromImage(picture.png);
+          if (found == Friends->end()) continue;
+          // A picture that cannot be read leaves the one before.
+          if (const Sprite sprite = Sprite::FromImage(picture.png)) (*found)->picture = sprite;
         }
       });
 }

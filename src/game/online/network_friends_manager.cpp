@@ -1,5 +1,7 @@
 #include "game/online/network_friends_manager.h"
 
+#include <algorithm>
+
 #include "game/level/level_manager.h"
 #include "game/online/fb_login_deneme.h"
 #include "game/online/network_manager.h"
@@ -11,10 +13,16 @@ namespace glimtor {
 namespace {
 
 constexpr int kLeaderboardRows = 5;
+constexpr double kLeaderboardPause = 0.00001;
+
+bool IsListed(std::string_view userID) {
+  const auto& rows = *NetworkManager::leadboardList;
+  return std::ranges::find(rows, userID, &LeadboardPlayerData::userID) != rows.end();
+}
 
 }  // namespace
 
-void NetworkFriendsManager::Subscribe() {
+NetworkFriendsManager::NetworkFriendsManager() {
   LevelManager::OnMapFriend.Add({this, &NetworkFriendsManager::GetFriends});
   LevelManager::OnMapState.Add({this, &NetworkFriendsManager::PlaceFriendsPositionsOnMap});
   InitScript::OnMenuPlay.Add({this, &NetworkFriendsManager::GetLeadboardOnLevel});
@@ -23,13 +31,16 @@ void NetworkFriendsManager::Subscribe() {
 }
 
 void NetworkFriendsManager::Logout() {
-  ++leaderboardsAsked_;
+  for (Event<>* event : {&LevelManager::OnMapFriend, &LevelManager::OnMapState, &InitScript::OnMenuPlay,
+                         &AnimationManager::OnMenuComplete, &NetworkManager::OnLogoutEvent})
+    event->Remove(this);
+  ++*leaderboardsAsked_;
   FBLoginDeneme::Friends->clear();
   NetworkManager::leadboardList->clear();
 }
 
 void NetworkFriendsManager::GetFriends() {
-  if (NetworkManager::IsLoggedIn()) services::Backend().GetFriends({this, &NetworkFriendsManager::OnFriends});
+  if (NetworkManager::IsLoggedIn()) services::Backend().GetFriends({NetworkManager::THIS, &OnFriends});
 }
 
 void NetworkFriendsManager::OnFriends(const services::Result<std::vector<services::BackendFriend>>& friends) {
@@ -56,23 +67,31 @@ void NetworkFriendsManager::PlaceFriendsPositionsOnMap() {
     }
     NetworkManager::FriendsOnMapLoaded();
   };
-  services::Backend().GetFriendLeaderboard(kLevelStatistic, {this, answered});
+  services::Backend().GetFriendLeaderboard(kLevelStatistic, {NetworkManager::THIS, answered});
 }
 
 void NetworkFriendsManager::GetLeadboardOnLevel() {
-  if (!NetworkManager::IsLoggedIn()) return;
+  LogError("NetworkFriendsManager.GetLeadboardOnLevel(), waiting for the backend's login");
+  if (InitScript::Instance) InitScript::Instance->Run(AskForLeaderboard());
+}
+
+engine::Task NetworkFriendsManager::AskForLeaderboard() {
+  co_await Until{[] { return NetworkManager::IsLoggedIn(); }};
+  co_await Seconds{kLeaderboardPause};
   Log("getting leadboard");
+  const int level = Prefs().GetInt(key::kOpenLevel);
   NetworkManager::leadboardList->clear();
-  const auto answered =
-      [this, question = ++leaderboardsAsked_](const services::Result<services::Leaderboard>& board) {
-        if (!NetworkManager::Succeeded(board) || question != leaderboardsAsked_) return;
-        for (const services::LeaderboardEntry& entry : *board) {
-          NetworkManager::leadboardList->push_back({entry.display_name, entry.player_id, entry.position,
-                                                    entry.value, FBLoginDeneme::FindFriend(entry.player_id)});
-        }
-      };
-  services::Backend().GetFriendLeaderboardAroundPlayer(ScoreStatistic(Prefs().GetInt(key::kOpenLevel)),
-                                                       kLeaderboardRows, {this, answered});
+  const auto answered = [question =
+                             ++*leaderboardsAsked_](const services::Result<services::Leaderboard>& board) {
+    if (!NetworkManager::Succeeded(board) || question != leaderboardsAsked_) return;
+    for (const services::LeaderboardEntry& entry : *board) {
+      if (IsListed(entry.player_id)) continue;
+      NetworkManager::leadboardList->push_back({entry.display_name, entry.player_id, entry.position,
+                                                entry.value, FBLoginDeneme::FindFriend(entry.player_id)});
+    }
+  };
+  services::Backend().GetFriendLeaderboardAroundPlayer(ScoreStatistic(level), kLeaderboardRows,
+                                                       {NetworkManager::THIS, answered});
 }
 
 }  // namespace glimtor

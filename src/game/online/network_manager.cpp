@@ -9,19 +9,22 @@ namespace glimtor {
 
 void NetworkManager::Wake() {
   if (!KeepFirst(THIS, this)) return;
-  dataManager = &data_;
-  friendsManager = &friends_;
-  currencyManager = &currency_;
-  data_.Subscribe();
-  friends_.Subscribe();
-  currency_.Subscribe();
+  StartManagers();
   SceneLoaded().Add({this, &NetworkManager::OnSceneLoaded});
+}
+
+void NetworkManager::StartManagers() {
+  managers_ = std::make_unique<Managers>();
+  dataManager = &managers_->data;
+  friendsManager = &managers_->friends;
+  currencyManager = &managers_->currency;
 }
 
 // On the start screen the backend has had no login yet. Its play button logs in, but other roads lead past
 // it, such as the exit popup's video; so a stored login that no road has used yet is used here, once a run,
 // and the managers wait for it.
 void NetworkManager::OnSceneLoaded() {
+  if (!InGameScene()) StartManagers();
   if (InMenuScene() || !services::Social().IsLoggedIn()) return;
   facebookUserID = services::Social().Token().user_id;
   if (AccountManager::instance->HasTriedToLogIn()) return SetIsLoggedIn(true);

@@ -66,6 +66,19 @@ TEST(RewardGame, ItsHintStaysUntilTheGameIsOpened) {
   EXPECT_FALSE(player.Sees("RewardGame/ArrowPosition"));
 }
 
+// Its arrow on the map counts as seen as soon as it shows, so that a kill does not bring it back.
+TEST(RewardGame, ItsArrowIsSeenAsSoonAsItShows) {
+  Player player;
+  player.HasWonLevels(kRewardGameLevels.front());
+  player.Start("map");
+  player.Until("RewardGame/ArrowPosition");
+  EXPECT_EQ(Prefs().GetInt(key::kRewardGameWarning), 1);
+  player.Kill();
+  player.Start("map");
+  player.Wait(10);
+  EXPECT_FALSE(player.Sees("RewardGame/ArrowPosition"));
+}
+
 TEST(RewardGame, RunsFromItsOpeningThroughTenLevelsToItsGift) {
   Entrant player(1, 0, 40);
   Prefs().SetInt(key::kRewardGameNumber, 0);
