@@ -1,6 +1,7 @@
 #include "game/rewards/reward_timer.h"
 
 #include "engine/ui/text.h"
+#include "game/common/countdown.h"
 #include "game/common/order.h"
 #include "game/common/reward_game_levels.h"
 #include "game/progress/init_script.h"

@@ -1,6 +1,7 @@
 #include "game/store/super_sale.h"
 
 #include "engine/ui/text.h"
+#include "game/common/countdown.h"
 #include "game/progress/init_script.h"
 
 namespace glimtor {

@@ -7,27 +7,32 @@
 
 namespace glimtor {
 
-void MapLessons::Teach(Node lesson, Action shown, Kind kind) {
+void MapLessons::Teach(Node lesson, Action done, double seconds) {
+  TakeTurn({lesson, std::move(done), seconds, seconds == kUntilDone});
+}
+
+void MapLessons::Point(Node pointer) { TakeTurn({pointer, {}, kUntilDone, false}); }
+
+void MapLessons::TakeTurn(Turn turn) {
   if (!Instance) {
-    lesson->Show();
-    if (shown) shown();
+    turn.lesson->Show();
+    if (turn.done) turn.done();
     return;
   }
   std::vector<Turn>& turns = Instance->turns_;
-  if (std::ranges::count(turns, lesson, &Turn::lesson) == 0)
-    turns.push_back({lesson, std::move(shown), kind});
+  if (std::ranges::count(turns, turn.lesson, &Turn::lesson) == 0) turns.push_back(std::move(turn));
 }
 
 bool MapLessons::HoldsLevelOffer() {
   if (!Instance) return false;
-  Instance->offerHeld_ = std::ranges::count(Instance->turns_, Kind::kLesson, &Turn::kind) > 0;
+  Instance->offerHeld_ = std::ranges::any_of(Instance->turns_, &Turn::holdsOffer);
   return Instance->offerHeld_;
 }
 
 bool MapLessons::TakeBackKey() {
   if (!Instance || Instance->turns_.empty()) return false;
   const Turn& turn = Instance->turns_.front();
-  if (!turn.onShow || turn.kind != Kind::kLesson) return false;
+  if (!turn.shown || !turn.holdsOffer) return false;
   if (!PressCloseButton(turn.lesson)) turn.lesson->Hide();
   return true;
 }
@@ -36,21 +41,25 @@ bool MapLessons::TakeBackKey() {
 void MapLessons::LateUpdate() {
   if (turns_.empty()) return;
   Turn& turn = turns_.front();
-  if (turn.onShow && !turn.lesson->IsActive())
-    return Finish();  // The player, or its own popup, took it away.
+  if (turn.shown && !turn.lesson->IsActive()) return Finish();  // The player, or its own popup, took it away.
   const bool covered = IsAnyPopupOpen();
-  if (!turn.onShow && !covered) {
+  if (!turn.shown) {
+    if (covered) return;
     turn.lesson->Show();
-    turn.onShow = true;
-    if (const Action shown = std::exchange(turn.shown, {})) shown();
-  } else if (turn.onShow && covered) {
+    turn.shown = true;
+  } else if (covered) {
     turn.lesson->Hide();
-    turn.onShow = false;
+    turn.shown = false;
+  } else if ((turn.secondsLeft -= DeltaTime()) <= 0) {
+    turn.lesson->Hide();
+    Finish();
   }
 }
 
 void MapLessons::Finish() {
+  const Action done = std::move(turns_.front().done);
   turns_.erase(turns_.begin());
+  if (done) done();
   if (std::exchange(offerHeld_, false)) OfferNextLevel();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 // The map's lessons and hints take turns by one rule, kept here. One shows at a time, and only while no
-// popup is open: a popup that opens takes it away until nothing covers the map again. Each stays until the
-// player has done with it; a lesson also holds the arrival's offer of the next level, and takes the back
-// key. Both draw under the popups, which are never theirs.
+// popup is open: a popup that opens takes it away until nothing covers the map again. A hint goes by
+// itself after a while; a pointer stays until the player taps what it points at; a lesson stays until the
+// player has done with it, and the arrival's offer of the next level waits for it. All draw under the
+// popups, which are never theirs.
 
+#include <limits>
 #include <vector>
 
 #include "game/common/common.h"
@@ -13,11 +15,16 @@ namespace glimtor {
 
 class MapLessons final : public Behaviour {
  public:
-  enum class Kind { kHint, kLesson };
+  static constexpr double kHintSeconds = 6;
+  static constexpr double kUntilDone = std::numeric_limits<double>::infinity();
 
-  /// Shows `lesson` as soon as the rule lets it. `shown` runs as it first shows, where its key is stored.
-  /// One asked for again keeps its turn.
-  static void Teach(Node lesson, Action shown = {}, Kind kind = Kind::kHint);
+  /// Shows `lesson` as soon as the rule lets it, for `seconds` on show. `done` runs once it has gone for
+  /// good, taken away by the player, by its own popup or by its time, so that a lesson that a kill or a
+  /// new scene cut short is still due. One asked for again keeps its turn.
+  static void Teach(Node lesson, Action done = {}, double seconds = kHintSeconds);
+  /// Shows `pointer` as soon as the rule lets it, until something else hides it. It holds up neither the
+  /// offer of the next level nor the back key.
+  static void Point(Node pointer);
   /// True while a lesson waits or shows; the offer is made again once it is done.
   static bool HoldsLevelOffer();
   /// The back key, on a map that no popup covers: a lesson on show takes it as its own Close would.
@@ -27,11 +34,13 @@ class MapLessons final : public Behaviour {
  private:
   struct Turn {
     Node lesson;
-    Action shown;
-    Kind kind;
-    bool onShow = false;
+    Action done;
+    double secondsLeft;
+    bool holdsOffer;
+    bool shown = false;
   };
 
+  static void TakeTurn(Turn turn);
   void Wake() override { Instance = this; }
   void LateUpdate() override;
   void Finish();

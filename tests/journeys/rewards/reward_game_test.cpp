@@ -107,7 +107,6 @@ TEST(RewardGame, RunsFromItsOpeningThroughTenLevelsToItsGift) {
 
   player.Wait(5);
   EXPECT_THAT(ShownPopups(), ElementsAre("RewardMenuGift"));
-  player.Escape();
   player.Press("RewardMenuGift/Image/Claim");
   player.AwaitScene(scene::kMap);
   EXPECT_EQ(Holdings().unlimitedSeconds, 24 * kHour);
@@ -226,6 +225,30 @@ TEST(RewardGame, OneThatRanOutMakesWayForTheNextAtItsLevel) {
   EXPECT_EQ(Cycle(), 3);
   EXPECT_FALSE(HasProgress());
   EXPECT_THAT(player.Reads("RewardGame/time/Timer"), StartsWith("71:59:5"));
+}
+
+// The back key puts a popup of the reward map away as it stands, with nothing opened after it.
+TEST(RewardGame, TheBackKeyPutsItsMapsPopupsAway) {
+  {
+    Entrant player(1, 10);
+    player.Start(scene::kRewardMap);
+    player.Until("RewardMenuGift/Image/Claim");
+    player.Escape();
+    player.Wait(1);
+    EXPECT_THAT(ShownPopups(), ElementsAre()) << "the gift";
+    EXPECT_EQ(Cycle(), 1);
+  }
+  Entrant player(1, 4);
+  Prefs().SetInt(key::kLifes, 2);
+  player.Start(scene::kRewardMap);
+  player.Until("Canvas/MenuPlay");
+  player.Escape();
+  player.Press("Canvas/Lifes/AddLife");
+  player.Press("LiveShop/Image/FreeCoins");
+  player.Until("LiveReward");
+  player.Escape();
+  player.Wait(1);
+  EXPECT_THAT(ShownPopups(), ElementsAre()) << "the free coins";
 }
 
 TEST(RewardGame, LeavingItsMapKeepsTheProgressButQuittingTheAppDoesNot) {
