@@ -12,8 +12,6 @@ namespace {
 
 constexpr int kHour = 3600;
 constexpr int kDay = 24 * kHour;
-/// From here on a clock would need a third digit for the hours.
-constexpr int kLongestClock = 100 * kHour;
 
 struct StageTexts {
   std::string_view language, days, hours, notice;
@@ -44,10 +42,6 @@ const StageTexts& Texts() {
 std::string NewLevelsNotice() { return std::string(Texts().notice); }
 
 std::string Days(int count) { return fmt::format(fmt::runtime(Texts().days), count); }
-
-std::string HoursOrDays(int seconds) {
-  return seconds >= kLongestClock ? Days(seconds / kDay) : HoursMinutesAndSeconds(seconds);
-}
 
 std::string TimeToNextStage(int seconds) {
   if (seconds >= kDay) return Days(seconds / kDay);

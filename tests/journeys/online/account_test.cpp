@@ -59,17 +59,6 @@ TEST_F(Account, NonsenseFromTheAccountIsSkipped) {
   EXPECT_THAT(ParseLocalRequests("1_a,broken,_b,,2_c"), ElementsAre(Pair("1", "a"), Pair("2", "c")));
 }
 
-TEST_F(Account, CountsFromTheAccountBeyondWhatTheCountersShowAreSkipped) {
-  Player player;
-  player.HasWonLevels(40);
-  player.Start("map");
-  const int coins = player.Coins();
-  MergeAccountData({{"Gems", std::to_string(kMostCoins + 1)}});
-  EXPECT_EQ(player.Coins(), coins);
-  MergeAccountData({{"Gems", std::to_string(kMostCoins)}});
-  EXPECT_EQ(player.Coins(), kMostCoins);
-}
-
 TEST_F(Account, BoosterStocksFromTheAccountAreTakenWholeAndKeptAtLaunch) {
   Player player(Phone("Ada"));
   player.HasWonLevels(12);
@@ -86,6 +75,20 @@ TEST_F(Account, BoosterStocksFromTheAccountAreTakenWholeAndKeptAtLaunch) {
 
   player.Relaunch("map");
   EXPECT_EQ(Prefs().GetInt(NameOf(BoostType::FiveBallsBoost)), 1500);
+}
+
+// The account's coins are merged however many they are; only what would overflow the counter stops short.
+TEST_F(Account, CoinsFromTheAccountAreMergedBeyondAMillion) {
+  Player player;
+  player.HasWonLevels(40);
+  player.Start("map");
+  for (const auto& [account, merged] : {std::pair{"2000000", 2'000'000},
+                                        {"1999999999", kLargestCount},
+                                        {"99999999999", kLargestCount},
+                                        {"-5", kLargestCount}}) {
+    MergeAccountData({{"Gems", account}});
+    EXPECT_EQ(player.Coins(), merged) << account;
+  }
 }
 
 TEST_F(Account, GiftIsGivenOnceAndLogoutBringsTheButtonBack) {
