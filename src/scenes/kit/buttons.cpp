@@ -180,7 +180,7 @@ ButtonHandle SideButton(Node parent, std::string_view name, const SideButtonOpti
   button.button->leastSize = {112, 136};
   button.icon = Picture(button, "Icon", options.icon, {.at = {0, 5}, .size = {84, 84}}).image;
   Picture(button, "Tag", "ui/tag", {.at = {0, -50}, .size = {114, 38}});
-  button.text = Label(button, "Text", options.label, {.at = {0, -47}, .size = {100, 32}, .font = 20}).text;
+  button.text = Label(button, "Text", options.label, {.at = {0, -47}, .size = {114, 32}, .font = 20}).text;
   return button;
 }
 
