@@ -54,6 +54,44 @@ TEST(TextLayout, WrapsAsEachScriptExpects) {
   EXPECT_NEAR(wrapped("أزل كل الفقاعات", "ar", 6).end.x, 30, .1f);
 }
 
+/// How many glyphs each line holds.
+std::vector<int> GlyphsByLine(const TextLayout& layout) {
+  std::vector<int> lines;
+  float y = -1e9f;
+  for (const PlacedGlyph& glyph : layout.glyphs) {
+    if (glyph.origin.y > y + 1) lines.push_back(0), y = glyph.origin.y;
+    ++lines.back();
+  }
+  return lines;
+}
+
+TEST(TextLayout, BreaksJapaneseBetweenPhrasesAndNoNumberFromItsWord) {
+  const Lettering style{.size = 10, .align = Align::kLeft, .wrap = true, .spacing = 0};
+  // ショットを|当てよう！|ボムを|発射して
+  const std::string japanese = "ショットを当てよう！ボムを発射して";
+  for (const float ems : {4.f, 6.f, 7.f, 8.f, 9.f, 11.f, 12.f}) {
+    const TextLayout layout =
+        LayOut({.text = japanese, .style = style, .box = {10 * ems, 100}, .language = "ja"});
+    int ends = 0;
+    for (const int glyphs : GlyphsByLine(layout)) {
+      ends += glyphs;
+      EXPECT_TRUE(ends == 5 || ends == 10 || ends == 13 || ends == 17)
+          << ems << " ems, a line ends at " << ends;
+    }
+  }
+
+  const float width = LayOut({.text = "Réunis 3 bu", .style = style}).size.x;
+  const TextLayout french =
+      LayOut({.text = "Réunis 3 bulles", .style = style, .box = {width, 100}, .language = "fr"});
+  EXPECT_EQ(GlyphsByLine(french).front(), 6);
+  const TextLayout level =
+      LayOut({.text = "Atteins le niveau 120.",
+              .style = style,
+              .box = {LayOut({.text = "Atteins le niveau 1", .style = style}).size.x, 100},
+              .language = "fr"});
+  EXPECT_EQ(GlyphsByLine(level).back(), 11);
+}
+
 TEST(TextLayout, ArabicIsJoinedUnspacedAndReadFromTheRight) {
   const unsigned alone = LayOut({.text = "س"}).glyphs.at(0).id, one = LayOut({.text = "1"}).glyphs.at(0).id;
   const TextLayout layout = LayOut({.text = "سس 1", .style = {.spacing = 0}});
