@@ -50,7 +50,7 @@ TEST(TextLayout, WrapsAsEachScriptExpects) {
     return std::ranges::count_if(layout.glyphs, [](const PlacedGlyph& glyph) { return glyph.origin.y > 5; });
   };
   EXPECT_EQ(onLastLine(wrapped("버블을 터뜨리세요", "ko", 7)), 5);
-  EXPECT_EQ(onLastLine(wrapped("消除所有泡泡消除所有泡泡", "zh-CN", 11.5f)), 5);
+  EXPECT_EQ(onLastLine(wrapped("消除所有泡泡消除所有泡泡", "zh-CN", 11.5f)), 6);
   EXPECT_NEAR(wrapped("أزل كل الفقاعات", "ar", 6).end.x, 30, .1f);
 }
 
@@ -65,7 +65,7 @@ std::vector<int> GlyphsByLine(const TextLayout& layout) {
   return lines;
 }
 
-TEST(TextLayout, BreaksJapaneseBetweenPhrasesAndNoNumberFromItsWord) {
+TEST(TextLayout, BreaksJapaneseBetweenPhrasesChineseBetweenWordsAndNoNumberFromItsWord) {
   const Lettering style{.size = 10, .align = Align::kLeft, .wrap = true, .spacing = 0};
   // ショットを|当てよう！|ボムを|発射して
   const std::string japanese = "ショットを当てよう！ボムを発射して";
@@ -76,6 +76,18 @@ TEST(TextLayout, BreaksJapaneseBetweenPhrasesAndNoNumberFromItsWord) {
     for (const int glyphs : GlyphsByLine(layout)) {
       ends += glyphs;
       EXPECT_TRUE(ends == 5 || ends == 10 || ends == 13 || ends == 17)
+          << ems << " ems, a line ends at " << ends;
+    }
+  }
+
+  // 使用|此|道具|，|获得|额外|泡泡|！
+  for (const float ems : {4.f, 5.f, 6.f, 7.f, 8.f, 9.f, 10.f}) {
+    const TextLayout layout = LayOut(
+        {.text = "使用此道具，获得额外泡泡！", .style = style, .box = {10 * ems, 100}, .language = "zh-CN"});
+    int ends = 0;
+    for (const int glyphs : GlyphsByLine(layout)) {
+      ends += glyphs;
+      EXPECT_TRUE(ends != 1 && ends != 4 && ends != 7 && ends != 9 && ends != 11)
           << ems << " ems, a line ends at " << ends;
     }
   }

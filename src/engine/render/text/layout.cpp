@@ -81,10 +81,11 @@ void KeepWordsWhole(const std::string& text, PangoAttrList* attributes) {
   }
 }
 
-/// Pango breaks Japanese between almost any two characters, even inside a word; its readers expect
-/// lines to break between phrases, which ICU finds.
-void KeepPhrasesWhole(const std::string& text, PangoAttrList* attributes) {
-  for (const auto& [start, end] : JapanesePhrases(text)) KeepTogether(start, end, attributes);
+/// Pango breaks Japanese and Chinese between almost any two characters, even inside a word; readers of
+/// Japanese expect lines to break between phrases, and readers of Chinese at least between words, which
+/// ICU finds.
+void KeepPhrasesWhole(const std::string& text, const std::string& language, PangoAttrList* attributes) {
+  for (const auto& [start, end] : PhrasesOf(text, language)) KeepTogether(start, end, attributes);
 }
 
 bool IsDigit(char letter) { return letter >= '0' && letter <= '9'; }
@@ -129,7 +130,7 @@ class Paragraph {
         pango_language_from_string(request.language.empty() ? "en" : request.language.c_str())));
     if (!HasArabic(text)) add(pango_attr_letter_spacing_new(style_.spacing * kUnitsPerEm));
     if (style_.wrap && request.language.starts_with("ko")) KeepWordsWhole(text, attributes);
-    if (style_.wrap && request.language.starts_with("ja")) KeepPhrasesWhole(text, attributes);
+    if (style_.wrap) KeepPhrasesWhole(text, request.language, attributes);
     if (style_.wrap) KeepNumbersWithTheirWords(text, attributes);
     pango_layout_set_attributes(layout_.get(), attributes);
     pango_attr_list_unref(attributes);

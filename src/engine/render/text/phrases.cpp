@@ -8,15 +8,25 @@
 namespace engine {
 namespace {
 
-/// ICU's line breaking for Japanese by phrase, which it has from version 71 on.
-icu::BreakIterator* PhraseBreaks() {
-  static const std::unique_ptr<icu::BreakIterator> breaks = [] {
+std::unique_ptr<icu::BreakIterator> Made(icu::BreakIterator* made, UErrorCode status) {
+  std::unique_ptr<icu::BreakIterator> owned(made);
+  return U_SUCCESS(status) ? std::move(owned) : nullptr;
+}
+
+/// ICU's line breaking for Japanese by phrase, which it has from version 71 on, and its dictionary of
+/// Chinese words.
+icu::BreakIterator* BreaksFor(std::string_view language) {
+  static const std::unique_ptr<icu::BreakIterator> japanese = [] {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> made(
-        icu::BreakIterator::createLineInstance(icu::Locale("ja@lw=phrase"), status));
-    return U_SUCCESS(status) ? std::move(made) : nullptr;
+    return Made(icu::BreakIterator::createLineInstance(icu::Locale("ja@lw=phrase"), status), status);
   }();
-  return breaks.get();
+  static const std::unique_ptr<icu::BreakIterator> chinese = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    return Made(icu::BreakIterator::createWordInstance(icu::Locale("zh"), status), status);
+  }();
+  if (language.starts_with("ja")) return japanese.get();
+  if (language.starts_with("zh")) return chinese.get();
+  return nullptr;
 }
 
 /// The byte offset of each UTF-16 offset of the text, and one past the end.
@@ -35,9 +45,10 @@ std::vector<std::size_t> ByteOffsets(const std::string& text) {
 
 }  // namespace
 
-std::vector<std::pair<std::size_t, std::size_t>> JapanesePhrases(const std::string& text) {
+std::vector<std::pair<std::size_t, std::size_t>> PhrasesOf(const std::string& text,
+                                                           std::string_view language) {
   std::vector<std::pair<std::size_t, std::size_t>> phrases;
-  icu::BreakIterator* breaks = PhraseBreaks();
+  icu::BreakIterator* breaks = BreaksFor(language);
   if (!breaks) return phrases;
   const icu::UnicodeString wide = icu::UnicodeString::fromUTF8(text);
   const std::vector<std::size_t> bytes = ByteOffsets(text);
