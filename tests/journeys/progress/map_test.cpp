@@ -135,7 +135,7 @@ TEST(Map, TheLivesCounterCountsDownFillsUpAndTurnsUnlimited) {
 }
 
 TEST(Map, UnlimitedLivesForYearsAreCountedInDays) {
-  for (const auto& [locale, shown] : {std::pair{"en_US", "23148 Days"}, {"fr_FR", "23148 Jours"}}) {
+  for (const auto& [locale, shown] : {std::pair{"en_US", "23148 Days"}, {"fr_FR", "23148 jours"}}) {
     OnMap player(5, {}, {.locale = locale});
     GrantUnlimitedSeconds(2'000'000'000);
     player.Wait(0.5);
