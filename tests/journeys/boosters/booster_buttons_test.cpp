@@ -212,7 +212,8 @@ TEST(FiveBalls, ShotsOnTheButtonStayClearOfItsBadge) {
 
 TEST(FiveBalls, ShopHasItsHeadingInThePlayersLanguage) {
   for (const auto& [locale, heading] :
-       {std::pair{"ko_KR", "+3 버블"}, std::pair{"ja_JP", "+3 ボール"}, std::pair{"fr_FR", "+3 BULLES"}}) {
+       {std::pair{"ko_KR", "+3 버블"}, std::pair{"ja_JP", "+3 バブル"}, std::pair{"pt_BR", "+3 BOLHAS"},
+        std::pair{"zh_CN", "+3 泡泡"}, std::pair{"tr_TR", "+3 BALONCUK"}}) {
     InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 3, .phone = {.locale = locale}});
     player.ShootAtAngle(90);
     player.Press("Canvas/5BallsBoost");
