@@ -66,6 +66,64 @@ TEST(Clock, TimeThatRanBackwardsIsCountedOnceAcrossLaunches) {
   ExpectCountedOnly(before, WallClock().SecondsSince(start));
 }
 
+TEST(Clock, TimeGoesOnWhileTheGameRunsWithTheClockBehind) {
+  Player player;
+  ArriveCounting(player);
+  const Left before = Now();
+  player.Away(-kHour);
+  player.Wait(60);
+  ExpectCountedOnly(before, 60);
+  // Across a launch too, while the clock is still behind the latest moment.
+  player.Quit();
+  player.Start("map");
+  player.Wait(30);
+  ExpectCountedOnly(before, 90);
+  // An hour later by the clock, only the time played has passed.
+  player.Away(kHour);
+  ExpectCountedOnly(before, 90);
+}
+
+/// Every moment that the game stores, as a clock would have left them that read `ahead` seconds later.
+void StoreMomentsAhead(double ahead, bool latestOnly) {
+  const std::string moment = WallClock().AddSeconds(ahead).ToIso();
+  Prefs().SetString(key::kLatestCountedTime, moment);
+  if (latestOnly) return;
+  for (const char* exit : {"DateOfExit", "DateOfExit3", "DateOfExitLucky"}) Prefs().SetString(exit, moment);
+  Prefs().SetString(key::kLastRewardTime, moment);
+}
+
+TEST(Clock, ALatestMomentFarAheadOrDamagedHoldsBackNoTimeThatThePlayerPlays) {
+  const struct {
+    double ahead;
+    bool latestOnly;
+  } cases[] = {{3 * 365 * kDay, true}, {3 * 365 * kDay, false}, {1e13, true}, {30 * kDay, false}};
+  for (const auto& [ahead, latestOnly] : cases) {
+    SCOPED_TRACE(
+        fmt::format("{} s ahead, {}", ahead, latestOnly ? "the latest moment alone" : "all moments"));
+    Player player;
+    ArriveCounting(player);
+    const Left before = Now();
+    player.Quit();
+    StoreMomentsAhead(ahead, latestOnly);
+    player.Start("map");
+    player.Wait(30);
+    ExpectCountedOnly(before, 30);
+    player.Away(100);
+    ExpectCountedOnly(before, 130);
+  }
+  for (const std::string damaged : {"not a moment", "9999-99-99T99:99:99"}) {
+    SCOPED_TRACE(damaged);
+    Player player;
+    ArriveCounting(player);
+    const Left before = Now();
+    player.Quit();
+    Prefs().SetString(key::kLatestCountedTime, damaged);
+    player.Start("map");
+    player.Wait(30);
+    ExpectCountedOnly(before, 30);
+  }
+}
+
 /// Closes whatever greets the player on arrival until the cards come, if they do.
 bool OffersTheCards(Player& player) {
   player.Wait(4.5);
@@ -98,6 +156,17 @@ TEST(Clock, ADayThatRanBackwardsBringsNoSecondCard) {
   player.Relaunch("map");
   ClaimTheCard(player);
   EXPECT_GT(player.Coins(), coins);
+}
+
+TEST(Clock, ADayThatAClockFarAheadStoredStillEnds) {
+  Player player;
+  player.HasWonLevels(12);
+  StoreMomentsAhead(365 * kDay, false);
+  player.Start("map");
+  EXPECT_FALSE(OffersTheCards(player));
+  player.Away(kDay);
+  player.Relaunch("map");
+  ClaimTheCard(player);
 }
 
 }  // namespace
