@@ -46,13 +46,18 @@ class NetworkManager final : public Behaviour {
 
  private:
   void Wake() override;
+  void Update() override;
   void OnSceneLoaded();
+  /// The stored login, unless one is under way.
+  void LogInAgain();
   void OnAccountReady();
 
   NetworkDataManager data_;
   NetworkFriendsManager friends_;
   NetworkCurrencyManager currency_;
   bool isLoggedIn = false;
+  /// When a stored login that failed is tried again, in unscaled game seconds.
+  double nextLogin_ = 0;
 };
 
 }  // namespace glimtor
