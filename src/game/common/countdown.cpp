@@ -56,6 +56,13 @@ std::optional<DateTime> ReadCountedMoment(std::string_view key) {
   const DateTime now = CountedNow();
   const auto moment = DateTime::ParseIso(Prefs().GetString(key), now.UtcOffsetSeconds());
   if (!moment || *moment <= now) return moment;
+  if (moment->SecondsSince(now) <= kLongestHeldBack) {
+    // Counted once already, as the latest moment should have said.
+    Counted& last = *counted;
+    last.base = *moment;
+    last.runningAt = Clock().RunningSeconds();
+    return moment;
+  }
   Prefs().SetString(key, now.ToIso());
   return now;
 }

@@ -73,8 +73,8 @@ engine::DateTime CountedNow();
 /// Keeps the latest moment for the next launch. Each countdown that is stored stores it too.
 void StoreCountedNow();
 /// A moment that an earlier `CountedNow` gave, stored under `key`; empty when it can't be read. One ahead of
-/// `CountedNow`, as when the latest moment was set aside, is taken as now and stored so: time beyond it
-/// would never come.
+/// `CountedNow` has been counted already, so `CountedNow` moves on from it; one further ahead than
+/// `kLongestHeldBack` is taken as now and stored so, since time beyond it would never come.
 std::optional<engine::DateTime> ReadCountedMoment(std::string_view key);
 
 /// "14:05".
