@@ -83,44 +83,38 @@ TEST(Clock, TimeGoesOnWhileTheGameRunsWithTheClockBehind) {
   ExpectCountedOnly(before, 90);
 }
 
-/// Every moment that the game stores, as a clock would have left them that read `ahead` seconds later.
-void StoreMomentsAhead(double ahead, bool latestOnly) {
-  const std::string moment = WallClock().AddSeconds(ahead).ToIso();
+/// Stores `moment` as the latest moment counted and, unless `latestOnly`, as every moment that the game
+/// stores, as a clock would have left them that read that time.
+void StoreMoments(const std::string& moment, bool latestOnly) {
   Prefs().SetString(key::kLatestCountedTime, moment);
   if (latestOnly) return;
   for (const char* exit : {"DateOfExit", "DateOfExit3", "DateOfExitLucky"}) Prefs().SetString(exit, moment);
   Prefs().SetString(key::kLastRewardTime, moment);
 }
 
+/// Ahead of the clock that a player starts with.
+std::string Ahead(double seconds) {
+  return DateTime::ParseIso(DriverOptions().now, 0)->AddSeconds(seconds).ToIso();
+}
+
 TEST(Clock, ALatestMomentFarAheadOrDamagedHoldsBackNoTimeThatThePlayerPlays) {
   const struct {
-    double ahead;
+    std::string moment;
     bool latestOnly;
-  } cases[] = {{3 * 365 * kDay, true}, {3 * 365 * kDay, false}, {1e13, true}, {30 * kDay, false}};
-  for (const auto& [ahead, latestOnly] : cases) {
-    SCOPED_TRACE(
-        fmt::format("{} s ahead, {}", ahead, latestOnly ? "the latest moment alone" : "all moments"));
+  } cases[] = {{Ahead(3 * 365 * kDay), true}, {Ahead(3 * 365 * kDay), false}, {Ahead(30 * kDay), false},
+               {Ahead(1e13), true},           {"not a moment", true},         {"9999-99-99T99:99:99", true}};
+  for (const auto& [moment, latestOnly] : cases) {
+    SCOPED_TRACE(fmt::format("{}, {}", moment, latestOnly ? "the latest moment alone" : "all moments"));
     Player player;
     ArriveCounting(player);
     const Left before = Now();
     player.Quit();
-    StoreMomentsAhead(ahead, latestOnly);
+    StoreMoments(moment, latestOnly);
     player.Start("map");
     player.Wait(30);
     ExpectCountedOnly(before, 30);
     player.Away(100);
     ExpectCountedOnly(before, 130);
-  }
-  for (const std::string damaged : {"not a moment", "9999-99-99T99:99:99"}) {
-    SCOPED_TRACE(damaged);
-    Player player;
-    ArriveCounting(player);
-    const Left before = Now();
-    player.Quit();
-    Prefs().SetString(key::kLatestCountedTime, damaged);
-    player.Start("map");
-    player.Wait(30);
-    ExpectCountedOnly(before, 30);
   }
 }
 
@@ -161,7 +155,7 @@ TEST(Clock, ADayThatRanBackwardsBringsNoSecondCard) {
 TEST(Clock, ADayThatAClockFarAheadStoredStillEnds) {
   Player player;
   player.HasWonLevels(12);
-  StoreMomentsAhead(365 * kDay, false);
+  StoreMoments(Ahead(365 * kDay), false);
   player.Start("map");
   EXPECT_FALSE(OffersTheCards(player));
   player.Away(kDay);
