@@ -120,6 +120,7 @@ Database& PreferenceFile::Open() {
 std::optional<PreferenceSnapshot> PreferenceFile::Read() {
   Database& database = Open();
   if (!PassesCheck(database)) return std::nullopt;
+  database.RequireSchema(kEmptyTables, true);
   PreferenceSnapshot snapshot;
   const bool ever_saved = database.Query("SELECT 1 FROM sqlite_master").Next();
   if (!ever_saved) return snapshot;

@@ -6,7 +6,6 @@ namespace glimtor {
 // play can earn, so that a damaged or doctored save cannot spill out of them or pay out without end.
 inline constexpr int kMostCoins = 999'999;
 inline constexpr int kMostLives = 5;
-inline constexpr int kMostBoosters = 999;
 inline constexpr int kMostOwedUnlimitedSeconds = 365 * 24 * 3600;
 /// Far beyond any play, and far enough from the end of `int` to be doubled and added to.
 inline constexpr int kLargestCount = 1'000'000'000;

@@ -110,7 +110,8 @@ Node ColorBallScript::AddLook(std::string_view path) { return Instantiate(path, 
 
 void ColorBallScript::SetUpCentre(BallColor kind) {
   if (!std::exchange(oneTime, false)) return;
-  Self()->Get<SpriteRenderer>()->SetSprite("");
+  // The cage is drawn over the ball as it is.
+  if (kind != Cage) Self()->Get<SpriteRenderer>()->SetSprite("");
   if (kind == centerball) After(kCentreLookDelay, &ColorBallScript::setegg);
   if (kind == Cage) AddLook("Prefabs/Cage");
   if (kind == Chameleon) AddLook("Prefabs/Chameleon")->SetLocalPosition(kChameleonOffset);
@@ -155,12 +156,18 @@ void ColorBallScript::Play(std::string_view clip) {
   (animator ? animator : Self()->Add<Animator>(*clips))->Play(clip);
 }
 
+// It lets whatever else plays on the ball, its own shake too, run to its end first.
 Task ColorBallScript::ShakeAnimationPlayRandomly(float shortestPause, float longestPause) {
   for (;;) {
+    while (IsAnimating()) co_await NextFrame{};
     co_await Seconds{LookRandom().Between(shortestPause, longestPause)};
     Play("IdleShake_anim");
-    co_await Seconds{Self()->Get<Animator>()->ClipLength()};
   }
+}
+
+bool ColorBallScript::IsAnimating() const {
+  const Ref<Animator> animator = Self()->Find<Animator>();
+  return animator && animator->IsPlaying();
 }
 
 void ColorBallScript::Update() {

@@ -42,6 +42,7 @@ class ColorBallScript final : public Behaviour {
   Node AddLook(std::string_view path);
   void SetUpObstacle(BallColor kind);
   Task ShakeAnimationPlayRandomly(float shortestPause, float longestPause);
+  bool IsAnimating() const;
 
   bool oneTime = true;
 };

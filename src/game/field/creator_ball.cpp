@@ -73,18 +73,26 @@ bool creatorBall::LoadDataFromLocal(int level) {
 }
 
 std::optional<LevelError> creatorBall::ProcessGameDataFromString(std::string_view text) {
-  const auto read = ReadLevelFile(text, LevelData::mode);
-  if (const auto* error = std::get_if<LevelError>(&read)) return *error;
+  LevelFile readSoFar;
+  const auto read = ReadLevelFile(text, LevelData::mode, &readSoFar);
+  if (const auto* error = std::get_if<LevelError>(&read)) {
+    TakeKeywords(readSoFar);
+    return *error;
+  }
   TakeLevel(std::get<LevelFile>(read));
   return {};
 }
 
-void creatorBall::TakeLevel(const LevelFile& file) {
+void creatorBall::TakeKeywords(const LevelFile& file) {
   if (file.mode) LevelData::mode = *file.mode;
   if (file.limit) LevelData::SetLimitAmount(file.limit->amount);
   if (file.colors) LevelData::colors = *file.colors;
   if (file.stars)
     std::tie(*LevelData::star1, *LevelData::star2, *LevelData::star3) = std::tuple_cat(*file.stars);
+}
+
+void creatorBall::TakeLevel(const LevelFile& file) {
+  TakeKeywords(file);
   LevelData::map = file.map;
   LevelData::colorsDict = file.colorSet.empty() ? DefaultColors(LevelData::colors) : file.colorSet;
   LevelData::milkCentre = file.milkCentre;

@@ -83,6 +83,8 @@ class creatorBall final : public Behaviour {
   bool LoadDataFromLocal(int level);
   /// A text that can't be read changes nothing.
   std::optional<LevelError> ProcessGameDataFromString(std::string_view text);
+  /// Also those of a text that breaks off at a fault: the levels after it keep what it named.
+  static void TakeKeywords(const LevelFile& file);
   void TakeLevel(const LevelFile& file);
   void PrepareFreeField();
   void createMesh();

@@ -9,21 +9,37 @@ namespace {
 
 /// Where the slide puts the lowest ball.
 constexpr float kRestingHeight = 0.2f;
+/// While the top border hangs above this, the wall reaches above the screen and every ball counts ...
+constexpr float kHangsHigh = 5.0f;
+/// ... but for those this low, which add a row below the field.
+constexpr float kFarTooLow = -1.3f;
+/// Otherwise only the balls below this count, and each adds that row.
 constexpr float kTooLow = -0.3f;
 /// A wall that comes down stops once its top border is this low.
 constexpr float kTopInView = 5.5f;
 constexpr float kFirstSlideDelay = 0.1f;
 constexpr float kSlideDelay = 0.5f;
 
+struct Measure {
+  /// The lowest of the balls that count; none when none does.
+  std::optional<float> lowest;
+  bool tooLow = false;
+};
+
 /// Only balls that are still in the field count: a special that has gone off, or a ball that is popping,
 /// stays a child of "-Ball" until the end of the frame, and would hold the wall where it was.
-std::optional<float> LowestBall(Node parent) {
-  std::optional<float> lowest;
+Measure MeasureField(Node parent, float topBorder) {
+  Measure measure;
   for (const Node& object : parent->Children()) {
+    if (!object->Get<ball>()->InField()) continue;
     const float y = object->Position().y;
-    if ((!lowest || y < *lowest) && object->Get<ball>()->InField()) lowest = y;
+    if (!(y > kFarTooLow && topBorder > kHangsHigh)) {
+      if (y >= kTooLow) continue;
+      measure.tooLow = true;
+    }
+    if (!measure.lowest || y < *measure.lowest) measure.lowest = y;
   }
-  return lowest;
+  return measure;
 }
 
 void ResumeAfterSlide() {
@@ -33,7 +49,6 @@ void ResumeAfterSlide() {
     case GameState::GameOver:
     case GameState::Win:
     case GameState::GameTutorial:
-    case GameState::Pause:
       return;
     default:
       return GamePlay::SetGameStatus(GameState::Playing);
@@ -52,10 +67,11 @@ void creatorBall::StartSlide(bool onStart) {
 
 Task creatorBall::MoveUpDownCor(bool onStart) {
   if (onStart) co_await Seconds{kFirstSlideDelay};
-  if (const std::optional<float> lowest = LowestBall(Meshes)) {
-    if (*lowest < kTooLow) AddMesh();
+  const Measure measure = MeasureField(Meshes, mainscript::Instance->TopBorder->Position().y);
+  if (measure.lowest) {
+    if (measure.tooLow) AddMesh();
     co_await Seconds{kSlideDelay};
-    co_await SlideBy(kRestingHeight - *lowest, onStart);
+    co_await SlideBy(kRestingHeight - *measure.lowest, onStart);
   }
   ResumeAfterSlide();
   speedUpMoveCor = false;

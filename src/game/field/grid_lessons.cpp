@@ -85,8 +85,9 @@ void Grid::AddBoost(BoostType type) {
 Task Grid::BottomBoosterEnable(Node button) {
   co_await Seconds{kGiftSeconds};
   button->Get<engine::Button>()->SetEnabled(true);
-  // A level that was paused or has ended meanwhile must not be set going again.
-  if (GamePlay::GameStatus() == GameState::GameTutorial) GamePlay::SetGameStatus(GameState::Playing);
+  // A level that has been won or lost meanwhile must not be set going again.
+  const GameState status = GamePlay::GameStatus();
+  if (status != GameState::Win && status != GameState::GameOver) GamePlay::SetGameStatus(GameState::Playing);
 }
 
 }  // namespace glimtor

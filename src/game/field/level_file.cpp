@@ -112,7 +112,8 @@ class Reader {
 
 }  // namespace
 
-std::variant<LevelFile, LevelError> ReadLevelFile(std::string_view text, ModeGame modeBefore) {
+std::variant<LevelFile, LevelError> ReadLevelFile(std::string_view text, ModeGame modeBefore,
+                                                  LevelFile* readSoFar) {
   Reader reader(modeBefore);
   int lineNumber = 0;
   try {
@@ -121,9 +122,13 @@ std::variant<LevelFile, LevelError> ReadLevelFile(std::string_view text, ModeGam
       if (!line.empty()) reader.Read(line, lineNumber);
     }
   } catch (const Unreadable& failure) {
+    if (readSoFar) *readSoFar = reader.Level();
     return LevelError{lineNumber, failure.reason};
   }
-  if (reader.Level().mapRows.empty()) return LevelError{std::max(lineNumber, 1), "the level has no map"};
+  if (reader.Level().mapRows.empty()) {
+    if (readSoFar) *readSoFar = reader.Level();
+    return LevelError{std::max(lineNumber, 1), "the level has no map"};
+  }
   return reader.Level();
 }
 

@@ -58,8 +58,10 @@ struct LevelError {
   std::string reason;
 };
 
-/// Reads any text without throwing. `modeBefore` holds until a "MODE" line is met.
+/// Reads any text without throwing. `modeBefore` holds until a "MODE" line is met. On a fault, `readSoFar`
+/// (when given) receives what the lines before it said.
 std::variant<LevelFile, LevelError> ReadLevelFile(std::string_view text,
-                                                  ModeGame modeBefore = ModeGame::Vertical);
+                                                  ModeGame modeBefore = ModeGame::Vertical,
+                                                  LevelFile* readSoFar = nullptr);
 
 }  // namespace glimtor

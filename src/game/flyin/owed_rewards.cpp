@@ -30,9 +30,9 @@ Goods TakeOff(const Goods& share) {
   return taken;
 }
 
-/// Stops at what the badge can show.
+/// Stops short of an overflow.
 void AddBoosters(std::string_view key, int count) {
-  if (count > 0) Prefs().SetInt(key, std::min(Prefs().GetInt(key) + count, kMostBoosters));
+  if (count > 0) Prefs().SetInt(key, std::min(Prefs().GetInt(key) + count, kLargestCount));
 }
 
 }  // namespace

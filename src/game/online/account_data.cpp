@@ -43,10 +43,8 @@ void TakeBoosterData(const services::UserData& data) {
     if (!Contains(name, kPrefix)) continue;
     const int type = ParseInt(ReplaceAll(name, kPrefix, "")).value_or(-1);
     const int stock = ParseInt(text).value_or(-1);
-    if (type < 0 || type > static_cast<int>(BoostType::ExtraSwitchBallsBoost) || stock < 0 ||
-        stock > kMostBoosters)
-      continue;
-    Prefs().SetInt(NameOf(static_cast<BoostType>(type)), stock);
+    if (type < 0 || type > static_cast<int>(BoostType::ExtraSwitchBallsBoost) || stock < 0) continue;
+    Prefs().SetInt(NameOf(static_cast<BoostType>(type)), std::min(stock, kLargestCount));
   }
 }
 

@@ -18,8 +18,8 @@ std::vector<std::string> AccountKeys();
 /// game could have stored, is skipped.
 void MergeAccountData(const services::UserData& data);
 
-/// Takes the stocks stored as "Boost_" plus the booster's number, as far as they make sense: one that is
-/// negative or beyond what a badge shows (`kMostBoosters`) is skipped.
+/// Takes the stocks stored as "Boost_" plus the booster's number. One that is negative is skipped, and one
+/// beyond `kLargestCount` is taken as that, so that adding to it cannot overflow.
 void TakeBoosterData(const services::UserData& data);
 
 /// From a friend's Facebook id to the id of the request in which the player asked them for a life.

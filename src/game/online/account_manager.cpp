@@ -57,7 +57,11 @@ void AccountManager::OnSuccessfulLogin() {
   loggedIn_ = true;
   Log("AccountManager.OnSuccessfulLogin(), Trying to get the player's friend list.");
   ForgetFriends();
-  services::Backend().GetFriends({this, &AccountManager::OnFriendsList});
+  // Only the parts of the latest list count.
+  const auto part = [this, asked = ++friendsAsked_](const auto& friends, bool last) {
+    if (asked == friendsAsked_) OnFriendsList(friends, last);
+  };
+  services::Backend().GetFriends({this, part});
 
   Log("AccountManager.OnSuccessfulLogin(), {}", Flags());
   if (_loginAttempt->UserLoginResult.newly_created) {

@@ -65,7 +65,7 @@ class AccountManager final : public Behaviour {
   void OfflineStartUp();
   void Migrate(const Action& then);
   void StartGame();
-  void OnFriendsList(const services::Result<std::vector<services::BackendFriend>>& friends);
+  void OnFriendsList(const services::Result<std::vector<services::BackendFriend>>& friends, bool last);
   void ParseRequests(const std::vector<services::PendingRequest>& requests);
 
   std::unique_ptr<LoginAttempt> _loginAttempt;
@@ -74,6 +74,7 @@ class AccountManager final : public Behaviour {
   Action _gotoMapCallback;
   Action stayHere_;
   bool loggedIn_ = false;
+  int friendsAsked_ = 0;
 };
 
 }  // namespace glimtor

@@ -1,11 +1,14 @@
 #include "game/online/fb_login_deneme.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/common/keys.h"
 #include "game/common/saved_game.h"
 #include "game/flyin/in_out_manager.h"
+#include "game/level/level_manager.h"
 #include "game/online/account_manager.h"
+#include "game/online/avatar_manager.h"
 #include "game/online/facebook_session.h"
 #include "game/online/network_manager.h"
 #include "game/progress/init_script.h"
@@ -32,10 +35,15 @@ void FBLoginDeneme::Wake() {
 void FBLoginDeneme::Start() {
   InitFacebook({this, &FBLoginDeneme::OnInitComplete});
   Log("STAGE NUM{}", Prefs().GetInt(kLateStageKey));
-  facebookButton->SetActive(!Social().IsLoggedIn());
-  if (!Social().IsLoggedIn()) return;
-  GetPicture(Social().Token().user_id);
-  Prefs().SetInt(key::kFaceGift, key::kYes);
+  if (SceneName() == scene::kMap) {
+    facebookButton->SetActive(!Social().IsLoggedIn());
+    if (Social().IsLoggedIn()) GetPicture(Social().Token().user_id);
+  }
+  if (Social().IsLoggedIn()) Prefs().SetInt(key::kFaceGift, key::kYes);
+}
+
+void FBLoginDeneme::Update() {
+  if (std::exchange(LoginEnable, false)) CallFBLogin();
 }
 
 void FBLoginDeneme::OnAppResume() { InitFacebook(ReportActivation); }
@@ -79,6 +87,7 @@ void FBLoginDeneme::HandleResult(const services::SocialLogin& result) {
 void FBLoginDeneme::LoggedSuccefull() {
   InCanvas("LoadingMapUp")->Show();
   facebookButton->Hide();
+  if (PlayerAvatar::instance) PlayerAvatar::instance->ShowPicture();
   AccountManager::instance->Login({}, {this, &FBLoginDeneme::GotoMap}, {this, &FBLoginDeneme::StayOnMap});
   GiveLoginGift();
   const services::AccessToken& token = Social().Token();
@@ -96,25 +105,23 @@ void FBLoginDeneme::GiveLoginGift() {
   Prefs().SetInt(key::kFaceGift, key::kYes);
 }
 
-void FBLoginDeneme::ReportLogin() {
-  AccountManager::instance->HasLoginFailed() ? LoggedFailed() : QueuePopup("ConnectSuccess", DontWait);
-}
-
 void FBLoginDeneme::GotoMap() {
   constexpr double kPause = 0.3;
-  ReportLogin();
+  QueuePopup("ConnectSuccess", DontWait);
   After(kPause, [] {
     stageCheck();
     ReloadMapAfterLogin();
   });
 }
 
-// No scene load follows, so what one would set going is started here.
+// No scene load follows, so what one would set going is started here. A login that failed says nothing, as
+// one that fails on the way to the map does; the player stays where they were.
 void FBLoginDeneme::StayOnMap() {
   InCanvas("LoadingMapUp")->Hide();
+  if (AccountManager::instance->HasLoginFailed()) return;
   NetworkManager::THIS->SetIsLoggedIn(true);
   NetworkManager::friendsManager->GetFriends();
-  ReportLogin();
+  QueuePopup("ConnectSuccess", DontWait);
 }
 
 void FBLoginDeneme::stageCheck() {
@@ -138,6 +145,13 @@ void FBLoginDeneme::GetPicture(const std::string& facebookId) {
     if (const auto you = FindFriend(NetworkManager::UserID())) you->picture = picture;
     NetworkManager::PlayerPictureLoaded();
   });
+}
+
+void GUIEvents::Update() {
+  static constexpr std::array<std::string_view, 3> kHiddenUntilTheMapStarts = {"FaceBook", "Share",
+                                                                               "FaceBookLogout"};
+  if (std::ranges::find(kHiddenUntilTheMapStarts, Self()->Name()) == kHiddenUntilTheMapStarts.end()) return;
+  if (LevelManager::THIS && !LevelManager::THIS->FacebookEnable) Self()->Hide();
 }
 
 void GUIEvents::FaceBookLogin() {

@@ -19,6 +19,8 @@ class FBLoginDeneme final : public Behaviour {
   /// Stores the stage of late levels that the highest level lies in.
   static void stageCheck();
 
+  /// Set in the scene: the next frame starts a login, once.
+  bool LoginEnable = false;
   Node facebookButton;
   Node FacebookFailed;
   /// Of the last login, for diagnosis.
@@ -39,6 +41,7 @@ class FBLoginDeneme final : public Behaviour {
  private:
   void Wake() override;
   void Start() override;
+  void Update() override;
   void OnAppResume() override;
 
   void OnInitComplete();
@@ -48,17 +51,19 @@ class FBLoginDeneme final : public Behaviour {
   static void GiveLoginGift();
   void GotoMap();
   void StayOnMap();
-  /// Queues the popup that says how the account's login went.
-  void ReportLogin();
 
   void GetUserName();
   static void GetPicture(const std::string& facebookId);
 };
 
-/// The map's login and logout buttons.
-struct GUIEvents {
+/// The map's login, logout and share buttons: each is hidden until the map's level manager has started.
+class GUIEvents final : public Behaviour {
+ public:
   static void FaceBookLogin();
   static void FaceBookLogout();
+
+ private:
+  void Update() override;
 };
 
 /// Shown while the login gift is still to be taken.

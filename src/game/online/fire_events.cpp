@@ -17,18 +17,27 @@ constexpr int kSessionTimeout = 30 * 60;
 constexpr float kFetchDelay = 0.1f;
 
 struct Balance {
-  const char* event;
-  const char* label;
+  const char* name;
   std::string_view key;
 };
 
-constexpr Balance kBalances[] = {
-    {"EventGemsBalance", "Gems: ", key::kGems},
-    {"EventColorballBalance", "Get boost colorball: ", key::kColorBallBoost},
-    {"EventFireballBalance", "Get boost fireball: ", key::kFireBallBoost},
-    {"EventAimBalance", "Get boost Aim: ", NameOf(BoostType::AimBoost)},
-    {"EventTrippleBalance", "Get boost Tripple: ", NameOf(BoostType::ExtraSwitchBallsBoost)},
-    {"EventLivesBalance", "Lifes: ", key::kLifes},
+/// The events, in the order they are sent.
+constexpr Balance kBalanceEvents[] = {
+    {"EventGemsBalance", key::kGems},
+    {"EventColorballBalance", key::kColorBallBoost},
+    {"EventFireballBalance", key::kFireBallBoost},
+    {"EventAimBalance", NameOf(BoostType::AimBoost)},
+    {"EventTrippleBalance", NameOf(BoostType::ExtraSwitchBallsBoost)},
+    {"EventLivesBalance", key::kLifes},
+};
+/// The log's lines, in the order they are written before the events go.
+constexpr Balance kBalanceLines[] = {
+    {"Lifes: ", key::kLifes},
+    {"Get boost colorball: ", key::kColorBallBoost},
+    {"Get boost fireball: ", key::kFireBallBoost},
+    {"Get boost Aim: ", NameOf(BoostType::AimBoost)},
+    {"Get boost Tripple: ", NameOf(BoostType::ExtraSwitchBallsBoost)},
+    {"Gems: ", key::kGems},
 };
 
 int RewardGameInPlay() { return InRewardGame() ? RewardGameNumber() : 0; }
@@ -96,11 +105,8 @@ void FireEvents::AnalyticsLevelDesign(std::string_view LevelAction, int Value) {
 }
 
 void FireEvents::AnalyticsBalances() {
-  for (const Balance& balance : kBalances) {
-    const int stock = Prefs().GetInt(balance.key);
-    Log("{}{}", balance.label, stock);
-    Send(balance.event, {}, {{kParameterValue, stock}});
-  }
+  for (const auto& [label, key] : kBalanceLines) Log("{}{}", label, Prefs().GetInt(key));
+  for (const auto& [event, key] : kBalanceEvents) Send(event, {}, {{kParameterValue, Prefs().GetInt(key)}});
 }
 
 void FireEvents::AnalyticsLevelStart() {

@@ -13,28 +13,35 @@ constexpr char kCurrency[] = "FGC";
 
 }  // namespace
 
-void NetworkCurrencyManager::Subscribe() {
-  NetworkManager::OnLoginEvent.Add({this, &NetworkCurrencyManager::GetBalance});
+NetworkCurrencyManager::NetworkCurrencyManager() {
+  NetworkManager::OnLoginEvent.Add({this, &GetBalance});
+  NetworkManager::OnLogoutEvent.Add({this, &NetworkCurrencyManager::Logout});
+}
+
+void NetworkCurrencyManager::Logout() {
+  NetworkManager::OnLoginEvent.Remove(this);
+  NetworkManager::OnLogoutEvent.Remove(this);
 }
 
 void NetworkCurrencyManager::GetBalance() {
-  if (std::exchange(busy_, true)) return;
-  const auto answered = [this](const services::Result<int>& balance) {
+  if (std::exchange(*busy_, true)) return;
+  const auto answered = [](const services::Result<int>& balance) {
     busy_ = NetworkManager::Succeeded(balance) && NetworkManager::IsLoggedIn();
     if (!busy_) return;
     currentBalance = *balance;
     SetBalance();
   };
-  services::Backend().AddCurrency(kCurrency, 0, {this, answered});
+  services::Backend().AddCurrency(kCurrency, 0, {NetworkManager::THIS, answered});
 }
 
 void NetworkCurrencyManager::SetBalance() {
-  const auto answered = [this](const services::Result<int>& balance) {
+  const auto answered = [](const services::Result<int>& balance) {
     busy_ = false;
     if (NetworkManager::Succeeded(balance)) currentBalance = *balance;
   };
-  services::Backend().AddCurrency(kCurrency, std::max(*InitScript::Gems, currentBalance) - currentBalance,
-                                  {this, answered});
+  services::Backend().AddCurrency(kCurrency,
+                                  std::max<int>(*InitScript::Gems, currentBalance) - currentBalance,
+                                  {NetworkManager::THIS, answered});
 }
 
 }  // namespace glimtor

@@ -1,21 +1,26 @@
 #pragma once
 
+#include "engine/core/per_launch.h"
 #include "engine/core/ref.h"
 
 namespace glimtor {
 
-/// Raises the backend's currency "FGC" to the player's coins; it never lowers it.
+/// Raises the backend's currency "FGC" to the player's coins; it never lowers it. It listens to the login
+/// from when it is made until a logout.
 class NetworkCurrencyManager final : public engine::Tracked {
  public:
-  void Subscribe();
+  NetworkCurrencyManager();
+
+  /// The backend's balance as last read; it outlives the managers.
+  static inline engine::PerLaunch<int> currentBalance;
 
  private:
-  void GetBalance();
-  void SetBalance();
+  static void GetBalance();
+  static void SetBalance();
+  void Logout();
 
-  int currentBalance = 0;
   /// A second reading before the top-up has landed would add the difference twice.
-  bool busy_ = false;
+  static inline engine::PerLaunch<bool> busy_;
 };
 
 }  // namespace glimtor

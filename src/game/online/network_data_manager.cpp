@@ -16,10 +16,17 @@ void Report(const std::string& statistic, int value, const char* success) {
 
 }  // namespace
 
-void NetworkDataManager::Subscribe() {
+NetworkDataManager::NetworkDataManager() {
   NetworkManager::OnLoginEvent.Add({this, &NetworkDataManager::GetPlayerLevel});
   NetworkManager::OnLoginEvent.Add({this, &NetworkDataManager::GetBoosterData});
   NetworkManager::OnLogoutEvent.Add({this, &NetworkDataManager::Logout});
+}
+
+// The next player to log in may have reached less; what this one reached must not hold back their reports.
+void NetworkDataManager::Logout() {
+  LatestReachedLevel = 0;
+  NetworkManager::OnLoginEvent.Remove(this);
+  NetworkManager::OnLogoutEvent.Remove(this);
 }
 
 void NetworkDataManager::SetPlayerLevel(int level) {
@@ -37,12 +44,13 @@ void NetworkDataManager::SetPlayerScore(int level, int score) {
 }
 
 void NetworkDataManager::GetPlayerLevel() {
-  const auto answered = [this](const services::Result<services::Statistics>& statistics) {
+  const auto answered = [](const services::Result<services::Statistics>& statistics) {
     if (!NetworkManager::Succeeded(statistics)) return;
     if (statistics->empty()) return Log("No user data available");
     LatestReachedLevel = statistics->begin()->second;
   };
-  services::Backend().GetStatistics({kLevelStatistic}, {this, answered});
+  // The answer outlives this manager, which the next scene replaces.
+  services::Backend().GetStatistics({kLevelStatistic}, {NetworkManager::THIS, answered});
   if (LatestReachedLevel <= 0) SetPlayerLevel(HighestLevelWon());
 }
 
@@ -51,7 +59,7 @@ void NetworkDataManager::GetBoosterData() {
   const auto answered = [](const services::Result<services::UserData>& data) {
     if (NetworkManager::Succeeded(data)) TakeBoosterData(*data);
   };
-  services::Backend().GetUserData({this, answered});
+  services::Backend().GetUserData({NetworkManager::THIS, answered});
 }
 
 }  // namespace glimtor

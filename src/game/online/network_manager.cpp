@@ -17,19 +17,22 @@ bool HasStoredLogin() { return !InMenuScene() && services::Social().IsLoggedIn()
 
 void NetworkManager::Wake() {
   if (!KeepFirst(THIS, this)) return;
-  dataManager = &data_;
-  friendsManager = &friends_;
-  currencyManager = &currency_;
-  data_.Subscribe();
-  friends_.Subscribe();
-  currency_.Subscribe();
+  StartManagers();
   SceneLoaded().Add({this, &NetworkManager::OnSceneLoaded});
+}
+
+void NetworkManager::StartManagers() {
+  managers_ = std::make_unique<Managers>();
+  dataManager = &managers_->data;
+  friendsManager = &managers_->friends;
+  currencyManager = &managers_->currency;
 }
 
 // On the start screen the backend has had no login yet. Its play button logs in, but other roads lead past
 // it, such as the exit popup's video; so a stored login that no road has used yet is used here, once a run,
 // and the managers wait for it. A login that failed is no login: it is tried again until the backend answers.
 void NetworkManager::OnSceneLoaded() {
+  if (!InGameScene()) StartManagers();
   if (!HasStoredLogin()) return;
   facebookUserID = services::Social().Token().user_id;
   if (AccountManager::instance->IsLoggedIn()) return SetIsLoggedIn(true);

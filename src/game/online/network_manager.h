@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "game/common/common.h"
@@ -10,8 +11,9 @@
 
 namespace glimtor {
 
-/// The front of the backend's statistics, friends and currency. It lasts for the whole run, and with it one
-/// set of managers, which do nothing while `IsLoggedIn` is false.
+/// The front of the backend's statistics, friends and currency. It lasts for the whole run; each scene but
+/// the level's starts a new set of managers, which listen until a logout and do nothing while `IsLoggedIn` is
+/// false. The set it replaces stops listening, so that no event is answered twice.
 class NetworkManager final : public Behaviour {
  public:
   using NetworkEvents = Event<>;
@@ -52,9 +54,14 @@ class NetworkManager final : public Behaviour {
   void LogInAgain();
   void OnAccountReady();
 
-  NetworkDataManager data_;
-  NetworkFriendsManager friends_;
-  NetworkCurrencyManager currency_;
+  void StartManagers();
+
+  struct Managers {
+    NetworkDataManager data;
+    NetworkFriendsManager friends;
+    NetworkCurrencyManager currency;
+  };
+  std::unique_ptr<Managers> managers_;
   bool isLoggedIn = false;
   /// When a stored login that failed is tried again, in unscaled game seconds.
   double nextLogin_ = 0;

@@ -43,6 +43,8 @@ class InitScript final : public Behaviour {
   static inline PerLaunch<bool> sound;
   static inline PerLaunch<bool> music;
   static inline PerLaunch<Sprite> profilePic;
+  /// What the lucky wheel's rest countdown last showed.
+  static inline PerLaunch<std::string> timeForReps;
   /// A logged-in player has chosen a level that they have won before.
   static inline GameStateEvents OnMenuPlay;
 

@@ -19,14 +19,16 @@ void AddGiftMarker(Node button, Vec2 at, float size) {
 kit::ButtonHandle AddLoginButton(const kit::PopupHandle& popup, Caption label, float y) {
   const auto hub = popup.Add<AnimationManager>();
   popup.CloseButton().OnPress(hub, &AnimationManager::CloseMenu);
-  return kit::Button(popup.panel, "Connect",
-                     {.at = {0, y},
-                      .size = {400, 104},
-                      .style = kit::kBlue,
-                      .label = std::move(label),
-                      .icon = "icons/glyph-people"})
-      .OnPress(hub, &AnimationManager::CloseMenu)
-      .OnPress(&GUIEvents::FaceBookLogin);
+  const auto button = kit::Button(popup.panel, "FaceBook",
+                                  {.at = {0, y},
+                                   .size = {400, 104},
+                                   .style = kit::kBlue,
+                                   .label = std::move(label),
+                                   .icon = "icons/glyph-people"})
+                          .OnPress(hub, &AnimationManager::CloseMenu)
+                          .OnPress(&GUIEvents::FaceBookLogin);
+  button.Add<GUIEvents>();
+  return button;
 }
 
 void AddOffer(Node canvas) {

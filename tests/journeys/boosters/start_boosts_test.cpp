@@ -27,6 +27,13 @@ TEST(CrownBoost, EachStepGivesItsBoosterOnceALevel) {
     EXPECT_EQ(CountInField("Bomb2"), step == 2);
     EXPECT_EQ(CountInField("ball_nimal"), step == 3);
     EXPECT_EQ(BoostVariables::IsChosen(BoostType::AimBoost), step == 4);
+    // Each booster marks itself as given, with a 0 under its own key.
+    const std::pair<const char*, int> kKeys[]{
+        {"DynamiteActive", 2}, {"ExtraBallActive", 3}, {"AimActive", 4}};
+    for (const auto& [given, at] : kKeys) {
+      EXPECT_EQ(Prefs().HasKey(given), step == at) << given;
+      EXPECT_EQ(Prefs().GetInt(given, 1), step == at ? 0 : 1) << given;
+    }
   }
 }
 

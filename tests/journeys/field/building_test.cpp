@@ -70,6 +70,19 @@ TEST(Building, NextLevelKeepsOmittedKeywordsButNoBalls) {
   EXPECT_EQ(*LevelData::star3, 9);
 }
 
+// What a file names before the line that can't be read holds for the levels after it, as if it had been read.
+TEST(Building, UnreadableLevelKeepsTheKeywordsReadBeforeItsFault) {
+  InLevel player(Column(3), {.stars = "7/8/9"});
+  Reload(player, "MODE 2\nLIMIT 0/12\nSTARS 4/5/6\n1 x");
+  EXPECT_FALSE(creatorBall::Instance->IsBuilt());
+  player.AwaitScene(scene::kMap);
+  Reload(player, "1 2 3");
+  ASSERT_TRUE(creatorBall::Instance->IsBuilt());
+  EXPECT_EQ(*LevelData::mode, ModeGame::Animals);
+  EXPECT_EQ(*LevelData::star1, 4);
+  EXPECT_EQ(player.Shots(), 12);
+}
+
 TEST(Building, UnreadableLevelGivesTheLifeBackAndReturnsToTheMap) {
   for (const std::string text : {"MODE 0\nSIZE 9/70\n1 2", "MODE 0\n1 x", ""}) {
     Player player;
@@ -151,12 +164,46 @@ TEST(Slide, WallComesToRestOnceASpecialHasEmptiedItsBottom) {
   }
 }
 
-TEST(Slide, ItsEndLeavesAPauseAlone) {
+TEST(Slide, CountsTheBallsThatTheTopBorderLetsCount) {
+  struct Case {
+    std::string_view name;
+    int rows;
+    /// Where the field is let down to before the shot, its top border then below 5.
+    std::optional<float> lowered;
+    float lowest;
+    bool rowAdded;
+  };
+  // A wall at the ceiling counts every ball, and only one at -1.3 or lower adds a row; a wall whose top
+  // border has come down to 5 counts only the balls below -0.3, and goes back up to its ceiling at least.
+  const std::vector<Case> cases{
+      {"lowest at -0.8", 11, {}, 0.2f, false},
+      {"lowest at -1.38", 12, {}, 0.2f, true},
+      {"border low, lowest at 0", 9, 0.0f, 0.0f, false},
+      {"border low, lowest at -0.5", 9, -0.5f, 0.36f, true},
+  };
+  for (const Case& level : cases) {
+    SCOPED_TRACE(level.name);
+    InLevel player(Column(level.rows), {.launcher = BallColor::violet});
+    if (level.lowered) {
+      const Node meshes = Require("-Meshes");
+      meshes->SetPosition(meshes->Position() + Vec2{0, *level.lowered - LowestBall()});
+      ASSERT_LE(Require("TopBorder")->Position().y, 5.0f);
+    }
+    player.ShootAtCell(level.rows - 1, 3);
+    player.Wait(2);
+    EXPECT_NEAR(LowestBall(), level.lowest, kClose);
+    EXPECT_EQ(creatorBall::Instance->lastRow > creatorBall::rows, level.rowAdded);
+    EXPECT_EQ(GamePlay::GameStatus(), GameState::Playing);
+  }
+}
+
+TEST(Slide, ItsEndSetsPlayingAlsoAfterAPause) {
   InLevel player({"1 2"});
   creatorBall::Instance->MoveLevelDown();
   player.Escape();
+  ASSERT_EQ(GamePlay::GameStatus(), GameState::Pause);
   player.Wait(2);
-  EXPECT_EQ(GamePlay::GameStatus(), GameState::Pause);
+  EXPECT_EQ(GamePlay::GameStatus(), GameState::Playing);
 }
 
 }  // namespace

@@ -76,5 +76,21 @@ TEST(Launcher, BoosterGiftsComeOnce) {
   }
 }
 
+// Its end sets the level going again, but not one that has been won or lost meanwhile.
+TEST(Launcher, BoosterGiftEndsInPlayAlsoBehindTheQuitQuestion) {
+  Player player;
+  player.HasWonLevels(4);
+  player.Start(scene::kGame);
+  player.Press("PreTutorial/Close");
+  player.Until("Lesson");
+  player.Escape();
+  player.Await("the gift", [] { return !Grid::IsBoosterGiftDue(BoostType::ColorBallBoost); });
+  player.Escape();
+  ASSERT_TRUE(player.Sees("Quit"));
+  ASSERT_EQ(GamePlay::GameStatus(), GameState::Pause);
+  player.Wait(3.5);
+  EXPECT_EQ(GamePlay::GameStatus(), GameState::Playing);
+}
+
 }  // namespace
 }  // namespace glimtor

@@ -64,20 +64,29 @@ TEST_F(Account, CountsFromTheAccountBeyondWhatTheCountersShowAreSkipped) {
   Player player;
   player.HasWonLevels(40);
   player.Start("map");
-  constexpr BoostType kCounted[] = {BoostType::FiveBallsBoost, BoostType::ColorBallBoost,
-                                    BoostType::FireBallBoost};
-  for (const BoostType type : kCounted) Prefs().SetInt(NameOf(type), 2);
   const int coins = player.Coins();
   MergeAccountData({{"Gems", std::to_string(kMostCoins + 1)}});
-  TakeBoosterData(
-      {{"Boost_0", std::to_string(kMostBoosters + 1)}, {"Boost_1", "1000000000"}, {"Boost_2", "2147483647"}});
   EXPECT_EQ(player.Coins(), coins);
-  for (const BoostType type : kCounted) EXPECT_EQ(Prefs().GetInt(NameOf(type)), 2) << NameOf(type);
-
   MergeAccountData({{"Gems", std::to_string(kMostCoins)}});
-  TakeBoosterData({{"Boost_1", std::to_string(kMostBoosters)}});
   EXPECT_EQ(player.Coins(), kMostCoins);
-  EXPECT_EQ(Prefs().GetInt(NameOf(BoostType::ColorBallBoost)), kMostBoosters);
+}
+
+TEST_F(Account, BoosterStocksFromTheAccountAreTakenWholeAndKeptAtLaunch) {
+  Player player(Phone("Ada"));
+  player.HasWonLevels(12);
+  ConnectOnMap(player, "Ada");
+  ArriveOnMap(player);
+  services::Backend().UpdateUserData({{"Boost_0", "1500"}, {"Boost_1", "2147483647"}, {"Boost_2", "-3"}});
+  Prefs().SetInt(NameOf(BoostType::FireBallBoost), 2);
+  player.Wait(1);
+  player.Relaunch("map");
+  ArriveOnMap(player);
+  EXPECT_EQ(Prefs().GetInt(NameOf(BoostType::FiveBallsBoost)), 1500);
+  EXPECT_EQ(Prefs().GetInt(NameOf(BoostType::ColorBallBoost)), kLargestCount);
+  EXPECT_EQ(Prefs().GetInt(NameOf(BoostType::FireBallBoost)), 2);
+
+  player.Relaunch("map");
+  EXPECT_EQ(Prefs().GetInt(NameOf(BoostType::FiveBallsBoost)), 1500);
 }
 
 TEST_F(Account, GiftIsGivenOnceAndLogoutBringsTheButtonBack) {
@@ -108,7 +117,8 @@ TEST_F(Account, EveryLoginLetsThePlayerGoOnWithNothingLost) {
       player.Service({"backend", backend});
       if (onMap) {
         ConnectOnMap(player, "Ada");
-        if (backend == std::string("down")) EXPECT_TRUE(player.Sees("FacebookFailed"));
+        // The connection worked; what the backend did with it the player learns by what it brings.
+        EXPECT_FALSE(player.Sees("FacebookFailed"));
       } else {
         player.Start();
         player.Press("Canvas/Login");
@@ -130,10 +140,10 @@ TEST_F(Account, WithoutANetworkOrAfterCancellingThePlayerStaysLoggedOut) {
   player.Start("map");
   ArriveOnMap(player);
   player.Press("FacebookLogin");
-  player.Press("ConnectNowPopup/Image/Connect");
+  player.Press("ConnectNowPopup/Image/FaceBook");
   player.Until("FacebookFailed");
   player.Service({"network", "on"});
-  player.Press("FacebookFailed/Image/Connect");
+  player.Press("FacebookFailed/Image/FaceBook");
   player.Press("System/Login/Cancel");
   player.Until("FacebookFailed");
   EXPECT_FALSE(services::Social().IsLoggedIn());
@@ -147,7 +157,7 @@ TEST_F(Account, ANameThatIsNoTextCannotBeConfirmed) {
   player.Start("map");
   ArriveOnMap(player);
   player.Press("FacebookLogin");
-  player.Press("ConnectNowPopup/Image/Connect");
+  player.Press("ConnectNowPopup/Image/FaceBook");
   player.Press("System/Login/Name");
   for (const std::string name : {"   ", "\u200B\u2060", "Ada\u202E", "Zo\xC3"}) {
     player.Type(name);

@@ -216,8 +216,16 @@ TEST_F(Friends, WonLevelIsReportedRankedAndShared) {
   ComeBack(ada);
   LevelsMap::OnLevelSelected(2);
   ada.TakeEvents();
+  ClearRecentLogLines();
   ada.Press("MenuPlay/Image/Next");
   ada.AwaitScene("game");
+  std::vector<std::string> balances;
+  for (const LogLine& line : RecentLogLines()) {
+    for (const char* label : {"Lifes: ", "Get boost", "Gems: "})
+      if (line.text.starts_with(label)) balances.push_back(line.text.substr(0, line.text.find(':')));
+  }
+  EXPECT_THAT(balances, ElementsAre("Lifes", "Get boost colorball", "Get boost fireball", "Get boost Aim",
+                                    "Get boost Tripple", "Gems"));
   ASSERT_TRUE(bot::PlayLevel(ada).won);
   ada.Until("MenuComplete/Image/Share", 60);
   ada.Until("LeadboardPlayer(Clone)");

@@ -35,7 +35,7 @@ class OnlineJourney : public testing::Test {
     player.Start("map");
     ArriveOnMap(player);
     player.Press("FacebookLogin");
-    player.Press("ConnectNowPopup/Image/Connect");
+    player.Press("ConnectNowPopup/Image/FaceBook");
     SignIn(player, name);
   }
 

@@ -201,16 +201,17 @@ TEST(MapArrival, TheCrownPopupComesBeforeTheNextLevel) {
   }
 }
 
-TEST(MapArrival, TheCrownPopupDoesNotCoverALevelThatThePlayerChose) {
+// The crown's popup comes in front when it is due, over a level that the player has chosen meanwhile; a
+// level's popup is back when it closes.
+TEST(MapArrival, TheCrownPopupComesInFrontOfALevelThatThePlayerChose) {
   OnMap player(16, [] { Prefs().SetInt(key::kSession, 9); });
   player.Wait(1);
   player.Tap("Levels/Level16");
   player.Until("MenuPlay/Image/Next");
-  player.Wait(4);
-  EXPECT_THAT(ShownPopups(), ElementsAre("MenuPlay"));
-  EXPECT_EQ(ChosenLevel(), 16);
-  player.Press("MenuPlay/Image/Close");
-  player.Until("CrownPopup/Image/Close");
+  player.Until("CrownPopup/Image/Close", 4);
+  EXPECT_THAT(ShownPopups(), ElementsAre("CrownPopup"));
+  player.Press("CrownPopup/Image/Close");
+  player.Until("MenuPlay/Image/Next");
 }
 
 // A win that fills the star bank tells of it on the arrival. That notice waits behind the crown's popup

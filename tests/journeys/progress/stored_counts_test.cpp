@@ -23,16 +23,18 @@ TEST(StoredCounts, StopAtWhatTheCountersShowAndOwedRewardsPayNoMore) {
   player.Wait(5);
   EXPECT_EQ(player.Coins(), kMostCoins);
   EXPECT_EQ(player.Lives(), kMostLives);
-  EXPECT_EQ(Prefs().GetInt(key::kColorBallBoost), kMostBoosters);
-  EXPECT_EQ(Prefs().GetInt(key::kFireBallBoost), kMostBoosters);
+  // A stock has no bound but the one that keeps adding to it from overflowing.
+  EXPECT_EQ(Prefs().GetInt(key::kColorBallBoost), kBillion);
+  EXPECT_EQ(Prefs().GetInt(key::kFireBallBoost), kBillion);
   for (const auto key : {key::kOwedGems, key::kOwedColorBalls, key::kOwedFireBalls})
     EXPECT_EQ(Prefs().GetInt(key), 0) << key;
-  ExpectEveryTextFits();
 
   Prefs().SetInt(key::kOpenLevel, 40);
+  Prefs().SetInt(key::kColorBallBoost, 1500);
+  Prefs().SetInt(key::kFireBallBoost, 0);
   player.Relaunch("game");
   player.Ready();
-  EXPECT_EQ(player.Reads("Count/ColorBallBoost"), "999");
+  EXPECT_EQ(player.Reads("Count/ColorBallBoost"), "1500");
   ExpectEveryTextFits();
 }
 

@@ -274,7 +274,7 @@ std::unique_ptr<Player> SigningIn(const DriverOptions& phone) {
   auto player = Veteran(59, scene::kMap)(phone);
   player->Press("MenuPlay/Image/Close");
   player->Press("FacebookLogin");
-  player->Press("ConnectNowPopup/Image/Connect");
+  player->Press("ConnectNowPopup/Image/FaceBook");
   player->Press("System/Login/Name");
   player->Type("Tester");
   player->Press("System/Login/Confirm");
