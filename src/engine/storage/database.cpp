@@ -48,6 +48,10 @@ bool DatabaseError::IsDamage() const {
   return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR;
 }
 
+bool DatabaseError::IsDiskFull() const { return code_ == SQLITE_FULL; }
+
+bool DatabaseError::IsReadOnly() const { return code_ == SQLITE_READONLY || code_ == SQLITE_PERM; }
+
 void Statement::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 bool Statement::Next() {
@@ -125,6 +129,11 @@ Database::Database(const std::string& path, Sharing sharing) {
   Guard();
   if (sharing == Sharing::kExclusive) Execute("PRAGMA locking_mode = EXCLUSIVE");
   EnterWalMode();
+}
+
+std::size_t Database::LongestPath() {
+  const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+  return files ? static_cast<std::size_t>(files->mxPathname) : 0;
 }
 
 void Database::Guard() {

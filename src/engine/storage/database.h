@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -18,6 +19,10 @@ class DatabaseError : public std::runtime_error {
 
   /// The file's content is at fault, rather than the disk or another process.
   bool IsDamage() const;
+  /// SQLite knows that the disk has no room left. It takes many a full disk for a plain failure to write.
+  bool IsDiskFull() const;
+  /// SQLite knows that the file may not be written.
+  bool IsReadOnly() const;
 
  private:
   int code_;
@@ -89,6 +94,9 @@ class Database {
   /// Opens or creates the file. Its folder must exist. Anything but a plain file in the place of the file or
   /// of its journals is damage.
   explicit Database(const std::string& path, Sharing sharing = Sharing::kShared);
+
+  /// The longest path of a file that SQLite can open, in bytes; its journals' paths are longer still.
+  static std::size_t LongestPath();
 
   /// Moves a damaged file and its journals out of the way, to the same names with ".damaged" inserted,
   /// so that the file can be made afresh.

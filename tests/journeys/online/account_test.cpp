@@ -4,6 +4,7 @@
 #include "game/online/account_data.h"
 #include "game/online/account_manager.h"
 #include "game/online/fb_login_deneme.h"
+#include "game/online/network_manager.h"
 #include "journeys/online/online_journey.h"
 
 namespace glimtor {
@@ -231,6 +232,31 @@ TEST_F(Account, AStoredLoginLogsInOnceARunWhicheverRoadLeadsToTheMap) {
     ConnectOnMap(other, "Bo");
     EXPECT_GE(other.Coins(), 70 + byTheExitVideo);
   }
+}
+
+TEST_F(Account, AStoredLoginThatFailedIsTriedAgainWhenTheBackendAnswers) {
+  Join("Bo", 12);
+  {
+    Player bo(Phone("Bo"));
+    bo.Service({"backend", "down"});
+    bo.Start("map");
+    ArriveOnMap(bo);
+    LoadScene("map");
+    ArriveOnMap(bo);
+    EXPECT_FALSE(NetworkManager::IsLoggedIn());
+    bo.Service({"backend", "up"});
+    bo.Await("the login", NetworkManager::IsLoggedIn, 60);
+    bo.Await("the merge", AccountManager::IsDataMigrated);
+    Prefs().SetInt(key::kGems, 77);
+    bo.Away(1);  // Going to the background saves, now that phone and account are one again.
+    bo.Wait(2);
+    bo.Quit();
+    const std::string log = *AppFiles(Phone("Bo").data).Read("glimtor.log", kAnyTestFile);
+    EXPECT_EQ(log.find("Not logged in"), std::string::npos);
+  }
+  Player other(Phone("other"));
+  ConnectOnMap(other, "Bo");
+  EXPECT_GE(other.Coins(), 77);
 }
 
 TEST_F(Account, TokenIsNeverLogged) {
