@@ -64,6 +64,28 @@ TEST_F(Friends, LeaderboardShowsThoseWithAScoreBestFirst) {
   EXPECT_THAT(rows, ElementsAre("1 <b>{0}&' 900", "2 YOU 450", "3 Ada 300"));
 }
 
+TEST_F(Friends, LeaderboardAskedForBeforeTheLoginComesOnceTheBackendAnswers) {
+  for (const auto& [name, score] : {std::pair{"Ada", 300}, {"Di", 450}}) {
+    Player player(Phone(name));
+    player.HasWonLevels(12);
+    ConnectOnMap(player, name);
+    services::Backend().UpdateStatistic("Level_13", score);
+    player.Wait(1);
+  }
+  Player di(Phone("Di"));
+  di.Service({"backend", "down"});
+  di.Start("map");
+  ArriveOnMap(di);
+  ClearRecentLogLines();
+  LevelsMap::OnLevelSelected(13);
+  di.Wait(2);
+  const auto leaderboard = InCanvas("MenuPlay/Leadboard")->Get<LeadboardManager>();
+  EXPECT_THAT(leaderboard->playerIconsList, IsEmpty());
+  EXPECT_THAT(RecentLogLines(), Contains(Field(&LogLine::level, LogLevel::kError)));
+  di.Service({"backend", "up"});
+  di.Await("the leaderboard", [&] { return leaderboard->playerIconsList.size() == 2; }, 60);
+}
+
 TEST_F(Friends, PictureOfAnyShapeFillsItsFrameAndNoMore) {
   constexpr Pixel kGreen = 0xFF00FF00;
   Player player;
