@@ -70,9 +70,14 @@ TEST_F(LocalSocialTest, ControlsAndLineBreaksOfAnyRangeAreLeftOutOfAName) {
     ASSERT_EQ(second.LogIn(name).error, "") << testing::PrintToString(name);
     EXPECT_EQ(Id(second), Id(phone)) << testing::PrintToString(name);
   }
+  // A lone control's two bytes may well stand somewhere in a database's pages, so it is looked for beside
+  // the letters of the name.
   const std::string shared = BytesBelow(root / "shared");
-  for (const char* character : {"\u0085", "\u2028", "\u2029", "\u009B", "\u0080"})
-    EXPECT_EQ(shared.find(character), std::string::npos) << testing::PrintToString(character);
+  for (const std::string character : {"\u0085", "\u2028", "\u2029", "\u009B", "\u0080"}) {
+    for (const std::string& near : {character + "Ada", "a" + character, character + " ", " " + character,
+                                    character + "Byron", "n" + character})
+      EXPECT_EQ(shared.find(near), std::string::npos) << testing::PrintToString(near);
+  }
 }
 
 TEST_F(LocalSocialTest, ANameThatIsNoTextIsRefusedLikeANameOfBlanks) {
@@ -135,8 +140,8 @@ TEST_F(LocalSocialTest, EverybodyHasAPictureOfTheirOwn) {
   auto picture = [&](const std::string& id) {
     return Await<Result<std::string>>([&](auto answer) { phone->social.GetPicture(id, std::move(answer)); });
   };
-  auto friends = Await<Result<std::vector<FriendPicture>>>(
-      [&](auto answer) { phone->social.GetFriendPictures(std::move(answer)); });
+  auto friends =
+      AwaitParts<FriendPicture>([&](auto parts) { phone->social.GetFriendPictures(std::move(parts)); });
   ASSERT_EQ(friends->size(), 1u);
   EXPECT_EQ(friends->front().id, Id(second));
   EXPECT_TRUE(friends->front().png.starts_with("\x89PNG"));

@@ -72,6 +72,8 @@ inline constexpr std::string_view kStar5 = "star5";  // 1 once a reward level ha
 // Gifts
 inline constexpr std::string_view kStarBoxCount = "StarBoxCount";
 inline constexpr std::string_view kChestLevel = "ChestLevel";
+// 1 from a gift of the level box until "ChestLevel" has moved past it.
+inline constexpr std::string_view kChestLevelPassed = "ChestLevelPassed";
 inline constexpr std::string_view kStarBoxTutorial = "StarBoxTutorial";
 inline constexpr std::string_view kLevelBoxTutorial = "LevelBoxTutorial";
 inline constexpr std::string_view kLastRewardTime = "LastRewardTime";

@@ -15,6 +15,16 @@ constexpr int kFiveBallsPrice = 20;
 constexpr int kLeastCoinsForColorBall = 10;
 constexpr int kLeastCoinsForFireBall = 15;
 
+/// What taking a ball booster back gives, whatever it cost: colour ball and fire ball, in a level and on a
+/// map.
+constexpr std::pair kRefundsInLevel{14, 15};
+constexpr std::pair kRefundsOnMap{20, 10};
+
+int RefundOf(BoostType type) {
+  const auto& [colorBall, fireBall] = InGameScene() ? kRefundsInLevel : kRefundsOnMap;
+  return type == BoostType::ColorBallBoost ? colorBall : fireBall;
+}
+
 bool IsCounted(BoostType type) { return type < BoostType::AimBoost; }
 int StockOf(BoostType type) { return Prefs().GetInt(NameOf(type)); }
 Ref<BoostShopMap> Shop() { return InCanvas("BoostShopSingle")->Get<BoostShopMap>(); }
@@ -76,7 +86,7 @@ void BoostIcon::UnCheck() {
 void BoostIcon::ReturnToShop() {
   if (IsChosen() && StockOf(type) > 0) {
     Prefs().AddInt(NameOf(type), -1);
-    InitScript::Instance->AddGems(Shop()->PriceOf(type));
+    InitScript::Instance->AddGems(RefundOf(type));
   }
   checkColorBall = checkFireBall = false;
   BoostCountText();

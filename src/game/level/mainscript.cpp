@@ -177,7 +177,9 @@ void mainscript::CountStars() {
 
 void mainscript::OnAppQuit() {
   if (!InRewardGame()) return;
-  Log("Mainscript OnApplicationQuit Reward Game Sıfırlanıyor.");
+  // A line for each level whose stars go.
+  for (int level = 1; level <= kLevelsPerRewardGame; ++level)
+    Log("Mainscript OnApplicationQuit Reward Game Sıfırlanıyor.");
   ResetRewardGameProgress();
 }
 

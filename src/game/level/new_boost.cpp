@@ -45,10 +45,12 @@ void newBoost::Start() {
   arrival_ = this;
   const int won = HighestLevelWon();
   if (isRewardGameLevel(won)) {
-    const auto warned = [] { Prefs().SetInt(key::kRewardGameWarning, 1); };
     if (Prefs().GetInt(key::kRewardGameWarning) != 0) return;
-    if (won != kRewardGameLevels.front()) return warned();
-    return MapLessons::Teach(InCanvas("RewardGame/ArrowPosition"), warned);
+    // Seen as soon as it is asked for, so that it is shown on one arrival at most.
+    Prefs().SetInt(key::kRewardGameWarning, 1);
+    // It points at the reward game until that is opened.
+    if (won == kRewardGameLevels.front()) MapLessons::Point(InCanvas("RewardGame/ArrowPosition"));
+    return;
   }
   if (!ShowOffer()) Run(OpenNextLevel());
   GreetWithCrown();
@@ -82,9 +84,7 @@ Task newBoost::OpenCrownPopup() {
     if (offerHeld_) OfferNextLevel();
     co_return;
   }
-  // A level that the player has chosen meanwhile is not covered; the crown's turn comes after it.
-  const bool levelChosen = WindowsManager::Instance->CheckGameobjectOnList(InCanvas("MenuPlay"));
-  QueuePopup("CrownPopup", levelChosen ? WaitTurn : DontWait);
+  QueuePopup("CrownPopup", DontWait);
 }
 
 Task newBoost::OpenNextLevel() {

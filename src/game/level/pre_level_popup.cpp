@@ -93,8 +93,11 @@ void BoostTutorial::CloseTutorial() {
 
 void BoostTutorial::OnDisable() {
   if (Self()->IsActive()) return;  // The scene is ending.
-  TaughtIcon()->Show();
+  const Node icon = TaughtIcon();
+  icon->Show();
   popup->SetButtonsEnabled(true);
+  // The free aim stays chosen until the level is played.
+  if (AimTuto->IsActive()) icon->Get<Button>()->SetEnabled(false);
 }
 
 }  // namespace glimtor

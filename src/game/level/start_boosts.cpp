@@ -26,6 +26,11 @@ constexpr double kAimShowSeconds = 1.5;
 constexpr float kFlightScale = 0.7f;
 constexpr float kGiantBallReach = 0.5f;
 
+// Each crown booster marks itself as given here.
+constexpr std::string_view kDynamiteGiven = "DynamiteActive";
+constexpr std::string_view kExtraBallGiven = "ExtraBallActive";
+constexpr std::string_view kAimGiven = "AimActive";
+
 constexpr std::array kSparedTags{"centerball", "Cage", "Egg", "Chameleon", "light", "ball_nimal", "ivy"};
 constexpr std::array kSparedFamilies{"animal", "GiantBall", "mushroom", "key", "FixedBall", "line", "extra"};
 
@@ -137,7 +142,7 @@ Task RewardedBoost::PlaceBomb() {
        {tag::kBomb3, "Prefabs/BombBoostTutorial3", "Prefabs/Bomb3"}}};
   co_await Place(kBombs[DrawBombSize()], {.below = 4});
   PreTutorial::rewardButton = false;
-  co_await PreTutorial::OfLevel()->StartLevel();
+  co_await PreTutorial::OfLevel()->StartLevel(false);
 }
 
 void CrownBoostDynamite::randomInterval() { Run(PlaceDynamite()); }
@@ -146,6 +151,7 @@ Task CrownBoostDynamite::PlaceDynamite() {
   co_await AfterPopups();
   co_await Place({tag::kBomb2, "Prefabs/DynamiteBoostTutorial", "Prefabs/Bomb2"},
                  {.below = 5, .sparesLessonColor = true});
+  Prefs().SetInt(kDynamiteGiven, 0);
 }
 
 Task CrownBoostExtraBall::PlaceExtraBall() {
@@ -153,12 +159,14 @@ Task CrownBoostExtraBall::PlaceExtraBall() {
   co_await Place({NameOf(BallColor::ball_nimal), "Prefabs/ExtraBallBoostTutorial", "Particles/BallsPlus"},
                  {.below = 4, .sparesLessonColor = true});
   Log("destroy bombomm");
+  Prefs().SetInt(kExtraBallGiven, 0);
 }
 
 void CrownBoostAim::randomInterval() { Run(Present()); }
 
 Task CrownBoostAim::Present() {
   co_await AfterPopups();
+  Prefs().SetInt(kAimGiven, 0);
   const Node picture = ShowOnScreen("Prefabs/AimBoostTutorial");
   buyboost::buyaim();
   co_await Seconds{kAimShowSeconds};

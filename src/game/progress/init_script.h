@@ -43,6 +43,8 @@ class InitScript final : public Behaviour {
   static inline PerLaunch<bool> sound;
   static inline PerLaunch<bool> music;
   static inline PerLaunch<Sprite> profilePic;
+  /// What the lucky wheel's rest countdown last showed.
+  static inline PerLaunch<std::string> timeForReps;
   /// A logged-in player has chosen a level that they have won before.
   static inline GameStateEvents OnMenuPlay;
 
@@ -66,7 +68,8 @@ class InitScript final : public Behaviour {
   void RestoreLifes();
   void Restore5Lifes();
 
-  void AddGems(int count) { Gems = std::min(Gems + count, kMostCoins); }
+  /// Stops only where the count would overflow.
+  void AddGems(int count) { Gems = static_cast<int>(std::min<long long>(0LL + Gems + count, kMostCoins)); }
   /// The caller tests the balance.
   void SpendGems(int count) { Gems -= count; }
   void ResetGems() { Gems = 0; }

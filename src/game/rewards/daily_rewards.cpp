@@ -43,8 +43,8 @@ void DailyRewards::Start() {
 
   if (Prefs().GetInt(key::kLuckTuto) != 0 || std::ranges::count(kTutorialLevels, HighestLevelWon()) == 0)
     return;
-  MapLessons::Teach(
-      LuckyWheelTutorial, [] { Prefs().SetInt(key::kLuckTuto, kTutorialShown); }, MapLessons::kUntilDone);
+  MapLessons::Teach(LuckyWheelTutorial, {}, MapLessons::kUntilDone);
+  Prefs().SetInt(key::kLuckTuto, kTutorialShown);
 }
 
 void DailyRewards::Spun(const Goods& prize) {
@@ -83,7 +83,9 @@ int DailyRewardTimer::Number() const {
 
 void DailyRewardTimer::Write(Text& text, int seconds) const {
   const bool rests = seconds > 0;
-  text.SetText(rests ? MinutesAndSeconds(seconds) : "");
+  const std::string shown = rests ? MinutesAndSeconds(seconds) : "";
+  text.SetText(shown);
+  if (rests && OnMainMap()) InitScript::timeForReps = shown;
   greenBG->SetActive(rests);
   if (!LuckyWheelMapButtonWheel) return;
   warning->SetActive(!rests);

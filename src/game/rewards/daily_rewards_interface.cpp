@@ -29,12 +29,16 @@ int AmountOf(const Goods& prize) { return prize.coins + prize.unlimitedSeconds /
 
 void DailyRewardsInterface::OnEnable() {
   mapTimer->Hide();
+  Mask->Hide();
   BigAwardInfo->Hide();
   ShowButtons();
 }
 
 void DailyRewardsInterface::OnDisable() {
   if (mapTimer) mapTimer->Show();
+  // A prize left on show, where the popup was closed before its claim, is not shown again.
+  if (StarObj) StarObj->Hide();
+  if (UnlimitedObj) UnlimitedObj->Hide();
 }
 
 void DailyRewardsInterface::Update() {
@@ -98,8 +102,6 @@ void DailyRewardsInterface::ClaimAward() {
   Prefs().SetInt(key::kFirstDailyReward, kClaimedOnce);
   PlaySound(sfx::button);
   DailyRewards::instance->ClaimPrize(AwardNumber);
-  StarObj->Hide();
-  UnlimitedObj->Hide();
   phase_ = Phase::kWaiting;
   ShowButtons();
 }

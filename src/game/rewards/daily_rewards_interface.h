@@ -23,6 +23,8 @@ class DailyRewardsInterface final : public Behaviour {
   Node StarObj, UnlimitedObj;
   Ref<Text> AwardTextStar, AwardTextUnlimited;
   Node mapTimer, BigAwardInfo;
+  /// The prize fly-in's mask, which an earlier claim may have left behind.
+  Node Mask;
 
   int AwardNumber = 0;
 

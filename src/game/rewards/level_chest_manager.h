@@ -19,6 +19,8 @@ class LevelChestManager final : public Behaviour {
   void checkChestLevel();
   /// Shows the milestone of the list that applies now.
   void SetSubscriptionLevelManager();
+  /// `checkChestLevel` a moment after a gift, and on the next start if the game ends before then.
+  void MoveOnSoon();
   /// Points out the box when its first gift is due.
   void ShowHint();
 
@@ -30,10 +32,11 @@ class LevelChestManager final : public Behaviour {
 
  private:
   void Wake() override { instance = this; }
-  void Start() override { SetSubscriptionLevelManager(); }
+  void Start() override;
   void Update() override;
 
   void Refresh();
+  void SetTexts();
 
   int phraseRevision_ = 0;
 };

@@ -17,8 +17,17 @@ constexpr float kLevelDelay = 1.5f;
 void RewardManager::Update() {
   if (!Input().EscapePressed() || IsLoading()) return;
   Input().ConsumeEscape();
-  // The gift has no close button, and stays until it is claimed.
-  if (const Node popup = FrontPopup()) PressCloseButton(popup);
+  const Node popup = FrontPopup();
+  if (!popup) return;
+  // Only the coin shop and the booster shop make way for what they covered; the rest are put away as they
+  // stand, the gift among them, which comes back with the next visit.
+  if (IsShownInCanvas("GemsShop")) {
+    UnqueuePopup("GemsShop");
+  } else if (IsShownInCanvas("BoostShopSingle")) {
+    UnqueuePopup("BoostShopSingle");
+  } else {
+    popup->Hide();
+  }
 }
 
 void RewardManager::Play() {

@@ -1,10 +1,10 @@
 #include "game/rewards/reward_timer.h"
 
 #include "engine/ui/text.h"
+#include "game/common/countdown.h"
 #include "game/common/order.h"
 #include "game/common/reward_game_levels.h"
 #include "game/progress/init_script.h"
-#include "game/progress/stage_texts.h"
 #include "game/rewards/reward_game.h"
 #include "game/ui/escape.h"
 #include "game/ui/windows_manager.h"
@@ -13,7 +13,7 @@ namespace glimtor {
 
 int RewardTimer::Number() const { return InitScript::RestLifeTimer4.WholeSeconds(); }
 
-void RewardTimer::Write(Text& text, int seconds) const { text.SetText(HoursOrDays(seconds)); }
+void RewardTimer::Write(Text& text, int seconds) const { text.SetText(HoursMinutesAndSeconds(seconds)); }
 
 // Before the map looks for a game to open, which has to find the old one over.
 int RewardWindow::Order() const { return order::kPlayerState + 1; }

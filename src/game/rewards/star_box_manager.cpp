@@ -60,7 +60,10 @@ void StarBoxManager::updateButton() {
 }
 
 void StarBoxManager::ShowHints() {
-  if (kHint == kNoneYet) MapLessons::Teach(arrow, [] { kHint = std::max<int>(kHint, kPointedOut); });
+  if (kHint == kNoneYet) {
+    MapLessons::Point(arrow);
+    kHint = kPointedOut;
+  }
   if (kBanked >= kCapacity && kHint != kShownFull) {
     // A popup of its own, so it takes its turn with the others of the arrival, before the level. It waits
     // behind one already open, such as the crown's, rather than pushing it aside a moment after it opened.
@@ -80,21 +83,26 @@ void StarBoxManager::openChest() {
   PlaySound(sfx::button);
   arrow->Hide();
   ClosePopup(tutorial2);
-  if (!IsAnyPopupOpen()) OpenOrExplain();
+  if (!IsAnyPopupOpen()) OpenOrExplain(true);
 }
 
 void StarBoxManager::openChestTuto() {
   arrow->Hide();
   ClosePopup(tutorial2);
-  OpenOrExplain();
+  OpenOrExplain(false);
 }
 
-void StarBoxManager::OpenOrExplain() {
+void StarBoxManager::OpenOrExplain(bool queued) {
   if (kBanked >= kCapacity) {
     kBanked -= kCapacity;
     ChestMap::OpenStarBox();
   } else {
-    WindowsManager::Instance->AddWindow(popup, WaitTurn);
+    PlaySound(sfx::button);
+    if (queued) {
+      WindowsManager::Instance->AddWindow(popup, WaitTurn);
+    } else {
+      popup->Show();
+    }
   }
   updateButton();
 }

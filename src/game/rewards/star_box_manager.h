@@ -49,7 +49,8 @@ class StarBoxManager final : public Behaviour {
   void Start() override;
 
   void addStars();
-  void OpenOrExplain();
+  /// Below 20 the explanation takes its turn in the queue, or with `queued` false is shown at once.
+  void OpenOrExplain(bool queued);
 };
 
 }  // namespace glimtor

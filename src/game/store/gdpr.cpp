@@ -32,8 +32,9 @@ void GDPR::OpenGDPR() {
 }
 
 void GDPR::CheckEU(const std::string& Country) {
-  if (!IsEuropeanCurrency(Country)) return AcceptConditions();
-  Log("EU Vatandaşı: {}", Country);
+  const std::vector<std::string_view> found = EuropeanCurrenciesIn(Country);
+  for (const std::string_view code : found) Log("EU Vatandaşı: {}", code);
+  if (found.empty()) return AcceptConditions();
   GDPRpop->Show();
 }
 

@@ -12,10 +12,6 @@ constexpr std::string_view kCommaLanguages[] = {"az", "be", "bg", "cs", "da", "d
                                                 "fr", "hr", "hu", "id", "is", "it", "nb", "nl", "pl",
                                                 "pt", "ro", "ru", "sk", "sr", "sv", "tr", "uk", "vi"};
 
-constexpr std::string_view kEuropeanCurrencies[] = {"EUR", "ALL", "AZN", "BYN", "BAM", "BGN", "HRK",
-                                                    "CZK", "DKK", "HUF", "ISK", "CHF", "MKD", "NOK",
-                                                    "PLN", "RON", "RSD", "SEK", "GBP"};
-
 char DecimalSeparator(std::string_view locale) {
   const std::string_view language = locale.substr(0, locale.find_first_of("_-."));
   return std::ranges::count(kCommaLanguages, language) > 0 ? ',' : '.';
@@ -32,8 +28,16 @@ std::string CrossedOutPrice(double price, int percent, std::string_view currency
   return fmt::format("{}{}{:02}{}", whole, DecimalSeparator(locale), cents % 100, currency);
 }
 
-bool IsEuropeanCurrency(std::string_view currency) {
-  return std::ranges::count(kEuropeanCurrencies, currency) > 0;
+std::vector<std::string_view> EuropeanCurrenciesIn(std::string_view currency) {
+  // In this order, "CHF" among them twice.
+  constexpr std::string_view kEuropean[] = {"EUR", "ALL", "AZN", "BYN", "BAM", "BGN", "HRK",
+                                            "CZK", "DKK", "HUF", "ISK", "CHF", "MKD", "NOK",
+                                            "PLN", "RON", "RSD", "SEK", "CHF", "GBP"};
+  std::vector<std::string_view> found;
+  for (const std::string_view code : kEuropean) {
+    if (currency.find(code) != std::string_view::npos) found.push_back(code);
+  }
+  return found;
 }
 
 }  // namespace glimtor

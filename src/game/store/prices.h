@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace glimtor {
 
@@ -13,7 +14,8 @@ inline constexpr double kDearestPrice = 1e9;
 /// above 0 and at most `kDearestPrice`, and the share from 1 to 100 per cent.
 std::string CrossedOutPrice(double price, int percent, std::string_view currency, std::string_view locale);
 
-/// Whether a store that prices in this currency is taken for a European one.
-bool IsEuropeanCurrency(std::string_view currency);
+/// The codes of European currencies that the store's currency code holds, once for each time the list names
+/// them.
+std::vector<std::string_view> EuropeanCurrenciesIn(std::string_view currency);
 
 }  // namespace glimtor

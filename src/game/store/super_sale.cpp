@@ -1,8 +1,8 @@
 #include "game/store/super_sale.h"
 
 #include "engine/ui/text.h"
+#include "game/common/countdown.h"
 #include "game/progress/init_script.h"
-#include "game/progress/stage_texts.h"
 
 namespace glimtor {
 
@@ -20,6 +20,8 @@ void LIFESCampaigneAddCounter::Update() {
 
 int LIFESCampaigneAddCounter::Number() const { return InitScript::RestLifeTimer2.WholeSeconds(); }
 
-void LIFESCampaigneAddCounter::Write(Text& text, int seconds) const { text.SetText(HoursOrDays(seconds)); }
+void LIFESCampaigneAddCounter::Write(Text& text, int seconds) const {
+  text.SetText(HoursMinutesAndSeconds(seconds));
+}
 
 }  // namespace glimtor

@@ -8,26 +8,31 @@
 namespace glimtor {
 
 void MapLessons::Teach(Node lesson, Action done, double seconds) {
+  TakeTurn({lesson, std::move(done), seconds, seconds == kUntilDone});
+}
+
+void MapLessons::Point(Node pointer) { TakeTurn({pointer, {}, kUntilDone, false}); }
+
+void MapLessons::TakeTurn(Turn turn) {
   if (!Instance) {
-    lesson->Show();
-    return done();
+    turn.lesson->Show();
+    if (turn.done) turn.done();
+    return;
   }
   std::vector<Turn>& turns = Instance->turns_;
-  if (std::ranges::count(turns, lesson, &Turn::lesson) == 0)
-    turns.push_back({lesson, std::move(done), seconds});
+  if (std::ranges::count(turns, turn.lesson, &Turn::lesson) == 0) turns.push_back(std::move(turn));
 }
 
 bool MapLessons::HoldsLevelOffer() {
   if (!Instance) return false;
-  const auto isLesson = [](const Turn& turn) { return turn.secondsLeft == kUntilDone; };
-  Instance->offerHeld_ = std::ranges::any_of(Instance->turns_, isLesson);
+  Instance->offerHeld_ = std::ranges::any_of(Instance->turns_, &Turn::holdsOffer);
   return Instance->offerHeld_;
 }
 
 bool MapLessons::TakeBackKey() {
   if (!Instance || Instance->turns_.empty()) return false;
   const Turn& turn = Instance->turns_.front();
-  if (!turn.shown || turn.secondsLeft != kUntilDone) return false;
+  if (!turn.shown || !turn.holdsOffer) return false;
   if (!PressCloseButton(turn.lesson)) turn.lesson->Hide();
   return true;
 }

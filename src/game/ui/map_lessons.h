@@ -2,8 +2,9 @@
 
 // The map's lessons and hints take turns by one rule, kept here. One shows at a time, and only while no
 // popup is open: a popup that opens takes it away until nothing covers the map again. A hint goes by
-// itself after a while; a lesson stays until the player has done with it, and the arrival's offer of the
-// next level waits for it. Both draw under the popups, which are never theirs.
+// itself after a while; a pointer stays until the player taps what it points at; a lesson stays until the
+// player has done with it, and the arrival's offer of the next level waits for it. All draw under the
+// popups, which are never theirs.
 
 #include <limits>
 #include <vector>
@@ -21,6 +22,9 @@ class MapLessons final : public Behaviour {
   /// good, taken away by the player, by its own popup or by its time, so that a lesson that a kill or a
   /// new scene cut short is still due. One asked for again keeps its turn.
   static void Teach(Node lesson, Action done = {}, double seconds = kHintSeconds);
+  /// Shows `pointer` as soon as the rule lets it, until something else hides it. It holds up neither the
+  /// offer of the next level nor the back key.
+  static void Point(Node pointer);
   /// True while a lesson waits or shows; the offer is made again once it is done.
   static bool HoldsLevelOffer();
   /// The back key, on a map that no popup covers: a lesson on show takes it as its own Close would.
@@ -32,9 +36,11 @@ class MapLessons final : public Behaviour {
     Node lesson;
     Action done;
     double secondsLeft;
+    bool holdsOffer;
     bool shown = false;
   };
 
+  static void TakeTurn(Turn turn);
   void Wake() override { Instance = this; }
   void LateUpdate() override;
   void Finish();

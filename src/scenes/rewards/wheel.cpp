@@ -2,10 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "game/common/layers.h"
+#include "game/flyin/in_out_manager.h"
 #include "game/rewards/daily_rewards.h"
 #include "game/rewards/daily_rewards_interface.h"
 #include "game/ui/animation_manager.h"
 #include "game/ui/small_tutorials.h"
+#include "scenes/flyin/flyin.h"
 #include "scenes/flyin/icons.h"
 #include "scenes/kit/kit.h"
 #include "scenes/map/map_canvas.h"
@@ -165,6 +167,7 @@ void AddWheelPopup(Node canvas, Node mapTimer) {
   popup->Get<Image>()->color = kit::kNight.WithAlpha(0.88f);
   const auto wheel = popup.Add<Wheel>();
   wheel->mapTimer = mapTimer;
+  wheel->Mask = FlyInOf(canvas)->dailyMask;
   wheel->Circle = AddDisc(popup.panel);
   kit::Ribbon(popup.panel, "Ribbon", Phrase("LUCKY WHEEL"), {.at = {0, 540}, .width = 540});
   const auto coins = AddPrize(popup.panel, "StarObj", icon::kCoin);

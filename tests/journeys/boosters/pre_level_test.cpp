@@ -93,7 +93,9 @@ TEST(PreLevelPopup, BoughtBoosterGoesIntoTheLevel) {
   EXPECT_EQ(player.Coins(), 0);
 }
 
-TEST(BoosterIcon, CountedBoostersAddToTheStockAndRefundTheirPrice) {
+// Taking a ball booster back gives a fixed sum, whatever it cost: on the map 20 coins for a colour ball and
+// 10 for a fire ball.
+TEST(BoosterIcon, CountedBoostersAddToTheStockAndAreTakenBackForAFixedSum) {
   Player player;
   Prefs().SetInt(key::kFireBallBoost, 3);
   Prefs().SetInt(key::kFiveBallsBoost, 2);
@@ -103,14 +105,19 @@ TEST(BoosterIcon, CountedBoostersAddToTheStockAndRefundTheirPrice) {
   EXPECT_EQ(Prefs().GetInt(key::kFireBallBoost), 4);
   player.Press("Boosters/FireBallBoost");
   EXPECT_EQ(Prefs().GetInt(key::kFireBallBoost), 3);
-  EXPECT_EQ(player.Coins(), 50);
+  EXPECT_EQ(player.Coins(), 40);
+  InCanvas("MenuPlay/Image/Boosters/ColorBallBoost")->Show();
+  Buy(player, "ColorBallBoost");
+  player.Press("Boosters/ColorBallBoost");
+  EXPECT_EQ(Prefs().GetInt(key::kColorBallBoost), 0);
+  EXPECT_EQ(player.Coins(), 40);
 
   InCanvas("MenuPlay/Image/Boosters/ColorBallBoost")->Add<BoostIcon>(BoostType::FiveBallsBoost)->BuyBoost();
   EXPECT_EQ(Prefs().GetInt(key::kFiveBallsBoost), 3);
-  EXPECT_EQ(player.Coins(), 30);
+  EXPECT_EQ(player.Coins(), 20);
 }
 
-TEST(BoosterLesson, HandsOutItsBoosterForFreeAndEndsWithPlay) {
+TEST(BoosterLesson, HandsOutItsBoosterForFreeForKeepsAndEndsWithPlay) {
   struct Case {
     int levelsWon;
     int step;
@@ -123,7 +130,11 @@ TEST(BoosterLesson, HandsOutItsBoosterForFreeAndEndsWithPlay) {
     player.Wait(0.5);
     EXPECT_FALSE(CanPress("MenuPlay/Image/Next"));
     player.Until("BoostTutorial");
-    player.Press(fmt::format("Boosters/{}", NameOf(test.type)));
+    player.Await("the lesson's end", [&] { return !player.Sees("BoostTutorial"); }, 8);
+    // The free aim cannot be taken back; the third ball's lesson frees both icons.
+    const bool third = test.type == BoostType::ExtraSwitchBallsBoost;
+    EXPECT_EQ(CanPress("Boosters/AimBoost"), third);
+    EXPECT_EQ(CanPress("Boosters/ExtraSwitchBallsBoost"), third);
     player.Press("MenuPlay/Image/Next");
     player.AwaitScene(scene::kGame);
     EXPECT_TRUE(BoostVariables::IsChosen(test.type));

@@ -83,74 +83,52 @@ TEST(StarBank, AReplayedLevelSendsItsNewStars) {
   EXPECT_EQ(player.Reads("StarBank/Slider/Count"), "2/20");
 }
 
-// The box's hint and the bank's take turns, each for a while, and never over a popup: the level that an
-// arrival offers covers both, so they wait until it has closed. A player who goes straight on to the level
-// has seen neither.
-TEST(StarBank, FirstArrivalsPointOutTheBoxAndThenTheBank) {
-  Player player;
-  player.HasWonLevels(19);
-  for (const auto hint : {key::kStarBoxTutorial, key::kLevelBoxTutorial}) Prefs().DeleteKey(hint);
-  SettleOnMap(player);
-  const auto pointers = [&] {
-    return std::pair{player.Sees("StarBank/Pointer"), player.Sees("LevelBox/Pointer")};
-  };
-  const auto awaitArrival = [&] {
+// The first arrival points out the box and then the bank, one at a time and never over a popup, and each
+// pointer stays until its button is tapped. They count as shown from that arrival on, so a player who goes
+// straight on to the level, or whose game is killed, is not shown them again.
+TEST(StarBank, TheFirstArrivalPointsOutTheBoxAndThenTheBankUntilEachIsTapped) {
+  for (const bool leaves : {false, true}) {
+    Player player;
+    player.HasWonLevels(19);
+    for (const auto hint : {key::kStarBoxTutorial, key::kLevelBoxTutorial}) Prefs().DeleteKey(hint);
+    SettleOnMap(player);
+    const auto pointers = [&] {
+      return std::pair{player.Sees("StarBank/Pointer"), player.Sees("LevelBox/Pointer")};
+    };
     ArriveWithStars(player, 19, 1);
     player.Await("the level", [&] {
-      EXPECT_EQ(pointers(), std::pair(false, false)) << "a hint before the level popup";
+      EXPECT_EQ(pointers(), std::pair(false, false)) << "a pointer before the level popup";
       return player.Sees("MenuPlay/Image/Next");
     });
-  };
-  awaitArrival();
-  player.Wait(MapLessons::kHintSeconds);
-  EXPECT_EQ(pointers(), std::pair(false, false));
-  player.Press("MenuPlay/Image/Next");
-  player.AwaitScene(scene::kGame);
-  EXPECT_EQ(Prefs().GetInt(key::kStarBoxTutorial), 0);
-  EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), 0);
-
-  awaitArrival();
-  player.Escape();
-  player.Wait(0.5);
-  EXPECT_EQ(pointers(), std::pair(false, true));
-  // A popup that opens takes the hint away until it has closed.
-  player.Press("StarBank");
-  EXPECT_EQ(pointers(), std::pair(false, false));
-  player.Escape();
-  player.Wait(0.5);
-  EXPECT_EQ(pointers(), std::pair(false, true));
-  player.Wait(MapLessons::kHintSeconds);
-  EXPECT_EQ(pointers(), std::pair(true, false));
-  player.Wait(MapLessons::kHintSeconds);
-  EXPECT_EQ(pointers(), std::pair(false, false));
-  EXPECT_EQ(Prefs().GetInt(key::kStarBoxTutorial), 1);
-  EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), 1);
-
-  awaitArrival();
-  player.Escape();
-  player.Wait(MapLessons::kHintSeconds);
-  EXPECT_EQ(pointers(), std::pair(false, false));
-}
-
-// A hint counts as seen once it has had its time on show, so one that a kill cut short comes back.
-TEST(StarBank, AHintThatAKillCutShortComesBack) {
-  Player player;
-  player.HasWonLevels(19);
-  for (const auto hint : {key::kStarBoxTutorial, key::kLevelBoxTutorial}) Prefs().DeleteKey(hint);
-  const auto arriveAndAwaitTheHint = [&] {
-    SettleOnMap(player);
-    ArriveWithStars(player, 19, 1);
-    player.Until("MenuPlay/Image/Next");
+    EXPECT_EQ(Prefs().GetInt(key::kStarBoxTutorial), 1);
+    EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), 1);
+    if (leaves) {
+      player.Kill();
+      SettleOnMap(player);
+      ArriveWithStars(player, 19, 1);
+      player.Until("MenuPlay/Image/Next");
+      player.Escape();
+      player.Wait(MapLessons::kHintSeconds);
+      EXPECT_EQ(pointers(), std::pair(false, false));
+      continue;
+    }
     player.Escape();
-    player.Until("LevelBox/Pointer");
-  };
-  arriveAndAwaitTheHint();
-  player.Wait(1);
-  player.Kill();
-  EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), 0);
-  arriveAndAwaitTheHint();
-  player.Wait(MapLessons::kHintSeconds);
-  EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), 1);
+    player.Wait(0.5);
+    EXPECT_EQ(pointers(), std::pair(false, true));
+    player.Wait(2 * MapLessons::kHintSeconds);
+    EXPECT_EQ(pointers(), std::pair(false, true));
+    player.Press("Canvas/LevelBox");
+    EXPECT_EQ(pointers(), std::pair(false, false));
+    OpenAndClaim(player);
+    player.Wait(0.5);
+    EXPECT_EQ(pointers(), std::pair(true, false));
+    player.Wait(2 * MapLessons::kHintSeconds);
+    EXPECT_EQ(pointers(), std::pair(true, false));
+    player.Press("StarBank");
+    player.Escape();
+    player.Wait(0.5);
+    EXPECT_EQ(pointers(), std::pair(false, false));
+  }
 }
 
 TEST(StarBank, PaysOnceWhenFullAndThenExplainsItself) {
@@ -221,6 +199,14 @@ TEST(ClaimScreen, ItemsLineUpAndOutlastAPopupInBetween) {
   EXPECT_EQ(Holdings(), (Goods{.coins = 4, .unlimitedSeconds = 600, .colorBalls = 1, .fireBalls = 2}));
 }
 
+/// A subscriber or not, as the store, which is down, can't say otherwise.
+void SettleWithBox(Player& player, int won, int subscription) {
+  player.HasWonLevels(won);
+  player.Service({"store", "down"});
+  Prefs().SetInt(key::kRemoveAdsSubs, subscription);
+  SettleOnMap(player);
+}
+
 TEST(LevelBox, PaysOneGiftForAllMilestonesPassed) {
   const struct {
     int subscription, nextIndex;
@@ -228,11 +214,9 @@ TEST(LevelBox, PaysOneGiftForAllMilestonesPassed) {
   } cases[]{{0, 3, "REACH LEVEL 110."}, {key::kYes, 6, "REACH LEVEL 110."}};
   for (const auto& [subscription, nextIndex, label] : cases) {
     Player player;
-    player.HasWonLevels(101);
-    player.Service({"store", "down"});
-    Prefs().SetInt(key::kRemoveAdsSubs, subscription);
-    SettleOnMap(player);
+    SettleWithBox(player, 101, subscription);
     player.Press("Canvas/LevelBox");
+    player.Wait(1.1);
     EXPECT_EQ(Prefs().GetInt(key::kChestLevel), nextIndex);
     OpenAndClaim(player);
     EXPECT_EQ(Holdings(), WorthOnShow());
@@ -242,20 +226,59 @@ TEST(LevelBox, PaysOneGiftForAllMilestonesPassed) {
   }
 }
 
+TEST(LevelBox, MovesOnToItsNextMilestoneASecondAfterItPaysEvenAcrossAKill) {
+  for (const bool kill : {false, true}) {
+    Player player;
+    player.HasWonLevels(21);
+    SettleOnMap(player);
+    player.Press("Canvas/LevelBox");
+    EXPECT_EQ(Prefs().GetInt(key::kChestLevel), 0);
+    EXPECT_TRUE(player.Sees("Claimscreen"));
+    if (kill) {
+      player.Wait(0.5);
+      player.Kill();
+      player.Start("map");
+      player.Wait(0.1);
+    } else {
+      player.Wait(0.9);
+      EXPECT_EQ(Prefs().GetInt(key::kChestLevel), 0);
+      player.Wait(0.2);
+    }
+    EXPECT_EQ(Prefs().GetInt(key::kChestLevel), 1);
+    EXPECT_EQ(player.Reads("LevelBox/Waiting/Text"), "REACH LEVEL 50.");
+  }
+}
+
+TEST(LevelBox, ASubscribersLockedBoxIsShownOverTheQueueAndOthersWaitTheirTurn) {
+  for (const int subscription : {0, key::kYes}) {
+    Player player;
+    SettleWithBox(player, 12, subscription);
+    player.Press("Canvas/LevelBox");
+    player.Until("LevelBoxPopup", 1);
+    EXPECT_EQ(WindowsManager::Instance->CheckGameobjectOnList(InCanvas("LevelBoxPopup")), subscription == 0)
+        << subscription;
+    player.Press("LevelBoxPopup/Image/Close");
+    player.Wait(0.5);
+    EXPECT_FALSE(player.Sees("LevelBoxPopup")) << subscription;
+  }
+}
+
 TEST(LevelBox, NamesItsMilestoneAsEachLanguageWritesIt) {
   const struct {
     const char *locale, *label, *call, *unlock;
   } cases[]{
+      {"ru_RU", "ДОЙДИ ДО УРОВНЯ 20.", "ДОЙДИ\nДО УРОВНЯ 20.", "Чтобы получить подарок, открой уровень 20."},
+      {"fr_FR", "Atteins le niveau 20.", "Atteins\nle niveau 20.",
+       "Pour prendre ton cadeau, débloque le niveau 20."},
       {"en_US", "REACH LEVEL 20.", "REACH\nLEVEL 20.", "To take your gift, unlock level 20."},
       {"de_DE", "Erreiche Level 20.", "Erreiche\nLevel 20.",
        "Um dir dein Geschenk zu holen, schalte Level 20 frei."},
-      {"ja_JP", "レベル20に到達", "レベル20に\n到達",
-       "レベル20のロックを解除して、ギフトを受け取ってください。"},
-      {"zh_CN", "达到第20关", "达到\n第20关", "要领取礼物，请先解锁第20关"},
+      {"ja_JP", "レベル20に到達", "レベル20に\n到達", "レベル20のロックを解除して、ギフトを受け取ろう！"},
+      {"zh_CN", "达到第20关", "达到\n第20关", "要领取礼物，请先解锁第20关。"},
       {"ko_KR", "레벨 20에 도달하세요", "레벨 20에\n도달하세요",
-       "선물을 가지려면, 레벨 20의 잠금을 해제하세요."},
-      {"ar_EG", "الوصول إلى المستوى 20.", "الوصول\nإلى المستوى 20.", "لأخذ هديتك، قم بإلغاء قفل المستوى 20."},
-      {"tr_TR", "20. SEVİYEYE ULAŞ", "20. SEVİYEYE\nULAŞ", "Ödülü almak için 20. seviyeye ulaş."},
+       "선물을 받으려면 레벨 20의 잠금을 해제하세요."},
+      {"ar_EG", "صِل إلى المستوى 20.", "صِل إلى\nالمستوى 20.", "لتحصل على هديتك، افتح المستوى 20."},
+      {"tr_TR", "20. SEVİYEYE ULAŞ", "20. SEVİYEYE\nULAŞ", "Hediyeni almak için 20. seviyeye ulaş."},
   };
   for (const auto& [locale, label, call, unlock] : cases) {
     Player player({.locale = locale});

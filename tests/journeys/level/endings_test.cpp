@@ -1,5 +1,6 @@
 // What follows a win and a loss, and the Escape key on the way.
 
+#include "engine/storage/app_files.h"
 #include "journeys/level/levels.h"
 
 namespace glimtor {
@@ -104,10 +105,16 @@ TEST_F(RewardLevel, ShowsNeitherTheScoreNorItsBar) {
   EXPECT_EQ(player.Reads("ScorePlate/Level"), "LEVEL 3");
 }
 
+// Each of the ten levels is reset, and the log says so for each.
 TEST_F(RewardLevel, QuittingTheAppForfeitsTheGame) {
   player.Relaunch();
   EXPECT_EQ(Prefs().GetInt(key::kLastOpenedLevelRewarded), 0);
   EXPECT_EQ(Prefs().GetInt(RewardStarsKey(2)), 0);
+  const std::string log = AppFiles(player.DataFolder()).Read("glimtor.log", kAnyTestFile).value_or("");
+  const std::string line = "Mainscript OnApplicationQuit Reward Game Sıfırlanıyor.";
+  int lines = 0;
+  for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++lines;
+  EXPECT_EQ(lines, kLevelsPerRewardGame);
 }
 
 TEST(Losing, ShotsThatArriveDuringTheBannerLetPlayGoOn) {

@@ -5,6 +5,7 @@
 #include "game/online/account_data.h"
 #include "game/online/account_manager.h"
 #include "game/online/fb_login_deneme.h"
+#include "game/online/network_manager.h"
 #include "journeys/online/online_journey.h"
 
 namespace glimtor {
@@ -65,17 +66,6 @@ TEST_F(Account, NonsenseFromTheAccountIsSkipped) {
   EXPECT_THAT(ParseLocalRequests("1_a,broken,_b,,2_c"), ElementsAre(Pair("1", "a"), Pair("2", "c")));
 }
 
-TEST_F(Account, CountsFromTheAccountBeyondWhatTheCountersShowAreSkipped) {
-  Player player;
-  player.HasWonLevels(40);
-  player.Start("map");
-  const int coins = player.Coins();
-  MergeAccountData({{"Gems", std::to_string(kMostCoins + 1)}});
-  EXPECT_EQ(player.Coins(), coins);
-  MergeAccountData({{"Gems", std::to_string(kMostCoins)}});
-  EXPECT_EQ(player.Coins(), kMostCoins);
-}
-
 TEST_F(Account, BoosterStocksFromTheAccountAreTakenWholeAndKeptAtLaunch) {
   Player player(Phone("Ada"));
   player.HasWonLevels(12);
@@ -92,6 +82,20 @@ TEST_F(Account, BoosterStocksFromTheAccountAreTakenWholeAndKeptAtLaunch) {
 
   player.Relaunch("map");
   EXPECT_EQ(Prefs().GetInt(NameOf(BoostType::FiveBallsBoost)), 1500);
+}
+
+// The account's coins are merged however many they are; only what would overflow the counter stops short.
+TEST_F(Account, CoinsFromTheAccountAreMergedBeyondAMillion) {
+  Player player;
+  player.HasWonLevels(40);
+  player.Start("map");
+  for (const auto& [account, merged] : {std::pair{"2000000", 2'000'000},
+                                        {"1999999999", kLargestCount},
+                                        {"99999999999", kLargestCount},
+                                        {"-5", kLargestCount}}) {
+    MergeAccountData({{"Gems", account}});
+    EXPECT_EQ(player.Coins(), merged) << account;
+  }
 }
 
 TEST_F(Account, GiftIsGivenOnceAndLogoutBringsTheButtonBack) {
@@ -253,6 +257,31 @@ TEST_F(Account, AStoredLoginLogsInOnceARunWhicheverRoadLeadsToTheMap) {
     ConnectOnMap(other, "Bo");
     EXPECT_GE(other.Coins(), 70 + byTheExitVideo);
   }
+}
+
+TEST_F(Account, AStoredLoginThatFailedIsTriedAgainWhenTheBackendAnswers) {
+  Join("Bo", 12);
+  {
+    Player bo(Phone("Bo"));
+    bo.Service({"backend", "down"});
+    bo.Start("map");
+    ArriveOnMap(bo);
+    LoadScene("map");
+    ArriveOnMap(bo);
+    EXPECT_FALSE(NetworkManager::IsLoggedIn());
+    bo.Service({"backend", "up"});
+    bo.Await("the login", NetworkManager::IsLoggedIn, 60);
+    bo.Await("the merge", AccountManager::IsDataMigrated);
+    Prefs().SetInt(key::kGems, 77);
+    bo.Away(1);  // Going to the background saves, now that phone and account are one again.
+    bo.Wait(2);
+    bo.Quit();
+    const std::string log = *AppFiles(Phone("Bo").data).Read("glimtor.log", kAnyTestFile);
+    EXPECT_EQ(log.find("Not logged in"), std::string::npos);
+  }
+  Player other(Phone("other"));
+  ConnectOnMap(other, "Bo");
+  EXPECT_GE(other.Coins(), 77);
 }
 
 TEST_F(Account, TokenIsNeverLogged) {

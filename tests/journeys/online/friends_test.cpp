@@ -70,24 +70,16 @@ TEST_F(Friends, LeaderboardShowsThoseWithAScoreBestFirst) {
   EXPECT_THAT(rows, ElementsAre("1 <b>{0}&' 900", "2 YOU 450", "3 Ada 300"));
 }
 
-// A level chosen before the backend's login has gone through gets its leaderboard once it has.
-TEST_F(Friends, LeaderboardWaitsForTheBackendsLogin) {
+// A row of the leaderboard stays empty until its friend and the friend's picture have come.
+TEST_F(Friends, LeaderboardRowStaysEmptyUntilItsFriendHasCome) {
   ScoreLevel13({{"Ada", 300}, {"Di", 450}});
   Player di(Phone("450"));
   ComeBack(di);
-  NetworkManager::THIS->SetIsLoggedIn(false);
-  engine::ClearRecentLogLines();
+  FBLoginDeneme::Friends->clear();  // As before the list of friends has come.
   LevelsMap::OnLevelSelected(13);
   di.Wait(2);
   const auto& rows = InCanvas("MenuPlay/Leadboard")->Get<LeadboardManager>()->playerIconsList;
-  EXPECT_THAT(rows, IsEmpty());
-  EXPECT_THAT(engine::RecentLogLines(),
-              Contains(AllOf(Field(&engine::LogLine::level, engine::LogLevel::kError),
-                             Field(&engine::LogLine::text, HasSubstr("GetLeadboardOnLevel")))));
-  NetworkManager::THIS->SetIsLoggedIn(true);
-  di.Wait(1);
   ASSERT_THAT(rows, SizeIs(2));
-  // The layer's logout emptied the friends: a row stays empty until its friend and picture have come.
   const auto shown = [&rows] {
     std::vector<std::string> texts;
     for (const auto row : rows) texts.push_back(row->place->Value() + row->playerName->Value());
@@ -124,6 +116,22 @@ TEST_F(Friends, AfterALogoutTheLayerListensToNothingUntilTheNextMap) {
   ArriveOnMap(bo);
   EXPECT_THAT(AskedOnLogin(bo),
               UnorderedElementsAre("get_statistics", "update_statistic", "get_user_data", "add_currency"));
+}
+
+TEST_F(Friends, LeaderboardAskedForBeforeTheLoginComesOnceTheBackendAnswers) {
+  ScoreLevel13({{"Ada", 300}, {"Di", 450}});
+  Player di(Phone("450"));
+  di.Service({"backend", "down"});
+  di.Start("map");
+  ArriveOnMap(di);
+  ClearRecentLogLines();
+  LevelsMap::OnLevelSelected(13);
+  di.Wait(2);
+  const auto leaderboard = InCanvas("MenuPlay/Leadboard")->Get<LeadboardManager>();
+  EXPECT_THAT(leaderboard->playerIconsList, IsEmpty());
+  EXPECT_THAT(RecentLogLines(), Contains(Field(&LogLine::level, LogLevel::kError)));
+  di.Service({"backend", "up"});
+  di.Await("the leaderboard", [&] { return leaderboard->playerIconsList.size() == 2; }, 60);
 }
 
 TEST_F(Friends, PictureOfAnyShapeFillsItsFrameAndNoMore) {

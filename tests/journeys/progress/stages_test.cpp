@@ -58,7 +58,7 @@ TEST(Stages, AFrenchPlayerReadsTheWaitAndGetsTheNoticeInFrench) {
   OnMap player(kLastReleased, {}, {.locale = "fr_FR"});
   player.Until("NewLevels2");
   player.Wait(0.5);
-  EXPECT_THAT(ShownTexts(), testing::Contains(testing::Field(&ShownText::text, "3 Jours")));
+  EXPECT_THAT(ShownTexts(), testing::Contains(testing::Field(&ShownText::text, "3 jours")));
   player.TakeEvents();
   player.Press("NewLevels2/Image/Remind");
   const auto events = player.TakeEvents();

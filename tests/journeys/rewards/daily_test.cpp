@@ -1,3 +1,4 @@
+#include "game/progress/init_script.h"
 #include "game/rewards/daily_reward_manager.h"
 #include "game/rewards/daily_rewards.h"
 #include "game/rewards/daily_rewards_interface.h"
@@ -48,6 +49,25 @@ TEST(LuckyWheel, PaysWhatThePointerShowsAndTheFifthSpinBringsTheBigGift) {
   player.Until("Claimscreen/Chest");
   EXPECT_FALSE(player.Sees("LuckyWheelPopUp"));
   EXPECT_EQ(Prefs().GetInt(key::kCountDaily), 0);
+}
+
+TEST(LuckyWheel, ItsPrizeStaysOnShowAfterTheClaimUntilTheWheelCloses) {
+  Player player;
+  OpenTheWheel(player);
+  WatchTheVideo(player, "SpinButton");
+  player.Until("ClaimButton");
+  const std::string prize = WheelPrize(Wheel().AwardNumber).coins > 0 ? "StarObj" : "UnlimitedObj";
+  player.Press("ClaimButton");
+  player.Wait(3);
+  EXPECT_TRUE(player.Sees(prize));
+  EXPECT_THAT(player.Reads("RewardTimer"), testing::StartsWith("09:5"));
+  EXPECT_EQ(*InitScript::timeForReps, player.Reads("RewardTimer"));
+  player.Press("LuckyWheelPopUp/Image/Close");
+  player.Press("MenuPlay/Image/Close");
+  player.Press("LuckyWheelMapButton");
+  player.Until("LuckyWheelPopUp");
+  EXPECT_FALSE(player.Sees("StarObj"));
+  EXPECT_FALSE(player.Sees("UnlimitedObj"));
 }
 
 TEST(LuckyWheel, AKillDuringTheSpinKeepsThePrize) {
@@ -139,21 +159,16 @@ TEST(LuckyWheel, EscapeClosesItsLessonAndTheNextLevelFollows) {
   EXPECT_EQ(Prefs().GetInt(key::kLuckTuto), 5);
 }
 
-// A lesson counts as seen once the player has done with it, so a kill while it shows brings it back, and
-// the next level after it.
-TEST(LuckyWheel, ItsLessonComesBackAfterAKillWhileItShows) {
+// The lesson counts as shown from the moment it shows, so a kill while it shows does not bring it back.
+TEST(LuckyWheel, ItsLessonCountsAsShownFromTheMomentItShows) {
   Winner player(3, Saved({{key::kLuckTuto, 0}}));
   player.Press("MenuComplete/Image/Next", kEndingSeconds);
   player.AwaitScene("map");
   player.Until("LuckyWheelTutorial/Spot/Hand");
+  EXPECT_EQ(Prefs().GetInt(key::kLuckTuto), 5);
   player.Wait(1);
   player.Kill();
   player.Start("map");
-  player.Until("LuckyWheelTutorial/Spot/Hand");
-  player.Wait(3.5);
-  player.Press("LuckyWheelTutorial/Close");
-  player.Until("MenuPlay/Image/Next");
-  player.Relaunch("map");
   player.Wait(5);
   EXPECT_FALSE(player.Sees("LuckyWheelTutorial"));
 }

@@ -1,6 +1,5 @@
 #include "drive/bot/bot.h"
 #include "game/common/reward_game_levels.h"
-#include "game/ui/map_lessons.h"
 #include "journeys/flyin/holdings.h"
 #include "support/in_level.h"
 
@@ -52,24 +51,32 @@ class Entrant : public Player {
   }
 };
 
-// Its hint on the map counts as seen once it has had its time on show, so one that a kill cut short comes
-// back.
-TEST(RewardGame, ItsHintThatAKillCutShortComesBack) {
+// Its hint on the map counts as seen once it shows, and stays until the player opens the game.
+TEST(RewardGame, ItsHintStaysUntilTheGameIsOpened) {
+  Player player;
+  player.HasWonLevels(kRewardGameLevels.front());
+  player.Start("map");
+  player.Until("MenuPlay/Image/Next");
+  player.Escape();
+  player.Until("RewardGame/ArrowPosition");
+  EXPECT_EQ(Prefs().GetInt(key::kRewardGameWarning), 1);
+  player.Wait(30);
+  EXPECT_TRUE(player.Sees("RewardGame/ArrowPosition"));
+  player.Press("Canvas/RewardGame");
+  EXPECT_FALSE(player.Sees("RewardGame/ArrowPosition"));
+}
+
+// Its arrow on the map counts as seen as soon as it shows, so that a kill does not bring it back.
+TEST(RewardGame, ItsArrowIsSeenAsSoonAsItShows) {
   Player player;
   player.HasWonLevels(kRewardGameLevels.front());
   player.Start("map");
   player.Until("RewardGame/ArrowPosition");
-  player.Wait(1);
-  player.Kill();
-  EXPECT_EQ(Prefs().GetInt(key::kRewardGameWarning), 0);
-  player.Start("map");
-  player.Until("RewardGame/ArrowPosition");
-  player.Until("MenuPlay/Image/Next");
-  player.Escape();
-  player.Until("RewardGame/ArrowPosition");
-  player.Wait(MapLessons::kHintSeconds);
-  EXPECT_FALSE(player.Sees("RewardGame/ArrowPosition"));
   EXPECT_EQ(Prefs().GetInt(key::kRewardGameWarning), 1);
+  player.Kill();
+  player.Start("map");
+  player.Wait(10);
+  EXPECT_FALSE(player.Sees("RewardGame/ArrowPosition"));
 }
 
 TEST(RewardGame, RunsFromItsOpeningThroughTenLevelsToItsGift) {
@@ -100,7 +107,6 @@ TEST(RewardGame, RunsFromItsOpeningThroughTenLevelsToItsGift) {
 
   player.Wait(5);
   EXPECT_THAT(ShownPopups(), ElementsAre("RewardMenuGift"));
-  player.Escape();
   player.Press("RewardMenuGift/Image/Claim");
   player.AwaitScene(scene::kMap);
   EXPECT_EQ(Holdings().unlimitedSeconds, 24 * kHour);
@@ -219,6 +225,30 @@ TEST(RewardGame, OneThatRanOutMakesWayForTheNextAtItsLevel) {
   EXPECT_EQ(Cycle(), 3);
   EXPECT_FALSE(HasProgress());
   EXPECT_THAT(player.Reads("RewardGame/time/Timer"), StartsWith("71:59:5"));
+}
+
+// The back key puts a popup of the reward map away as it stands, with nothing opened after it.
+TEST(RewardGame, TheBackKeyPutsItsMapsPopupsAway) {
+  {
+    Entrant player(1, 10);
+    player.Start(scene::kRewardMap);
+    player.Until("RewardMenuGift/Image/Claim");
+    player.Escape();
+    player.Wait(1);
+    EXPECT_THAT(ShownPopups(), ElementsAre()) << "the gift";
+    EXPECT_EQ(Cycle(), 1);
+  }
+  Entrant player(1, 4);
+  Prefs().SetInt(key::kLifes, 2);
+  player.Start(scene::kRewardMap);
+  player.Until("Canvas/MenuPlay");
+  player.Escape();
+  player.Press("Canvas/Lifes/AddLife");
+  player.Press("LiveShop/Image/FreeCoins");
+  player.Until("LiveReward");
+  player.Escape();
+  player.Wait(1);
+  EXPECT_THAT(ShownPopups(), ElementsAre()) << "the free coins";
 }
 
 TEST(RewardGame, LeavingItsMapKeepsTheProgressButQuittingTheAppDoesNot) {

@@ -1,3 +1,4 @@
+#include "engine/storage/app_files.h"
 #include "game/store/interstitial_rule.h"
 #include "game/store/rewarded_video.h"
 #include "journeys/store/shopper.h"
@@ -108,6 +109,27 @@ TEST(Consent, HoldsThePlayButtonBackInEuros) {
   player.Press("GDPR/Image/Accept");
   player.Until("PlayMain", 1);
   EXPECT_EQ(Stored(key::kGdpr), key::kYes);
+}
+
+// Each European code that the store's currency holds is written to the log, francs twice, as the list
+// names them twice.
+TEST(Consent, NamesEachEuropeanCurrencyItFindsInTheLog) {
+  const struct {
+    const char* currency;
+    long lines;
+  } cases[]{{"CHF", 2}, {"GBP", 1}};
+  for (const auto& [currency, lines] : cases) {
+    Player player;
+    player.Service({"currency", currency});
+    player.Start();
+    player.Until("GDPR/Image/Accept", 3);
+    player.Quit();
+    const std::string log = AppFiles(player.DataFolder()).Read("glimtor.log", kAnyTestFile).value_or("");
+    const std::string line = std::string("EU Vatandaşı: ") + currency;
+    long found = 0;
+    for (auto at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++found;
+    EXPECT_EQ(found, lines) << currency;
+  }
 }
 
 TEST(Consent, IsNotAskedInDollarsAndStaysOpenWithoutAStore) {
