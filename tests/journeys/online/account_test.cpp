@@ -1,6 +1,7 @@
 #include "engine/storage/app_files.h"
 #include "game/common/boost_type.h"
 #include "game/common/save_repair.h"
+#include "game/level/level_manager.h"
 #include "game/online/account_data.h"
 #include "game/online/account_manager.h"
 #include "game/online/fb_login_deneme.h"
@@ -102,12 +103,16 @@ TEST_F(Account, GiftIsGivenOnceAndLogoutBringsTheButtonBack) {
   ArriveOnMap(player);
   const int coins = player.Coins();
   player.Press("Canvas/Settings");
+  EXPECT_TRUE(LevelManager::OnMapFriend.HasListeners());
   player.Press("LogOutButton");
   EXPECT_TRUE(player.Sees("FacebookLogin"));
   EXPECT_TRUE(player.Sees("Canvas1/Rooster"));
+  // The managers of the backend's statistics and friends listen no more until a scene starts a new set.
+  EXPECT_FALSE(LevelManager::OnMapFriend.HasListeners());
   player.Press("LoginButton");
   SignIn(player, "Ada");
   ArriveOnMap(player);
+  EXPECT_TRUE(LevelManager::OnMapFriend.HasListeners());
   EXPECT_EQ(player.Coins(), coins);
 }
 
