@@ -22,6 +22,7 @@ void NetworkManager::Wake() {
 }
 
 void NetworkManager::StartManagers() {
+  managers_.reset();  // Before the new set listens, so that no listener of the old one lingers.
   managers_ = std::make_unique<Managers>();
   dataManager = &managers_->data;
   friendsManager = &managers_->friends;

@@ -108,12 +108,16 @@ TEST_F(Account, GiftIsGivenOnceAndLogoutBringsTheButtonBack) {
   ArriveOnMap(player);
   const int coins = player.Coins();
   player.Press("Canvas/Settings");
+  EXPECT_TRUE(LevelManager::OnMapFriend.HasListeners());
   player.Press("LogOutButton");
   EXPECT_TRUE(player.Sees("FacebookLogin"));
   EXPECT_TRUE(player.Sees("Canvas1/Rooster"));
+  // The managers of the backend's statistics and friends listen no more until a scene starts a new set.
+  EXPECT_FALSE(LevelManager::OnMapFriend.HasListeners());
   player.Press("LoginButton");
   SignIn(player, "Ada");
   ArriveOnMap(player);
+  EXPECT_TRUE(LevelManager::OnMapFriend.HasListeners());
   EXPECT_EQ(player.Coins(), coins);
 }
 
