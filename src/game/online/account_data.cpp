@@ -23,6 +23,16 @@ void KeepLarger(const services::UserData& data, std::string_view name, int most,
 
 int LevelsWithStars() { return std::min(HighestLevelWon(), kMainLevelCount); }
 
+/// The account's stars of a level stand in for the phone's, fewer or more.
+void TakeStars(const services::UserData& data, int level) {
+  const auto entry = data.find(MainStarsKey(level));
+  if (entry == data.end()) return;
+  const int stars = ParseInt(entry->second).value_or(-1);
+  if (stars < 0 || stars > kMostStars) return;
+  Prefs().SetInt(entry->first, stars);
+  Log("AccountManager.OnSuccessfulLogin(), levelIndex = {}, starCount = {}", level, stars);
+}
+
 }  // namespace
 
 std::vector<std::string> AccountKeys() {
@@ -37,7 +47,7 @@ void MergeAccountData(const services::UserData& data) {
   KeepLarger(data, key::kGems, kMostCoins, true);
   KeepLarger(data, key::kLastOpenedLevel, kMainLevelCount);
   KeepLarger(data, key::kRemoveAds, key::kYes);
-  for (int level = 1; level <= LevelsWithStars(); ++level) KeepLarger(data, MainStarsKey(level), kMostStars);
+  for (int level = 1; level <= LevelsWithStars(); ++level) TakeStars(data, level);
 }
 
 void TakeBoosterData(const services::UserData& data) {

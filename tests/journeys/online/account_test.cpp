@@ -29,7 +29,8 @@ TEST_F(Account, ProgressReachesAnEmptyPhone) {
   EXPECT_EQ(player.Coins(), 5 + 20 + 5);
 }
 
-TEST_F(Account, MergeKeepsTheBetterOfEachValue) {
+// The totals keep the larger value; the account's stars stand in for the phone's, fewer or more.
+TEST_F(Account, MergeKeepsTheLargerTotalsAndTakesTheAccountsStars) {
   {
     Player first(Phone("first"));
     first.HasWonLevels(12);
@@ -37,15 +38,19 @@ TEST_F(Account, MergeKeepsTheBetterOfEachValue) {
     Prefs().SetInt(key::kGems, 100);
     ConnectOnMap(first, "Ada");
   }
-  Player second(Phone("second"));
-  second.HasWonLevels(7);
-  Prefs().SetInt(MainStarsKey(4), 1);
-  ConnectOnMap(second, "Ada");
-  ArriveOnMap(second);
-  EXPECT_EQ(HighestLevelWon(), 12);
-  EXPECT_EQ(Prefs().GetInt(MainStarsKey(3)), 3);
-  EXPECT_EQ(Prefs().GetInt(MainStarsKey(4)), 3);
-  EXPECT_EQ(second.Coins(), 125);
+  {
+    Player second(Phone("second"));
+    second.HasWonLevels(7);
+    Prefs().SetInt(MainStarsKey(4), 1);
+    ConnectOnMap(second, "Ada");
+    ArriveOnMap(second);
+    EXPECT_EQ(HighestLevelWon(), 12);
+    EXPECT_EQ(Prefs().GetInt(MainStarsKey(3)), 1);
+    EXPECT_EQ(Prefs().GetInt(MainStarsKey(4)), 3);
+    EXPECT_EQ(second.Coins(), 125);
+  }
+  const std::string log = *AppFiles(Phone("second").data).Read("glimtor.log", kAnyTestFile);
+  EXPECT_THAT(log, HasSubstr("AccountManager.OnSuccessfulLogin(), levelIndex = 3, starCount = 1"));
 }
 
 TEST_F(Account, NonsenseFromTheAccountIsSkipped) {
@@ -114,6 +119,25 @@ TEST_F(Account, GiftIsGivenOnceAndLogoutBringsTheButtonBack) {
   ArriveOnMap(player);
   EXPECT_TRUE(LevelManager::OnMapFriend.HasListeners());
   EXPECT_EQ(player.Coins(), coins);
+}
+
+// The map's Facebook buttons stay hidden until its level manager has started, and the scene can ask for a
+// login on the next frame.
+TEST_F(Account, MapsFacebookButtonsWaitForTheLevelManagerAndTheSceneCanAskForALogin) {
+  Player player;
+  player.HasWonLevels(12);
+  player.Start("map");
+  ArriveOnMap(player);
+  player.Press("FacebookLogin");
+  player.Until("ConnectNowPopup/Image/FaceBook");
+  LevelManager::THIS->FacebookEnable = false;
+  player.Wait(0.1);
+  EXPECT_FALSE(player.Sees("ConnectNowPopup/Image/FaceBook"));
+  EXPECT_FALSE(player.Sees("System/Login/Name"));
+  FBLoginDeneme::THIS->LoginEnable = true;
+  player.Wait(0.1);
+  EXPECT_FALSE(FBLoginDeneme::THIS->LoginEnable);
+  EXPECT_TRUE(player.Sees("System/Login/Name"));
 }
 
 TEST_F(Account, EveryLoginLetsThePlayerGoOnWithNothingLost) {
