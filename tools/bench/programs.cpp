@@ -68,11 +68,24 @@ Figures FirstFrame(Program& program, double start, const std::string& who) {
   return {{who + ".launch", WallMs() - start}, {who + ".launchCpu", CpuMs(program.Id())}};
 }
 
-/// After the first seconds, as a player minimises, when the sound device has long been open.
+/// Whether a window manager looks after the display's windows, and so can minimise one.
+bool HasWindowManager() {
+  Program look({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"});
+  try {
+    look.Await("window id");
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
+/// After the first seconds, as a player minimises, when the sound device has long been open. Where no window
+/// manager runs, nothing can be minimised, and the window is hidden instead.
 double PercentWhileMinimised(Program& game) {
   std::this_thread::sleep_for(3s);
   const Program hider({"xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
-                       std::to_string(game.Id()), "--name", "Glimtor", "windowunmap"});
+                       std::to_string(game.Id()), "--name", "Glimtor",
+                       HasWindowManager() ? "windowminimize" : "windowunmap"});
   game.Await("window: minimised");
   std::this_thread::sleep_for(300ms);
   const double cpu = CpuMs(game.Id()), wall = WallMs();
@@ -84,10 +97,17 @@ double PercentWhileMinimised(Program& game) {
 
 Figures Floor(const std::string& renderer) {
   const double start = WallMs();
-  Program floor({Beside("glimtor-floor"), renderer, "180"});
+  Program floor({Beside("glimtor-floor"), renderer, "180", std::to_string(kPacedFrames)});
   Figures figures = FirstFrame(floor, start, "floor");
   std::vector<double> frames;
-  for (const std::string& line : floor.Await("done")) frames.push_back(std::stod(line));
+  constexpr std::string_view kPaced = "paced ";
+  for (const std::string& line : floor.Await("done")) {
+    if (line.starts_with(kPaced)) {
+      figures["floor.paced"] = std::stod(line.substr(kPaced.size()));
+    } else {
+      frames.push_back(std::stod(line));
+    }
+  }
   figures["floor.frame"] = Median(frames);
   figures["floor.memory"] = PeakResidentMb(floor.Id());
   return figures;

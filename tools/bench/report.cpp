@@ -44,14 +44,14 @@ std::vector<Row> Rows(const Report& report) {
     return found == report.figures.end() ? std::nan("") : found->second;
   };
   std::vector<Row> rows{
-      {"CPU of a frame, idle map, level popup open", "ms", of("idle.map"), "floor", of("floor.frame"), 0.25,
+      {"CPU of a frame, idle map, level popup open", "ms", of("idle.map"), "paced floor", of("floor.paced"),
+       0.2, std::nullopt, true},
+      {"CPU of a frame, idle level", "ms", of("idle.level"), "paced floor", of("floor.paced"), 0.15,
        std::nullopt, true},
-      {"CPU of a frame, idle level", "ms", of("idle.level"), "floor", of("floor.frame"), 0.2, std::nullopt,
-       true},
-      {"frame of a full level while aiming", "ms", of("level.frame"), "floor", of("floor.frame"), 0.4,
-       std::nullopt, true},
-      {"slowest frame in 100, chain of blasts", "ms", of("blasts.slowest"), "floor", of("floor.frame"), 2.5},
-      {"launch to the first frame, on the clock", "ms", of("game.launch"), "floor", of("floor.launch"), 1.3},
+      {"CPU of a frame, full level while aiming", "ms", of("level.frame"), "paced floor", of("floor.paced"),
+       0.35, std::nullopt, true},
+      {"slowest frame in 100, chain of blasts", "ms", of("blasts.slowest"), "floor", of("floor.frame"), 2.0},
+      {"launch to the first frame, on the clock", "ms", of("game.launch"), "floor", of("floor.launch"), 1.2},
       SlowestSceneChange(report.figures),
       {"frame on the map at level 2000", "ms", of("map.2000"), "level 10", of("map.10"), 1.1,
        of("map.ratio")},
@@ -78,8 +78,10 @@ std::string GamePath(const Report& report) {
 std::string AsTable(const Report& report) {
   std::string text = fmt::format(
       "The game draws with {}.\nThe floor draws with SDL's {} renderer.\n"
-      "Times are CPU time unless said otherwise, and medians of {} rounds.\n\n",
-      GamePath(report), report.floorRenderer, report.rounds);
+      "Times are CPU time unless said otherwise, and medians of {} rounds. Rows against the paced floor "
+      "count\n"
+      "the whole process, every thread, over {} frames at sixty a second.\n\n",
+      GamePath(report), report.floorRenderer, report.rounds, kPacedFrames);
   text +=
       fmt::format("{:<42}{:>9}     {:<12}{:>8}{:>8}{:>9}\n", "", "game", "against", "", "ratio", "at most");
   for (const Row& row : Rows(report)) {
