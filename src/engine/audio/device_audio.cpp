@@ -87,14 +87,16 @@ SDL_AudioDeviceID OpenedDevice() {
 /// The device opened, or 0 where there is none, or none that anybody hears.
 SDL_AudioDeviceID StartDevice() {
   const QuietTerminal quiet;
-  if (!Mix() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  // Nor is the mixer's library loaded for a device that plays to nobody.
   const char* driver = SDL_GetCurrentAudioDriver();
   if (driver && std::string_view(driver) == "dummy") {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_SetError("SDL's dummy driver plays to nobody");
     return 0;
   }
-  if (Mix()->Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0) {
+  if (Mix() &&
+      Mix()->Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0) {
     if (const SDL_AudioDeviceID device = OpenedDevice()) return device;
     Mix()->Mix_CloseAudio();
     SDL_SetError("the opened device cannot be found");
