@@ -172,6 +172,13 @@ Figures FullLevel() {
 Figures IdleScreens() {
   Figures figures;
   {
+    // As the shipped game opens, to be checked against it.
+    TimedPlayer player(1);
+    player.Start();
+    player.Wait(2);
+    figures["idle.menu"] = IdleFrame(player);
+  }
+  {
     TimedPlayer player(kPlainLevel);
     UncoverMap(player);
     player.Tap(fmt::format("Levels/Level{}", kPlainLevel));

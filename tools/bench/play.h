@@ -14,7 +14,7 @@ std::string WindowRenderer();
 /// "level.frame" and "level.balls": sweeping the aim over a field that is full down to the launcher, paced.
 Figures FullLevel();
 /// "idle.map" and "idle.level": a frame in which nothing is touched, on the map with the level's popup open
-/// and in the full level, paced.
+/// and in the full level, paced; and "idle.menu" on the start screen, as the shipped game opens.
 Figures IdleScreens();
 /// "blasts.slowest" and "blasts.balls": the 99th percentile of the frames while bombs set each other off.
 Figures ChainOfBlasts();

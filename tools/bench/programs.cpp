@@ -8,6 +8,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 #include "drive/workers.h"
@@ -61,6 +64,25 @@ class Program {
 
 std::string Beside(std::string_view name) {
   return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+/// The CPU time of all the threads of another process, as /proc tells it.
+double ProcCpuMs(pid_t process) {
+  std::ifstream file(fmt::format("/proc/{}/stat", process));
+  std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // The fields after the name, which ends with the last parenthesis: utime and stime are the 12th and 13th.
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
+  if (words.size() < 13) throw std::runtime_error("a process's CPU time cannot be read from /proc");
+  return (std::stod(words[11]) + std::stod(words[12])) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// A frame of the start screen at rest, as the whole process pays for it, measured from outside.
+double IdleStartScreen(Program& game) {
+  std::this_thread::sleep_for(2s);
+  const double cpu = ProcCpuMs(game.Id()), wall = WallMs();
+  std::this_thread::sleep_for(std::chrono::milliseconds(kPacedFrames * 1000 / 60));
+  return (ProcCpuMs(game.Id()) - cpu) / ((WallMs() - wall) * 60 / 1000);
 }
 
 Figures FirstFrame(Program& program, double start, const std::string& who) {
@@ -122,6 +144,7 @@ Figures ShippedGame() {
   const double start = WallMs();
   Program game(words);
   Figures figures = FirstFrame(game, start, "game");
+  figures["game.menu"] = IdleStartScreen(game);
   figures["game.minimised"] = PercentWhileMinimised(game);
   return figures;
 }

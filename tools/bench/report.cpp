@@ -11,6 +11,8 @@ namespace {
 struct Row {
   double Ratio() const { return ratio.value_or(value / base); }
   bool Met() const { return Ratio() <= mostRatio; }
+  /// A row without a target, shown to check another.
+  bool Checks() const { return std::isnan(mostRatio); }
 
   std::string what;
   std::string unit;
@@ -50,6 +52,10 @@ std::vector<Row> Rows(const Report& report) {
        std::nullopt, true},
       {"CPU of a frame, full level while aiming", "ms", of("level.frame"), "paced floor", of("floor.paced"),
        0.35, std::nullopt, true},
+      {"CPU of a frame, start screen, here", "ms", of("idle.menu"), "paced floor", of("floor.paced"),
+       std::nan(""), std::nullopt, true},
+      {"the same in the window, from /proc", "ms", of("game.menu"), "paced floor", of("floor.paced"),
+       std::nan(""), std::nullopt, true},
       {"slowest frame in 100, chain of blasts", "ms", of("blasts.slowest"), "floor", of("floor.frame"), 2.0},
       {"launch to the first frame, on the clock", "ms", of("game.launch"), "floor", of("floor.launch"), 1.2},
       SlowestSceneChange(report.figures),
@@ -89,7 +95,11 @@ std::string AsTable(const Report& report) {
         row.shareOfCore ? fmt::format("  ({:.1f} % of a core)", ShareOfCore(row) * 100) : "";
     text +=
         fmt::format("{:<42}{:>9.2f} {:<4}{:<12}{:>8.2f}{:>8.3f}{:>9}  {}{}\n", row.what, row.value, row.unit,
-                    row.against, row.base, row.Ratio(), row.mostRatio, row.Met() ? "met" : "MISSED", share);
+                    row.against, row.base, row.Ratio(), row.Checks() ? "" : fmt::format("{}", row.mostRatio),
+                    row.Checks() ? ""
+                    : row.Met()  ? "met"
+                                 : "MISSED",
+                    share);
   }
   return text;
 }
@@ -107,7 +117,7 @@ std::string AsJson(const Report& report) {
                             {"base", row.base},
                             {"ratio", row.Ratio()},
                             {"atMost", row.mostRatio},
-                            {"met", row.Met()}});
+                            {"met", row.Checks() || row.Met()}});
     if (row.shareOfCore) json["rows"].back()["shareOfCore"] = ShareOfCore(row);
   }
   return json.dump(2) + "\n";
