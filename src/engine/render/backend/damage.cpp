@@ -61,11 +61,13 @@ void Damage::Compare(const DrawList& list, std::span<const Item> items, const Co
   changed_.assign(tiles, whole);
   Match();
   if (!whole) {
-    const auto mark = [&](int tile) { changed_[tile] = true; };
-    for (std::size_t i = 0; i < items_.size(); ++i) {
+    // Once every tile has changed, as when the background moves, nothing more need be marked.
+    std::size_t changed = 0;
+    const auto mark = [&](int tile) { changed += !changed_[tile], changed_[tile] = true; };
+    for (std::size_t i = 0; i < items_.size() && changed < tiles; ++i) {
       if (!matched_[i]) EachTile(items_[i], hiddenBefore_, mark);
     }
-    for (std::size_t i = 0; i < earlierItems_.size(); ++i) {
+    for (std::size_t i = 0; i < earlierItems_.size() && changed < tiles; ++i) {
       if (!earlierMatched_[i]) EachTile(earlierItems_[i], earlierHiddenBefore_, mark);
     }
   }
