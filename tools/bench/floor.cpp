@@ -1,8 +1,11 @@
 // The floor: a bare SDL2 loop that draws one background and 190 sprites at 540x960, from pictures of the
 // size that the game's are drawn at. It prints "first frame", and then each frame's CPU time in milliseconds.
-// usage: glimtor-floor RENDERER FRAMES
+// With PACED, it then draws that many frames more at sixty a second, paced as the game paces its own, and
+// prints "paced" and the whole process's CPU time of a frame among them, every thread included.
+// usage: glimtor-floor RENDERER FRAMES [PACED]
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdio>
@@ -10,6 +13,8 @@
 #include <ctime>
 #include <string_view>
 #include <vector>
+
+#include "engine/host/frame_pacer.h"
 
 namespace {
 
@@ -48,10 +53,18 @@ void Draw(SDL_Renderer* renderer, SDL_Texture* sky, SDL_Texture* ball, int frame
   SDL_RenderPresent(renderer);
 }
 
+/// Of every thread of this process.
+double ProcessCpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) return std::fputs("usage: glimtor-floor RENDERER FRAMES\n", stderr), 2;
+  if (argc != 3 && argc != 4) return std::fputs("usage: glimtor-floor RENDERER FRAMES [PACED]\n", stderr), 2;
   SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, argv[1], SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   // Or else the software renderer's picture would be shown through OpenGL.
@@ -75,6 +88,16 @@ int main(int argc, char** argv) {
     SDL_PumpEvents();
     Draw(renderer, sky, ball, frame);
     std::printf("%f\n", 1000. * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+  }
+  if (argc == 4) {
+    engine::FramePacer pacer;
+    const int paced = std::atoi(argv[3]);
+    const double start = ProcessCpuMs();
+    for (int frame = 0; frame < paced; ++frame, pacer.Wait()) {
+      SDL_PumpEvents();
+      Draw(renderer, sky, ball, frame);
+    }
+    std::printf("paced %f\n", (ProcessCpuMs() - start) / paced);
   }
   std::puts("done");
   while (!SDL_QuitRequested()) SDL_Delay(10);  // Stays until SIGTERM, so that its memory can be read.

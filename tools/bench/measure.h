@@ -12,6 +12,9 @@ namespace glimtor::bench {
 /// Measured values by name.
 using Figures = std::map<std::string, double>;
 
+/// Ten seconds at sixty frames a second: what a paced measurement lasts.
+constexpr int kPacedFrames = 600;
+
 double WallMs();
 /// Of all the threads of a process; 0 is this one.
 double CpuMs(pid_t process = 0);

@@ -12,6 +12,7 @@
 #include "drive/workers.h"
 #include "engine/core/fault.h"
 #include "engine/engine.h"
+#include "engine/host/frame_pacer.h"
 #include "engine/host/window.h"
 #include "engine/render/renderer.h"
 #include "game/common/ball_color.h"
@@ -25,6 +26,7 @@ constexpr Vec2 kScreen{540, 960};
 constexpr int kPlainLevel = 60;
 constexpr int kFullRows = 17;
 constexpr double kSampleSeconds = 3;
+constexpr double kFramesPerSecond = 60;
 
 /// A player in front of a real window, whose every frame is timed.
 class TimedPlayer : private TemporaryFolder, public Driver {
@@ -58,6 +60,20 @@ class TimedPlayer : private TemporaryFolder, public Driver {
     return drawn_;
   }
 
+  /// The CPU time of the whole process, every thread included, for each frame that `action` runs, while
+  /// they are paced at sixty a second as the game paces its own.
+  double Paced(const std::function<void()>& action) {
+    paced_ = true;
+    pacer_.Restart();
+    const long frames = frames_;
+    const double start = CpuMs();
+    Time(action);
+    const double cpu = CpuMs() - start;
+    paced_ = false;
+    if (frames_ == frames) throw std::runtime_error("no frame ran");
+    return cpu / static_cast<double>(frames_ - frames);
+  }
+
   void ChangeScene(std::string_view name) {
     LoadScene(name);
     Frame();
@@ -81,6 +97,7 @@ class TimedPlayer : private TemporaryFolder, public Driver {
       undrawnMs_ += CpuMs() - start;
       ++undrawnFrames_;
     }
+    if (paced_) pacer_.Wait();
   }
 
   Window window_{"Benchmark", kScreen};
@@ -89,6 +106,8 @@ class TimedPlayer : private TemporaryFolder, public Driver {
   std::vector<double> drawn_;
   double undrawnMs_ = 0;
   double undrawnFrames_ = 0;
+  bool paced_ = false;
+  engine::FramePacer pacer_;
 };
 
 BallColor Motley(int row, int col) { return kPlainColors[(row * 2 + col) % kPlainColors.size()]; }
@@ -106,9 +125,9 @@ void UncoverMap(TimedPlayer& player) {
   player.drawsEvery = 1;
 }
 
-/// The median frame of `kSampleSeconds` in which the player does nothing.
+/// A frame of `kPacedFrames` in which the player does nothing.
 double IdleFrame(TimedPlayer& player) {
-  return Median(player.Time([&] { player.Wait(kSampleSeconds); }));
+  return player.Paced([&] { player.Wait(kPacedFrames / kFramesPerSecond); });
 }
 
 /// The median frame of dragging the map there and back, in `kMapTurns` parts that each wait for their turn.
@@ -139,15 +158,26 @@ Figures FullLevel() {
   TimedPlayer player(kPlainLevel);
   player.StartInWall(Motley);
   player.Touch(TouchPhase::kDown, PixelOf(AimPoint(40)));
+  // From side to side and back, for `kPacedFrames` frames.
   const auto sweep = [&] {
-    for (float degrees = 40; degrees < 140; degrees += 0.5f)
+    for (int frame = 0; frame < kPacedFrames; ++frame) {
+      const int step = frame % 400;
+      const float degrees = 40 + 0.5f * static_cast<float>(step < 200 ? step : 400 - step);
       player.Touch(TouchPhase::kMove, PixelOf(AimPoint(degrees)));
+    }
   };
-  return {{"level.frame", Median(player.Time(sweep))}, {"level.balls", BallCount()}};
+  return {{"level.frame", player.Paced(sweep)}, {"level.balls", BallCount()}};
 }
 
 Figures IdleScreens() {
   Figures figures;
+  {
+    // As the shipped game opens, to be checked against it.
+    TimedPlayer player(1);
+    player.Start();
+    player.Wait(2);
+    figures["idle.menu"] = IdleFrame(player);
+  }
   {
     TimedPlayer player(kPlainLevel);
     UncoverMap(player);

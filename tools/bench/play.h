@@ -1,7 +1,8 @@
 #pragma once
 
 // Measurements of the game in a real window, played by the driver. Each wants a fresh process.
-// Times are milliseconds of CPU time.
+// Times are milliseconds of CPU time: of the frame alone where it runs as soon as it can, and of the whole
+// process where frames are paced at sixty a second as the game paces its own.
 
 #include "bench/measure.h"
 
@@ -10,10 +11,10 @@ namespace glimtor::bench {
 /// The name of the SDL renderer that the game's window picks here.
 std::string WindowRenderer();
 
-/// "level.frame" and "level.balls": sweeping the aim over a field that is full down to the launcher.
+/// "level.frame" and "level.balls": sweeping the aim over a field that is full down to the launcher, paced.
 Figures FullLevel();
 /// "idle.map" and "idle.level": a frame in which nothing is touched, on the map with the level's popup open
-/// and in the full level.
+/// and in the full level, paced; and "idle.menu" on the start screen, as the shipped game opens.
 Figures IdleScreens();
 /// "blasts.slowest" and "blasts.balls": the 99th percentile of the frames while bombs set each other off.
 Figures ChainOfBlasts();

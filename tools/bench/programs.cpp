@@ -8,6 +8,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 #include "drive/workers.h"
@@ -63,16 +66,48 @@ std::string Beside(std::string_view name) {
   return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
+/// The CPU time of all the threads of another process, as /proc tells it.
+double ProcCpuMs(pid_t process) {
+  std::ifstream file(fmt::format("/proc/{}/stat", process));
+  std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // The fields after the name, which ends with the last parenthesis: utime and stime are the 12th and 13th.
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
+  if (words.size() < 13) throw std::runtime_error("a process's CPU time cannot be read from /proc");
+  return (std::stod(words[11]) + std::stod(words[12])) * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// A frame of the start screen at rest, as the whole process pays for it, measured from outside.
+double IdleStartScreen(Program& game) {
+  std::this_thread::sleep_for(2s);
+  const double cpu = ProcCpuMs(game.Id()), wall = WallMs();
+  std::this_thread::sleep_for(std::chrono::milliseconds(kPacedFrames * 1000 / 60));
+  return (ProcCpuMs(game.Id()) - cpu) / ((WallMs() - wall) * 60 / 1000);
+}
+
 Figures FirstFrame(Program& program, double start, const std::string& who) {
   program.Await("first frame");
   return {{who + ".launch", WallMs() - start}, {who + ".launchCpu", CpuMs(program.Id())}};
 }
 
-/// After the first seconds, as a player minimises, when the sound device has long been open.
+/// Whether a window manager looks after the display's windows, and so can minimise one.
+bool HasWindowManager() {
+  Program look({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"});
+  try {
+    look.Await("window id");
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
+/// After the first seconds, as a player minimises, when the sound device has long been open. Where no window
+/// manager runs, nothing can be minimised, and the window is hidden instead.
 double PercentWhileMinimised(Program& game) {
   std::this_thread::sleep_for(3s);
   const Program hider({"xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
-                       std::to_string(game.Id()), "--name", "Glimtor", "windowunmap"});
+                       std::to_string(game.Id()), "--name", "Glimtor",
+                       HasWindowManager() ? "windowminimize" : "windowunmap"});
   game.Await("window: minimised");
   std::this_thread::sleep_for(300ms);
   const double cpu = CpuMs(game.Id()), wall = WallMs();
@@ -84,10 +119,17 @@ double PercentWhileMinimised(Program& game) {
 
 Figures Floor(const std::string& renderer) {
   const double start = WallMs();
-  Program floor({Beside("glimtor-floor"), renderer, "180"});
+  Program floor({Beside("glimtor-floor"), renderer, "180", std::to_string(kPacedFrames)});
   Figures figures = FirstFrame(floor, start, "floor");
   std::vector<double> frames;
-  for (const std::string& line : floor.Await("done")) frames.push_back(std::stod(line));
+  constexpr std::string_view kPaced = "paced ";
+  for (const std::string& line : floor.Await("done")) {
+    if (line.starts_with(kPaced)) {
+      figures["floor.paced"] = std::stod(line.substr(kPaced.size()));
+    } else {
+      frames.push_back(std::stod(line));
+    }
+  }
   figures["floor.frame"] = Median(frames);
   figures["floor.memory"] = PeakResidentMb(floor.Id());
   return figures;
@@ -102,6 +144,7 @@ Figures ShippedGame() {
   const double start = WallMs();
   Program game(words);
   Figures figures = FirstFrame(game, start, "game");
+  figures["game.menu"] = IdleStartScreen(game);
   figures["game.minimised"] = PercentWhileMinimised(game);
   return figures;
 }

@@ -13,6 +13,8 @@ namespace {
 struct Row {
   double Ratio() const { return ratio.value_or(value / base); }
   bool Met() const { return Ratio() <= mostRatio; }
+  /// A row without a target, shown to check another.
+  bool Checks() const { return std::isnan(mostRatio); }
 
   std::string what;
   std::string unit;
@@ -46,14 +48,18 @@ std::vector<Row> Rows(const Report& report) {
     return found == report.figures.end() ? std::nan("") : found->second;
   };
   std::vector<Row> rows{
-      {"CPU of a frame, idle map, level popup open", "ms", of("idle.map"), "floor", of("floor.frame"), 0.25,
+      {"CPU of a frame, idle map, level popup open", "ms", of("idle.map"), "paced floor", of("floor.paced"),
+       0.2, std::nullopt, true},
+      {"CPU of a frame, idle level", "ms", of("idle.level"), "paced floor", of("floor.paced"), 0.15,
        std::nullopt, true},
-      {"CPU of a frame, idle level", "ms", of("idle.level"), "floor", of("floor.frame"), 0.2, std::nullopt,
-       true},
-      {"frame of a full level while aiming", "ms", of("level.frame"), "floor", of("floor.frame"), 0.4,
-       std::nullopt, true},
-      {"slowest frame in 100, chain of blasts", "ms", of("blasts.slowest"), "floor", of("floor.frame"), 2.5},
-      {"launch to the first frame, on the clock", "ms", of("game.launch"), "floor", of("floor.launch"), 1.3},
+      {"CPU of a frame, full level while aiming", "ms", of("level.frame"), "paced floor", of("floor.paced"),
+       0.35, std::nullopt, true},
+      {"CPU of a frame, start screen, here", "ms", of("idle.menu"), "paced floor", of("floor.paced"),
+       std::nan(""), std::nullopt, true},
+      {"the same in the window, from /proc", "ms", of("game.menu"), "paced floor", of("floor.paced"),
+       std::nan(""), std::nullopt, true},
+      {"slowest frame in 100, chain of blasts", "ms", of("blasts.slowest"), "floor", of("floor.frame"), 2.0},
+      {"launch to the first frame, on the clock", "ms", of("game.launch"), "floor", of("floor.launch"), 1.2},
       SlowestSceneChange(report.figures),
       {"frame on the map at level 2000", "ms", of("map.2000"), "level 10", of("map.10"), 1.1,
        of("map.ratio")},
@@ -90,8 +96,10 @@ std::string GamePath(const Report& report) {
 std::string AsTable(const Report& report) {
   std::string text = fmt::format(
       "The game draws with {}.\nThe floor draws with SDL's {} renderer.\n"
-      "Times are CPU time unless said otherwise, and medians of {} rounds.\n\n",
-      GamePath(report), report.floorRenderer, report.rounds);
+      "Times are CPU time unless said otherwise, and medians of {} rounds. Rows against the paced floor "
+      "count\n"
+      "the whole process, every thread, over {} frames at sixty a second.\n\n",
+      GamePath(report), report.floorRenderer, report.rounds, kPacedFrames);
   text +=
       fmt::format("{:<42}{:>9}     {:<12}{:>8}{:>8}{:>9}\n", "", "game", "against", "", "ratio", "at most");
   for (const Row& row : Rows(report)) {
@@ -99,7 +107,11 @@ std::string AsTable(const Report& report) {
         row.shareOfCore ? fmt::format("  ({:.1f} % of a core)", ShareOfCore(row) * 100) : "";
     text +=
         fmt::format("{:<42}{:>9.2f} {:<4}{:<12}{:>8.2f}{:>8.3f}{:>9}  {}{}\n", row.what, row.value, row.unit,
-                    row.against, row.base, row.Ratio(), row.mostRatio, row.Met() ? "met" : "MISSED", share);
+                    row.against, row.base, row.Ratio(), row.Checks() ? "" : fmt::format("{}", row.mostRatio),
+                    row.Checks() ? ""
+                    : row.Met()  ? "met"
+                                 : "MISSED",
+                    share);
   }
   return text;
 }
@@ -117,7 +129,7 @@ std::string AsJson(const Report& report) {
                             {"base", row.base},
                             {"ratio", row.Ratio()},
                             {"atMost", row.mostRatio},
-                            {"met", row.Met()}});
+                            {"met", row.Checks() || row.Met()}});
     if (row.shareOfCore) json["rows"].back()["shareOfCore"] = ShareOfCore(row);
   }
   return json.dump(2) + "\n";

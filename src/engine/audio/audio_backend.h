@@ -64,7 +64,8 @@ class SilentAudio : public AudioBackend {
   bool paused_ = false;
 };
 
-/// The machine's audio device, or a silent backend where there is none.
+/// The machine's audio device, or a silent backend where there is none, or none that anybody hears (SDL's
+/// dummy driver).
 std::unique_ptr<AudioBackend> OpenAudioDevice();
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/limiter.h"
@@ -74,13 +75,34 @@ const MixerLibrary* Mix() {
   return library.get();
 }
 
-bool StartDevice() {
+/// SDL2_mixer does not tell which device it opened: the only one that is not stopped.
+SDL_AudioDeviceID OpenedDevice() {
+  constexpr SDL_AudioDeviceID kMostDevices = 64;
+  for (SDL_AudioDeviceID device = 1; device <= kMostDevices; ++device) {
+    if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) return device;
+  }
+  return 0;
+}
+
+/// The device opened, or 0 where there is none, or none that anybody hears.
+SDL_AudioDeviceID StartDevice() {
   const QuietTerminal quiet;
-  if (!Mix() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix()->Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0)
-    return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  // Nor is the mixer's library loaded for a device that plays to nobody.
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (driver && std::string_view(driver) == "dummy") {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_SetError("SDL's dummy driver plays to nobody");
+    return 0;
+  }
+  if (Mix() &&
+      Mix()->Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0) {
+    if (const SDL_AudioDeviceID device = OpenedDevice()) return device;
+    Mix()->Mix_CloseAudio();
+    SDL_SetError("the opened device cannot be found");
+  }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  return false;
+  return 0;
 }
 
 int MixVolume(float gain) { return static_cast<int>(std::ceil(gain * MIX_MAX_VOLUME / Limiter::kHeadroom)); }
@@ -88,7 +110,7 @@ int MixVolume(float gain) { return static_cast<int>(std::ceil(gain * MIX_MAX_VOL
 /// SDL2_mixer on a started device. Effects are decoded when first played; music is streamed.
 class DeviceAudio : public AudioBackend {
  public:
-  DeviceAudio() {
+  explicit DeviceAudio(SDL_AudioDeviceID device) : device_(device) {
     mix_.Mix_AllocateChannels(kVoices);
     mix_.Mix_SetPostMix(&DeviceAudio::Limit, &limiter_);
   }
@@ -123,11 +145,14 @@ class DeviceAudio : public AudioBackend {
   void SetMusicGain(float gain) override { mix_.Mix_VolumeMusic(MixVolume(gain)); }
   void StopMusic() override { music_.reset(); }
 
+  /// A paused device no longer asks for sound, so nothing is decoded or mixed.
   void SetPaused(bool paused) override {
     if (paused) {
       mix_.Mix_Pause(kEveryVoice);
       mix_.Mix_PauseMusic();
+      SDL_PauseAudioDevice(device_, 1);
     } else {
+      SDL_PauseAudioDevice(device_, 0);
       mix_.Mix_Resume(kEveryVoice);
       mix_.Mix_ResumeMusic();
     }
@@ -154,6 +179,7 @@ class DeviceAudio : public AudioBackend {
   }
 
   const MixerLibrary& mix_ = *Mix();
+  SDL_AudioDeviceID device_;
   Limiter limiter_;
   StringMap<std::unique_ptr<Mix_Chunk, Free>> chunks_;
   std::unique_ptr<Mix_Music, Free> music_;
@@ -162,7 +188,7 @@ class DeviceAudio : public AudioBackend {
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenAudioDevice() {
-  if (StartDevice()) return std::make_unique<DeviceAudio>();
+  if (const SDL_AudioDeviceID device = StartDevice()) return std::make_unique<DeviceAudio>(device);
   LogWarning("No audio device, so the game runs silent: {}", SDL_GetError());
   return std::make_unique<SilentAudio>();
 }

@@ -79,16 +79,23 @@ struct Mixer::State {
   void ApplyGains() {
     for (int voice = 0; voice < AudioBackend::kVoices; ++voice)
       backend->SetVoiceGain(voice, Gain(voices[voice]));
-    if (!tracks.empty()) backend->SetMusicGain(Gain(tracks.front()));
+    if (MusicHeard() != musicStarted) return StartFirstTrack();
+    if (musicStarted) backend->SetMusicGain(Gain(tracks.front()));
   }
+
+  /// Music at no volume is not decoded at all; muted, it is only held, as the device is.
+  bool MusicHeard() const { return !tracks.empty() && tracks.front().volume > 0; }
+  /// Nothing is mixed while nothing can be heard.
+  void PauseDevice() { backend->SetPaused(paused || muted); }
 
   auto TrackOf(Owner owner) { return std::ranges::find(tracks, owner, &Sound::owner); }
 
   void StartFirstTrack() {
-    if (tracks.empty()) return backend->StopMusic();
+    musicStarted = MusicHeard();
+    if (!musicStarted) return backend->StopMusic();
     backend->SetMusicGain(Gain(tracks.front()));
     backend->LoopMusic(*tracks.front().clip);
-    if (paused) backend->SetPaused(true);
+    if (paused || muted) PauseDevice();
   }
 
   StringMap<SoundClip> clips;
@@ -101,6 +108,8 @@ struct Mixer::State {
   Owner last_owner = 0;
   bool muted = false;
   bool paused = false;
+  /// Whether the backend has the heard track.
+  bool musicStarted = false;
 };
 
 Mixer::Mixer(const std::string& asset_folder) : Mixer(asset_folder, std::make_unique<SilentAudio>()) {}
@@ -118,14 +127,15 @@ void Mixer::UseBackend(std::unique_ptr<AudioBackend> backend) {
   state_->backend = std::move(backend);
   state_->voices = {};
   state_->StartFirstTrack();
-  state_->backend->SetPaused(state_->paused);
+  state_->PauseDevice();
 }
 
 void Mixer::PlayOneShot(std::string_view name, float volume, Owner owner) {
   State& state = *state_;
   const SoundClip* clip = &state.Clip(name);
   // Copies that start together are in phase, so they would only add up to one louder copy.
-  if (volume <= 0 || state.paused || std::ranges::count(state.started_this_frame, clip) > 0) return;
+  if (volume <= 0 || state.paused || state.muted || std::ranges::count(state.started_this_frame, clip) > 0)
+    return;
   state.started_this_frame.push_back(clip);
 
   const std::vector<int> twins =
@@ -174,12 +184,13 @@ void Mixer::StopMusic(Owner owner) {
 
 void Mixer::SetPaused(bool paused) {
   state_->paused = paused;
-  state_->backend->SetPaused(paused);
+  state_->PauseDevice();
 }
 
 void Mixer::SetMuted(bool muted) {
   state_->muted = muted;
   state_->ApplyGains();
+  state_->PauseDevice();
 }
 
 void Mixer::EndFrame() {

@@ -9,7 +9,9 @@ namespace engine {
 class AudioBackend;
 
 /// Plays one-shots and one looping music track. A clip's name is its file's in "sounds" among the assets,
-/// without the extension; an unknown name throws, even at volume 0. Volumes above 1 count as 1.
+/// without the extension; an unknown name throws, even at volume 0. Volumes above 1 count as 1. What nobody
+/// can hear is not handed to the backend: music at volume 0 waits there until its volume rises, when it
+/// starts from its beginning, and while muted or paused the backend is paused and is handed no one-shots.
 class Mixer {
  public:
   /// Tells the sounds of one source from those of another. 0 is nobody.

@@ -96,6 +96,31 @@ TEST_F(MixerTest, ALaterBackendTakesOverTheHeardMusicAndThePause) {
   EXPECT_EQ(device.voices.size(), 1u);
 }
 
+TEST_F(MixerTest, NothingIsDecodedOrMixedThatNobodyHears) {
+  const Mixer::Owner music = mixer_.NewOwner();
+  mixer_.PlayMusic("tune", 0, music);
+  EXPECT_EQ(device_.Music(), "");
+  mixer_.SetVolume(music, 0.7f);
+  EXPECT_EQ(device_.Music(), "tune");
+  EXPECT_EQ(device_.MusicGain(), 0.7f);
+
+  mixer_.SetMuted(true);
+  EXPECT_TRUE(device_.Paused());
+  mixer_.PlayOneShot("pop");
+  EXPECT_TRUE(device_.voices.empty());
+  mixer_.SetMuted(false);
+  EXPECT_FALSE(device_.Paused());
+  EXPECT_EQ(device_.Music(), "tune");
+
+  mixer_.SetPaused(true);
+  mixer_.SetMuted(true);
+  mixer_.SetMuted(false);
+  EXPECT_TRUE(device_.Paused());
+  mixer_.SetPaused(false);
+  mixer_.SetVolume(music, 0);
+  EXPECT_EQ(device_.Music(), "");
+}
+
 TEST_F(MixerTest, AnUnknownClipThrowsEvenWithTheSoundOff) {
   EXPECT_ANY_THROW(mixer_.PlayOneShot("popp", 0));
   EXPECT_ANY_THROW(mixer_.PlayMusic("tuen", 0));
@@ -112,7 +137,10 @@ TEST(Limiter, RestoresQuietSoundAndKeepsTheShapeOfLoudSound) {
 }
 
 TEST(AudioDevice, PlaysAShippedClipToItsEnd) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // SDL's disk driver writes what it plays to a file, as a real device would play it.
+  const ScratchFolder output;
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", (output.Path() + "/played.raw").c_str(), 1);
   Mixer mixer(FindAssetFolder(), OpenAudioDevice());
   ASSERT_FALSE(dynamic_cast<SilentAudio*>(&mixer.Backend()));
   const Mixer::Owner owner = mixer.NewOwner();
@@ -126,9 +154,11 @@ TEST(AudioDevice, PlaysAShippedClipToItsEnd) {
   EXPECT_FALSE(mixer.IsPlaying(owner));
 }
 
-TEST(AudioDevice, WithoutOneTheGameRunsSilent) {
-  setenv("SDL_AUDIODRIVER", "no such driver", 1);
-  EXPECT_TRUE(dynamic_cast<SilentAudio*>(OpenAudioDevice().get()));
+TEST(AudioDevice, WithoutOneOrWithOneThatPlaysToNobodyTheGameRunsSilent) {
+  for (const char* driver : {"no such driver", "dummy"}) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    EXPECT_TRUE(dynamic_cast<SilentAudio*>(OpenAudioDevice().get())) << driver;
+  }
 }
 
 }  // namespace

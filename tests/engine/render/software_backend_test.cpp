@@ -322,6 +322,47 @@ TEST(SoftwareBackend, TilesKeptUnderWhatMovesGiveThePixelsOfTheWholeFrame) {
   }
 }
 
+TEST(SoftwareBackend, WhatMovesGoesOrChangesPlaceInTheListIsDrawnAgainWhereItWasAndWhereItIs) {
+  // Sprites far apart on a still backdrop, each frame changed by one step: only the tiles of what changed,
+  // where it stood before and where it stands now, can differ from the frame before.
+  const auto backdrop = Texture::Of([] { return Noise(61, 47); });
+  const std::shared_ptr<Texture> colours[] = {Texture::Of([] { return Bitmap(6, 5, 0xC0806040); }),
+                                              Texture::Of([] { return Bitmap(6, 5, 0x80104080); })};
+  struct Sprite {
+    Vec2 place;
+    int colour = 0;
+    bool shown = true;
+  };
+  // The third and the fourth overlap.
+  std::vector<Sprite> sprites{{{10, 10}}, {{100, 10}}, {{10, 80}}, {{16, 84}, 1}, {{55, 50}, 1}};
+  const std::function<void()> steps[] = {
+      [&] { sprites[0].place += {40, 30}; },                 // Moves away.
+      [&] { sprites[1].shown = false; },                     // Goes.
+      [&] { sprites[1].shown = true; },                      // Comes back.
+      [&] { std::swap(sprites[2], sprites[3]); },            // Two change places in the list.
+      [&] { sprites.push_back(sprites[4]); },                // A twin of another, over it.
+      [&] { sprites.insert(sprites.begin(), sprites[3]); },  // A twin of a later one, before all.
+      [&] { sprites[0].place = sprites[2].place; },          // Goes to where another stands.
+      [&] { sprites.erase(sprites.begin() + 2); },           // Goes, and a twin is left.
+      [&] { std::ranges::reverse(sprites); },                // All change places.
+      [] {},
+  };
+  SoftwareBackend backend;
+  for (std::size_t frame = 0; frame < std::size(steps); ++frame) {
+    steps[frame]();
+    DrawList list;
+    list.Begin(130, 110, kBlack);
+    list.SetPaint(backdrop, 0, true);
+    list.AddBox({}, {{0, 0}, {130, 110}}, kWholeTexture, {});
+    for (const Sprite& each : sprites) {
+      if (!each.shown) continue;
+      list.SetPaint(colours[each.colour]);
+      list.AddBox({}, {each.place, each.place + Vec2{14, 12}}, kWholeTexture, {});
+    }
+    ASSERT_TRUE(backend.Draw(list) == SoftwareBackend(true).Draw(list)) << "frame " << frame;
+  }
+}
+
 TEST(SoftwareBackend, TexelsOfOneColourGiveThatColourUpToTheirEdge) {
   // Two patches of one colour each, side by side; the quads read the left one up to where the other begins.
   const auto page = Texture::Of([] {

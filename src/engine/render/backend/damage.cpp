@@ -40,41 +40,119 @@ int PixelWithin(float coordinate, int first, int end) {
 void Damage::Compare(const DrawList& list, std::span<const Item> items, const Covers& covers, bool keeping) {
   const int columns = (list.Width() + kTileSide - 1) / kTileSide;
   const int rows = (list.Height() + kTileSide - 1) / kTileSide;
-  if (width_ != list.Width() || height_ != list.Height()) {
-    chains_.clear();
-    kept_.assign(static_cast<std::size_t>(columns) * rows, {});
-    earlierItems_.clear();
-  }
+  const bool sized = width_ == list.Width() && height_ == list.Height();
+  if (!sized) kept_.assign(static_cast<std::size_t>(columns) * rows, {});
+  // The first frame, one of another size or on another background differs everywhere.
+  const bool whole = !drawn_ || !sized || background_ != list.Background();
+  drawn_ = true;
   width_ = list.Width();
   height_ = list.Height();
+  background_ = list.Background();
   columns_ = columns;
   runs_.resize(rows);
+  const std::size_t tiles = kept_.size();
 
-  earlierTiles_.resize(chains_.size());
-  std::ranges::transform(chains_, earlierTiles_.begin(), &Chain::digest);
-  chains_.assign(kept_.size(), {.digest = std::bit_cast<std::uint32_t>(list.Background())});
-  plans_.assign(kept_.size(), {});
+  std::swap(earlierItems_, items_);
+  std::swap(earlierHiddenBefore_, hiddenBefore_);
+  items_.clear();
+  for (const Item& item : items) items_.push_back(FootprintOf(list, item));
   FindHidden(covers);
 
-  items_.clear();
-  for (const Item& item : items) {
-    std::uint64_t digest = DigestOf(*item.batch);
-    for (const Vertex& corner :
-         list.Vertices(*item.batch).subspan(item.first - item.batch->first, item.corners))
-      digest = Mixed(digest, corner);
-    items_.push_back(digest);
+  changed_.assign(tiles, whole);
+  Match();
+  if (!whole) {
+    // Once every tile has changed, as when the background moves, nothing more need be marked.
+    std::size_t changed = 0;
+    const auto mark = [&](int tile) { changed += !changed_[tile], changed_[tile] = true; };
+    for (std::size_t i = 0; i < items_.size() && changed < tiles; ++i) {
+      if (!matched_[i]) EachTile(items_[i], hiddenBefore_, mark);
+    }
+    for (std::size_t i = 0; i < earlierItems_.size() && changed < tiles; ++i) {
+      if (!earlierMatched_[i]) EachTile(earlierItems_[i], earlierHiddenBefore_, mark);
+    }
   }
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    Mark(list, items[i], items_[i], !std::ranges::binary_search(earlierItems_, items_[i]), keeping);
-  }
-  std::swap(earlierItems_, items_);
-  std::ranges::sort(earlierItems_);
-  PlanTiles(keeping);
   FindRuns();
+
+  plans_.assign(tiles, {});
+  if (!keeping) return;
+  chains_.resize(tiles);
+  for (std::size_t tile = 0; tile < tiles; ++tile) {
+    if (changed_[tile]) chains_[tile] = {.digest = std::bit_cast<std::uint32_t>(list.Background())};
+  }
+  for (std::size_t i = 0; i < items_.size(); ++i) Follow(items_[i], !matched_[i]);
+  PlanTiles();
+}
+
+Damage::Footprint Damage::FootprintOf(const DrawList& list, const Item& item) {
+  const DrawList::Batch& batch = *item.batch;
+  const auto vertices = list.Vertices(batch).subspan(item.first - batch.first, item.corners);
+  Footprint footprint{.digest = DigestOf(batch), .clip = batch.clip, .order = item.first};
+  for (const Vertex& corner : vertices) footprint.digest = Mixed(footprint.digest, corner);
+  // What leaves no mark makes no difference.
+  footprint.marks = item.ink.reach != Ink::Reach::kNone;
+  if (item.ink.reach == Ink::Reach::kPart) {
+    footprint.outline = item.ink.corners, footprint.corners = 4;
+  } else {
+    for (const int i : {0, 1, item.corners == 6 ? 2 : -1, item.corners == 6 ? 5 : 2}) {
+      if (i >= 0) footprint.outline[footprint.corners++] = vertices[i].position;
+    }
+  }
+  for (const Vec2 corner : std::span(footprint.outline).first(footprint.corners))
+    footprint.finite = footprint.finite && std::isfinite(corner.x) && std::isfinite(corner.y);
+  return footprint;
+}
+
+void Damage::EachRow(const Footprint& item, auto row, auto wanted) const {
+  if (!item.marks) return;
+  const PixelRect& clip = item.clip;
+  const auto column = [&](float x) { return PixelWithin(x, clip.left, clip.right) / kTileSide; };
+  const auto rowOf = [&](float y) { return PixelWithin(y, clip.top, clip.bottom) / kTileSide; };
+  const auto outline = std::span(item.outline).first(item.corners);
+  int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+  for (const Vec2 corner : outline) {
+    left = std::min(left, column(corner.x)), right = std::max(right, column(corner.x));
+    top = std::min(top, rowOf(corner.y)), bottom = std::max(bottom, rowOf(corner.y));
+  }
+  // The columns that the shape reaches within a row of tiles, a pixel to spare: a turned quad's corners
+  // leave much of its bounds untouched.
+  const auto columns = [&](int y) {
+    if (!item.finite) return std::pair{left, right};
+    const float high = static_cast<float>(y * kTileSide), low = high + kTileSide;
+    float least = INFINITY, most = -INFINITY;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+      const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+      if (a.y >= high && a.y <= low) least = std::min(least, a.x), most = std::max(most, a.x);
+      for (const float edge : {high, low}) {
+        if ((a.y < edge) != (b.y < edge)) {
+          const float x = a.x + (b.x - a.x) * ((edge - a.y) / (b.y - a.y));
+          least = std::min(least, x), most = std::max(most, x);
+        }
+      }
+    }
+    if (least > most) return std::pair{left, right};
+    return std::pair{std::max(left, column(least - 1)), std::min(right, column(most + 1))};
+  };
+  for (int y = top; y <= bottom; ++y) {
+    if (!wanted(y)) continue;
+    const auto [first, last] = columns(y);
+    row(y, first, last);
+  }
+}
+
+void Damage::EachTile(const Footprint& item, const std::vector<int>& hiddenBefore, auto tile) const {
+  EachRow(
+      item,
+      [&](int y, int first, int last) {
+        for (int x = first; x <= last; ++x) {
+          const int index = y * columns_ + x;
+          if (item.order >= hiddenBefore[index]) tile(index);
+        }
+      },
+      [](int) { return true; });
 }
 
 void Damage::FindHidden(const Covers& covers) {
-  hiddenBefore_.assign(chains_.size(), 0);
+  hiddenBefore_.assign(kept_.size(), 0);
   const int rows = static_cast<int>(runs_.size());
   for (const Covers::Cover& cover : covers.All()) {
     const PixelRect& rect = cover.rect;
@@ -88,77 +166,68 @@ void Damage::FindHidden(const Covers& covers) {
   }
 }
 
-void Damage::Mark(const DrawList& list, const Item& item, std::uint64_t digest, bool isNew, bool keeping) {
-  // What leaves no mark makes no difference.
-  if (item.ink.reach == Ink::Reach::kNone) return;
-  const DrawList::Batch& batch = *item.batch;
-  const auto column = [&](float x) { return PixelWithin(x, batch.clip.left, batch.clip.right) / kTileSide; };
-  const auto row = [&](float y) { return PixelWithin(y, batch.clip.top, batch.clip.bottom) / kTileSide; };
-  std::array<Vec2, 4> outline;
-  int corners = 0;
-  if (item.ink.reach == Ink::Reach::kPart) {
-    outline = item.ink.corners, corners = 4;
-  } else {
-    const auto vertices = list.Vertices(batch).subspan(item.first - batch.first, item.corners);
-    for (const int i : {0, 1, item.corners == 6 ? 2 : -1, item.corners == 6 ? 5 : 2}) {
-      if (i >= 0) outline[corners++] = vertices[i].position;
+void Damage::Match() {
+  matched_.assign(items_.size(), false);
+  earlierMatched_.assign(earlierItems_.size(), false);
+  if (earlierItems_.empty()) return;
+  const std::size_t size = std::bit_ceil(2 * earlierItems_.size());
+  slots_.assign(size, -1);
+  sameNext_.assign(earlierItems_.size(), -1);
+  const auto slotOf = [&](std::uint64_t digest) -> int& {
+    for (std::size_t slot = digest & (size - 1);; slot = (slot + 1) & (size - 1)) {
+      int& first = slots_[slot];
+      if (first < 0 || earlierItems_[first].digest == digest) return first;
     }
-  }
-  int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
-  bool finite = true;
-  for (const Vec2 corner : std::span(outline).first(corners)) {
-    left = std::min(left, column(corner.x)), right = std::max(right, column(corner.x));
-    top = std::min(top, row(corner.y)), bottom = std::max(bottom, row(corner.y));
-    finite = finite && std::isfinite(corner.x) && std::isfinite(corner.y);
-  }
-  // The columns that the shape reaches within a row of tiles, a pixel to spare: a turned quad's corners
-  // leave much of its bounds untouched.
-  const auto columns = [&](int y) {
-    if (!finite) return std::pair{left, right};
-    const float high = static_cast<float>(y * kTileSide), low = high + kTileSide;
-    float least = INFINITY, most = -INFINITY;
-    for (int i = 0; i < corners; ++i) {
-      const Vec2 a = outline[i], b = outline[(i + 1) % corners];
-      if (a.y >= high && a.y <= low) least = std::min(least, a.x), most = std::max(most, a.x);
-      for (const float edge : {high, low}) {
-        if ((a.y < edge) != (b.y < edge)) {
-          const float x = a.x + (b.x - a.x) * ((edge - a.y) / (b.y - a.y));
-          least = std::min(least, x), most = std::max(most, x);
-        }
-      }
-    }
-    if (least > most) return std::pair{left, right};
-    return std::pair{std::max(left, column(least - 1)), std::min(right, column(most + 1))};
   };
-  for (int y = top; y <= bottom; ++y) {
-    const auto [first, last] = columns(y);
-    for (int x = first; x <= last; ++x) {
-      const int tile = y * columns_ + x;
-      if (item.first < hiddenBefore_[tile]) continue;
-      Chain& chain = chains_[tile];
-      if (keeping) {
-        const Kept& kept = kept_[tile];
-        Plan& plan = plans_[tile];
-        if (kept.items > 0 && chain.items == kept.items && chain.digest == kept.digest)
-          plan.from = item.first;
-        if (isNew && !chain.metNew) {
-          chain.metNew = true;
-          // Nothing is worth keeping before the first item.
-          if (chain.items > 0) plan.keepAt = item.first, chain.keep = {chain.digest, chain.items};
-        }
-      }
-      chain.digest = Mixed(chain.digest, digest);
-      ++chain.items;
-    }
+  for (int i = static_cast<int>(earlierItems_.size()) - 1; i >= 0; --i) {
+    int& first = slotOf(earlierItems_[i].digest);
+    sameNext_[i] = first;
+    first = i;
+  }
+  // Each item takes the first earlier one of its digest after the last taken, so that what is matched keeps
+  // its order. An item that finds none is new, and an earlier one that none took is gone.
+  int last = -1;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    int& first = slotOf(items_[i].digest);
+    while (first >= 0 && first <= last) first = sameNext_[first];
+    if (first < 0) continue;
+    last = first;
+    first = sameNext_[first];
+    matched_[i] = true;
+    earlierMatched_[last] = true;
   }
 }
 
-void Damage::PlanTiles(bool keeping) {
-  changed_.resize(chains_.size());
+void Damage::Follow(const Footprint& item, bool isNew) {
+  EachRow(
+      item,
+      [&](int y, int first, int last) {
+        const auto changed =
+            std::span(changedColumns_).subspan(changedStarts_[y], changedStarts_[y + 1] - changedStarts_[y]);
+        for (auto x = std::ranges::lower_bound(changed, first); x != changed.end() && *x <= last; ++x) {
+          const int tile = y * columns_ + *x;
+          if (item.order < hiddenBefore_[tile]) continue;
+          Chain& chain = chains_[tile];
+          const Kept& kept = kept_[tile];
+          Plan& plan = plans_[tile];
+          if (kept.items > 0 && chain.items == kept.items && chain.digest == kept.digest)
+            plan.from = item.order;
+          if (isNew && !chain.metNew) {
+            chain.metNew = true;
+            // Nothing is worth keeping before the first item.
+            if (chain.items > 0) plan.keepAt = item.order, chain.keep = {chain.digest, chain.items};
+          }
+          chain.digest = Mixed(chain.digest, item.digest);
+          ++chain.items;
+        }
+      },
+      [&](int y) { return changedStarts_[y] != changedStarts_[y + 1]; });
+}
+
+void Damage::PlanTiles() {
   for (std::size_t tile = 0; tile < chains_.size(); ++tile) {
+    if (!changed_[tile]) continue;
     const Chain& chain = chains_[tile];
-    changed_[tile] = earlierTiles_.size() != chains_.size() || earlierTiles_[tile] != chain.digest;
-    if (!keeping || !changed_[tile]) continue;
     Plan& plan = plans_[tile];
     Kept& kept = kept_[tile];
     if (plan.from == 0 && kept.items > 0 && chain.items == kept.items && chain.digest == kept.digest)
@@ -170,14 +239,18 @@ void Damage::PlanTiles(bool keeping) {
 }
 
 void Damage::FindRuns() {
+  changedColumns_.clear();
+  changedStarts_.assign(1, 0);
   for (int y = 0; y < std::ssize(runs_); ++y) {
     std::vector<Run>& runs = runs_[y];
     runs.clear();
     for (int x = 0; x < columns_; ++x) {
       if (!changed_[y * columns_ + x]) continue;
+      changedColumns_.push_back(x);
       if (runs.empty() || runs.back().right != x * kTileSide) runs.push_back({x * kTileSide, 0});
       runs.back().right = std::min((x + 1) * kTileSide, width_);
     }
+    changedStarts_.push_back(static_cast<int>(changedColumns_.size()));
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <span>
@@ -11,8 +12,10 @@
 
 namespace engine {
 
-/// Finds the parts of the screen in which a frame differs from the one before, by a digest of what touches
-/// each small tile. Most of most frames stands still, and need not be drawn again.
+/// Finds the parts of the screen in which a frame differs from the one before. Its items are matched, in
+/// order, with those of the frame before by a digest of each; only the tiles that an item without a match
+/// reaches, where it stood in its own frame, can differ. So a frame costs in proportion to what moved, not
+/// to all that it shows. Most of most frames stands still, and need not be drawn again.
 ///
 /// It also plans how little of a changed tile need be drawn. A tile's pixels as they stood before the first
 /// thing in it that was not in the frame before are kept, with a digest of what made them; a later frame in
@@ -75,24 +78,53 @@ class Damage {
     Kept keep;
   };
 
+  /// Where an item can leave a mark, and its digest.
+  struct Footprint {
+    std::uint64_t digest = 0;
+    std::array<Vec2, 4> outline{};
+    int corners = 0;
+    PixelRect clip;
+    int order = 0;
+    bool marks = false;
+    bool finite = true;
+  };
+
+  static Footprint FootprintOf(const DrawList& list, const Item& item);
+  /// Calls `row(y, first, last)` for each row of tiles that the item reaches and that is `wanted(y)`, with
+  /// the columns it reaches there, a pixel to spare.
+  void EachRow(const Footprint& item, auto row, auto wanted) const;
+  /// Calls `tile(index)` for each tile in which the item is not hidden under a later cover.
+  void EachTile(const Footprint& item, const std::vector<int>& hiddenBefore, auto tile) const;
   void FindHidden(const Covers& covers);
-  void Mark(const DrawList& list, const Item& item, std::uint64_t digest, bool isNew, bool keeping);
-  void PlanTiles(bool keeping);
+  /// Which items of this frame and of the one before have a match in the other, in order.
+  void Match();
+  void Follow(const Footprint& item, bool isNew);
+  void PlanTiles();
   void FindRuns();
 
   int width_ = 0;
   int height_ = 0;
   int columns_ = 0;
+  bool drawn_ = false;
+  Tint background_;
   std::vector<Chain> chains_;
-  std::vector<std::uint64_t> earlierTiles_;
   std::vector<bool> changed_;
+  /// The changed tiles' columns, row by row; a row's begin where `changedStarts_` says.
+  std::vector<int> changedColumns_;
+  std::vector<int> changedStarts_;
   std::vector<Plan> plans_;
   std::vector<Kept> kept_;
   /// For each tile, the place in the list of the last cover over all of it: what comes before is hidden.
   std::vector<int> hiddenBefore_;
-  /// The digests of the items of the frame before, sorted.
-  std::vector<std::uint64_t> earlierItems_;
-  std::vector<std::uint64_t> items_;
+  std::vector<int> earlierHiddenBefore_;
+  std::vector<Footprint> items_;
+  std::vector<Footprint> earlierItems_;
+  std::vector<bool> matched_;
+  std::vector<bool> earlierMatched_;
+  /// For matching: a table of the earlier digests, open addressed, each slot the first earlier item not yet
+  /// passed with that digest, and for each earlier item the next with the same digest.
+  std::vector<int> slots_;
+  std::vector<int> sameNext_;
   std::vector<std::vector<Run>> runs_;
 };
 
