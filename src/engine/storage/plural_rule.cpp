@@ -38,21 +38,31 @@ class Evaluation {
   unsigned long Choice() {
     const unsigned long condition = Or();
     if (!Take("?")) return condition;
-    const unsigned long yes = Choice();
+    const unsigned long yes = Unused(!condition, &Evaluation::Choice);
     if (!Take(":")) throw std::invalid_argument("? without :");
-    const unsigned long no = Choice();
+    const unsigned long no = Unused(condition, &Evaluation::Choice);
     return condition ? yes : no;
   }
 
   unsigned long Or() {
     unsigned long value = And();
-    while (Take("||")) value = And() || value;
+    while (Take("||")) value = Unused(value, &Evaluation::And) || value;
     return value;
   }
 
   unsigned long And() {
     unsigned long value = Equality();
-    while (Take("&&")) value = Equality() && value;
+    while (Take("&&")) value = Unused(!value, &Evaluation::Equality) && value;
+    return value;
+  }
+
+  /// Reads a part whose value C would not work out when `unused`, as the other side of a decided "||" or
+  /// the branch not taken, so that dividing by zero there is no fault.
+  unsigned long Unused(bool unused, unsigned long (Evaluation::*part)()) {
+    const bool used = used_;
+    used_ = used && !unused;
+    const unsigned long value = (this->*part)();
+    used_ = used;
     return value;
   }
 
@@ -104,8 +114,8 @@ class Evaluation {
       } else if (Take("/") || Take("%")) {
         const bool quotient = text_[at_ - 1] == '/';
         const unsigned long divisor = Unary();
-        if (divisor == 0) throw std::invalid_argument("division by zero");
-        value = quotient ? value / divisor : value % divisor;
+        if (divisor == 0 && used_) throw std::invalid_argument("division by zero");
+        if (divisor != 0) value = quotient ? value / divisor : value % divisor;
       } else {
         return value;
       }
@@ -131,6 +141,7 @@ class Evaluation {
   std::string_view text_;
   unsigned long n_;
   std::size_t at_ = 0;
+  bool used_ = true;
 };
 
 /// The text after "name=" up to the next ";", or nothing.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/render/text/inking.h"
 #include "engine/render/text/typeset_text.h"
@@ -102,6 +103,18 @@ TEST(TextLayout, BreaksJapaneseBetweenPhrasesChineseBetweenWordsAndNoNumberFromI
               .box = {LayOut({.text = "Atteins le niveau 1", .style = style}).size.x, 100},
               .language = "fr"});
   EXPECT_EQ(GlyphsByLine(level).back(), 11);
+
+  // A number that names the noun before it stays with that noun, wherever the line would end: the Arabic
+  // noun that a number follows has its article, and Korean writes its particle straight after the number.
+  for (const auto& [text, noun, language] : {std::tuple{"من المستوى 1 مجددًا", "من المستوى", "ar"},
+                                             std::tuple{"خذ المستوى 20 الآن", "خذ المستوى", "ar"},
+                                             std::tuple{"선물 레벨 20에 도달", "선물 레벨", "ko"}}) {
+    const TextLayout alone = LayOut({.text = noun, .style = style, .language = language});
+    const TextLayout layout =
+        LayOut({.text = text, .style = style, .box = {alone.size.x + 1, 100}, .language = language});
+    EXPECT_GT(GlyphsByLine(layout).size(), 1u) << text;
+    EXPECT_NE(GlyphsByLine(layout).front(), alone.glyphs.size()) << text << " breaks before its number";
+  }
 }
 
 TEST(TextLayout, ArabicIsJoinedUnspacedAndReadFromTheRight) {

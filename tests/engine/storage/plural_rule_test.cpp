@@ -23,6 +23,10 @@ TEST(PluralRule, ReadsTheRulesOfTheCataloguesAndFallsBackOnABrokenOne) {
       {"nplurals=1; plural=0;", {0, 0, 0, 0, 0, 0, 0, 0, 0}},
       // A form beyond the number of forms is the last one.
       {"nplurals=2; plural=n;", {0, 1, 1, 1, 1, 1, 1, 1, 1}},
+      // As in C, the branch not taken and the right of a decided || or && are not worked out.
+      {"nplurals=3; plural=(n == 0 ? 2 : 100 / n > 10 ? 1 : 0);", {2, 1, 1, 1, 0, 0, 0, 0, 0}},
+      {"nplurals=2; plural=(n != 0 && 10 % n == 0 ? 0 : 1);", {1, 0, 0, 0, 1, 1, 1, 1, 1}},
+      {"nplurals=2; plural=(n == 0 || 10 % n != 0);", {1, 0, 0, 0, 1, 1, 1, 1, 1}},
       // Unreadable, or dividing by zero: English's two forms.
       {"nplurals=3; plural=(n %% 10 ? 1;", {1, 0, 1, 1, 1, 1, 1, 1, 1}},
       {"nplurals=2; plural=(n / (n - n));", {1, 0, 1, 1, 1, 1, 1, 1, 1}},

@@ -90,9 +90,21 @@ void KeepPhrasesWhole(const std::string& text, const std::string& language, Pang
 
 bool IsDigit(char letter) { return letter >= '0' && letter <= '9'; }
 
+/// Whether the number at `at` names the word before it, as a level's number does, rather than counting the
+/// word after it: an Arabic noun that a number follows has its article, and Korean writes a particle
+/// straight after such a number ("레벨 20에").
+bool NamesTheWordBefore(const std::string& text, std::size_t wordStart, std::size_t numberEnd,
+                        const std::string& language) {
+  if (language.starts_with("ar")) return std::string_view(text).substr(wordStart).starts_with("\u0627\u0644");
+  return language.starts_with("ko") && numberEnd < text.size() && text[numberEnd] != ' ' &&
+         text[numberEnd] != '\n';
+}
+
 /// A line break between a number and its word, as in "match 3 / bubbles", makes both hard to read: each
-/// number is kept with the word that follows it, or else with the one before it.
-void KeepNumbersWithTheirWords(const std::string& text, PangoAttrList* attributes) {
+/// number is kept with the word that follows it, or else with the one before it, and with the word before
+/// it as well where it names that word.
+void KeepNumbersWithTheirWords(const std::string& text, const std::string& language,
+                               PangoAttrList* attributes) {
   const auto wordEnd = [&](std::size_t at) {
     const std::size_t end = text.find_first_of(" \n", at);
     return end == std::string::npos ? text.size() : end;
@@ -101,14 +113,20 @@ void KeepNumbersWithTheirWords(const std::string& text, PangoAttrList* attribute
     if (!IsDigit(text[at]) || (at > 0 && IsDigit(text[at - 1]))) continue;
     std::size_t end = at;
     while (end < text.size() && (IsDigit(text[end]) || text[end] == '.' || text[end] == ',')) ++end;
-    if (end + 1 < text.size() && text[end] == ' ' && text[end + 1] != '\n') {
+    std::size_t wordBefore = at;
+    if (at >= 2 && text[at - 1] == ' ') {
+      const std::size_t before = text.find_last_of(" \n", at - 2);
+      wordBefore = before == std::string::npos ? 0 : before + 1;
+    }
+    const bool named = wordBefore < at && NamesTheWordBefore(text, wordBefore, end, language);
+    if (!named && end + 1 < text.size() && text[end] == ' ' && text[end + 1] != '\n') {
       KeepTogether(at, wordEnd(end + 1), attributes);
     } else if (end < text.size() && text[end] != ' ' && text[end] != '\n') {
       // Written straight after the number, as the languages of East Asia write their units.
-      KeepTogether(at, end + g_utf8_skip[static_cast<unsigned char>(text[end])], attributes);
-    } else if (at >= 2 && text[at - 1] == ' ') {
-      const std::size_t before = text.find_last_of(" \n", at - 2);
-      KeepTogether(before == std::string::npos ? 0 : before + 1, end, attributes);
+      KeepTogether(named ? wordBefore : at, end + g_utf8_skip[static_cast<unsigned char>(text[end])],
+                   attributes);
+    } else {
+      KeepTogether(wordBefore, end, attributes);
     }
   }
 }
@@ -131,7 +149,7 @@ class Paragraph {
     if (!HasArabic(text)) add(pango_attr_letter_spacing_new(style_.spacing * kUnitsPerEm));
     if (style_.wrap && request.language.starts_with("ko")) KeepWordsWhole(text, attributes);
     if (style_.wrap) KeepPhrasesWhole(text, request.language, attributes);
-    if (style_.wrap) KeepNumbersWithTheirWords(text, attributes);
+    if (style_.wrap) KeepNumbersWithTheirWords(text, request.language, attributes);
     pango_layout_set_attributes(layout_.get(), attributes);
     pango_attr_list_unref(attributes);
   }
