@@ -37,6 +37,10 @@ void DailyRewardsInterface::OnEnable() {
 void DailyRewardsInterface::OnDisable() {
   if (mapTimer) mapTimer->Show();
   // A prize left on show, where the popup was closed before its claim, is not shown again.
+  HidePrize();
+}
+
+void DailyRewardsInterface::HidePrize() const {
   if (StarObj) StarObj->Hide();
   if (UnlimitedObj) UnlimitedObj->Hide();
 }
@@ -70,6 +74,8 @@ void DailyRewardsInterface::TurnWheel() {
   _finalAngle = -(kRunUp + kFullTurn * static_cast<float>(sectors) / kWheelSectors);
   _currentLerpRotationTime = 0;
   phase_ = Phase::kSpinning;
+  // The last prize, which stays on show through the rest, makes way for this one.
+  HidePrize();
   BigAwardInfo->Hide();
   PlaySound(sfx::luckyWheel);
 }

@@ -38,6 +38,7 @@ class DailyRewardsInterface final : public Behaviour {
   void Spin();
   void AwardOpen();
   void ShowButtons() const;
+  void HidePrize() const;
   void EndVideoRequest() { rewardedShowClick = false; }
 
   Phase phase_ = Phase::kWaiting;

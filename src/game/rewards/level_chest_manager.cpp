@@ -60,7 +60,7 @@ void LevelChestManager::SetTexts() {
 void LevelChestManager::checkChestLevel() {
   Prefs().SetInt(key::kChestLevel, FirstMilestoneAfter(NextLevel(), IsSubscriber()));
   Prefs().SetInt(key::kChestLevelPassed, 0);
-  arrow->Hide();
+  MapLessons::Withdraw(arrow);
   Refresh();
 }
 
@@ -77,7 +77,7 @@ void LevelChestManager::ShowHint() {
 }
 
 void LevelChestManager::openChest() {
-  arrow->Hide();
+  MapLessons::Withdraw(arrow);
   PlaySound(sfx::button);
   if (!IsAnyPopupOpen()) {
     if (IsGiftDue()) {

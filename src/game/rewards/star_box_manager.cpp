@@ -81,13 +81,13 @@ void StarBoxManager::OpenMenuPlay() {
 
 void StarBoxManager::openChest() {
   PlaySound(sfx::button);
-  arrow->Hide();
+  MapLessons::Withdraw(arrow);
   ClosePopup(tutorial2);
   if (!IsAnyPopupOpen()) OpenOrExplain(true);
 }
 
 void StarBoxManager::openChestTuto() {
-  arrow->Hide();
+  MapLessons::Withdraw(arrow);
   ClosePopup(tutorial2);
   OpenOrExplain(false);
 }

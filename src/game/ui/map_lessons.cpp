@@ -13,6 +13,11 @@ void MapLessons::Teach(Node lesson, Action done, double seconds) {
 
 void MapLessons::Point(Node pointer) { TakeTurn({pointer, {}, kUntilDone, false}); }
 
+void MapLessons::Withdraw(Node pointer) {
+  pointer->Hide();
+  if (Instance) std::erase_if(Instance->turns_, [&](const Turn& turn) { return turn.lesson == pointer; });
+}
+
 void MapLessons::TakeTurn(Turn turn) {
   if (!Instance) {
     turn.lesson->Show();

@@ -25,6 +25,8 @@ class MapLessons final : public Behaviour {
   /// Shows `pointer` as soon as the rule lets it, until something else hides it. It holds up neither the
   /// offer of the next level nor the back key.
   static void Point(Node pointer);
+  /// Hides `pointer` and drops its turn, also one still waiting: what it points at has been tapped.
+  static void Withdraw(Node pointer);
   /// True while a lesson waits or shows; the offer is made again once it is done.
   static bool HoldsLevelOffer();
   /// The back key, on a map that no popup covers: a lesson on show takes it as its own Close would.

@@ -131,6 +131,25 @@ TEST(StarBank, TheFirstArrivalPointsOutTheBoxAndThenTheBankUntilEachIsTapped) {
   }
 }
 
+// A pointer that waits for its turn behind another is dropped when its button is tapped meanwhile.
+TEST(StarBank, ItsPointerIsNotShownOnceTheBankHasBeenTapped) {
+  Player player;
+  player.HasWonLevels(19);
+  for (const auto hint : {key::kStarBoxTutorial, key::kLevelBoxTutorial}) Prefs().DeleteKey(hint);
+  SettleOnMap(player);
+  ArriveWithStars(player, 19, 1);
+  player.Until("MenuPlay/Image/Next");
+  player.Escape();
+  player.Until("LevelBox/Pointer");
+  player.Press("StarBank");
+  player.Until("StarBoxPopup");
+  player.Escape();
+  player.Press("Canvas/LevelBox");
+  OpenAndClaim(player);
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("StarBank/Pointer"));
+}
+
 TEST(StarBank, PaysOnceWhenFullAndThenExplainsItself) {
   Player player;
   SettleWithBank(player, 22);

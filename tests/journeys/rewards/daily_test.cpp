@@ -70,6 +70,20 @@ TEST(LuckyWheel, ItsPrizeStaysOnShowAfterTheClaimUntilTheWheelCloses) {
   EXPECT_FALSE(player.Sees("UnlimitedObj"));
 }
 
+// A wheel left open through its rest spins again without the last prize over it.
+TEST(LuckyWheel, ANewSpinPutsTheLastPrizeAway) {
+  Player player;
+  OpenTheWheel(player);
+  WatchTheVideo(player, "SpinButton");
+  player.Press("ClaimButton");
+  player.Away(11 * 60);
+  WatchTheVideo(player, "SpinButton");
+  EXPECT_FALSE(player.Sees("StarObj"));
+  EXPECT_FALSE(player.Sees("UnlimitedObj"));
+  player.Until("ClaimButton");
+  EXPECT_EQ(ShownMatches("StarObj").size() + ShownMatches("UnlimitedObj").size(), 1u);
+}
+
 TEST(LuckyWheel, AKillDuringTheSpinKeepsThePrize) {
   Player player;
   OpenTheWheel(player);
