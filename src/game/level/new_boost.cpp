@@ -46,10 +46,10 @@ void newBoost::Start() {
   const int won = HighestLevelWon();
   if (isRewardGameLevel(won)) {
     if (Prefs().GetInt(key::kRewardGameWarning) != 0) return;
-    // Seen as soon as it is asked for, so that it is shown on one arrival at most.
-    Prefs().SetInt(key::kRewardGameWarning, 1);
-    // It points at the reward game until that is opened.
-    if (won == kRewardGameLevels.front()) MapLessons::Point(InCanvas("RewardGame/ArrowPosition"));
+    const auto seen = [] { Prefs().SetInt(key::kRewardGameWarning, 1); };
+    if (won != kRewardGameLevels.front()) return seen();
+    // It points at the reward game until that is opened, and counts as seen once it shows.
+    MapLessons::Point(InCanvas("RewardGame/ArrowPosition"), seen);
     return;
   }
   if (!ShowOffer()) Run(OpenNextLevel());

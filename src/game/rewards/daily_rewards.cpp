@@ -43,8 +43,8 @@ void DailyRewards::Start() {
 
   if (Prefs().GetInt(key::kLuckTuto) != 0 || std::ranges::count(kTutorialLevels, HighestLevelWon()) == 0)
     return;
-  MapLessons::Teach(LuckyWheelTutorial, {}, MapLessons::kUntilDone);
-  Prefs().SetInt(key::kLuckTuto, kTutorialShown);
+  MapLessons::Teach(LuckyWheelTutorial, {}, MapLessons::kUntilDone,
+                    [] { Prefs().SetInt(key::kLuckTuto, kTutorialShown); });
 }
 
 void DailyRewards::Spun(const Goods& prize) {

@@ -72,8 +72,7 @@ void LevelChestManager::MoveOnSoon() {
 
 void LevelChestManager::ShowHint() {
   if (NextLevel() != MilestoneAt(0, false) || Prefs().GetInt(key::kLevelBoxTutorial) != 0) return;
-  MapLessons::Point(arrow);
-  Prefs().SetInt(key::kLevelBoxTutorial, 1);
+  MapLessons::Point(arrow, [] { Prefs().SetInt(key::kLevelBoxTutorial, 1); });
 }
 
 void LevelChestManager::openChest() {

@@ -61,8 +61,10 @@ void StarBoxManager::updateButton() {
 
 void StarBoxManager::ShowHints() {
   if (kHint == kNoneYet) {
-    MapLessons::Point(arrow);
-    kHint = kPointedOut;
+    // It counts as seen once it shows, unless the full bank's lesson has come first.
+    MapLessons::Point(arrow, [] {
+      if (kHint == kNoneYet) kHint = kPointedOut;
+    });
   }
   if (kBanked >= kCapacity && kHint != kShownFull) {
     // A popup of its own, so it takes its turn with the others of the arrival, before the level. It waits

@@ -7,11 +7,13 @@
 
 namespace glimtor {
 
-void MapLessons::Teach(Node lesson, Action done, double seconds) {
-  TakeTurn({lesson, std::move(done), seconds, seconds == kUntilDone});
+void MapLessons::Teach(Node lesson, Action done, double seconds, Action shown) {
+  TakeTurn({lesson, std::move(done), seconds, seconds == kUntilDone, std::move(shown)});
 }
 
-void MapLessons::Point(Node pointer) { TakeTurn({pointer, {}, kUntilDone, false}); }
+void MapLessons::Point(Node pointer, Action shown) {
+  TakeTurn({pointer, {}, kUntilDone, false, std::move(shown)});
+}
 
 void MapLessons::Withdraw(Node pointer) {
   pointer->Hide();
@@ -21,6 +23,7 @@ void MapLessons::Withdraw(Node pointer) {
 void MapLessons::TakeTurn(Turn turn) {
   if (!Instance) {
     turn.lesson->Show();
+    if (turn.firstShown) turn.firstShown();
     if (turn.done) turn.done();
     return;
   }
@@ -52,6 +55,7 @@ void MapLessons::LateUpdate() {
     if (covered) return;
     turn.lesson->Show();
     turn.shown = true;
+    if (const Action shown = std::exchange(turn.firstShown, {})) shown();
   } else if (covered) {
     turn.lesson->Hide();
     turn.shown = false;

@@ -18,13 +18,14 @@ class MapLessons final : public Behaviour {
   static constexpr double kHintSeconds = 6;
   static constexpr double kUntilDone = std::numeric_limits<double>::infinity();
 
-  /// Shows `lesson` as soon as the rule lets it, for `seconds` on show. `done` runs once it has gone for
-  /// good, taken away by the player, by its own popup or by its time, so that a lesson that a kill or a
-  /// new scene cut short is still due. One asked for again keeps its turn.
-  static void Teach(Node lesson, Action done = {}, double seconds = kHintSeconds);
-  /// Shows `pointer` as soon as the rule lets it, until something else hides it. It holds up neither the
-  /// offer of the next level nor the back key.
-  static void Point(Node pointer);
+  /// Shows `lesson` as soon as the rule lets it, for `seconds` on show. `shown` runs the first time it is
+  /// drawn, which is when it counts as seen. `done` runs once it has gone for good, taken away by the
+  /// player, by its own popup or by its time, so that a lesson that a kill or a new scene cut short is still
+  /// due. One asked for again keeps its turn.
+  static void Teach(Node lesson, Action done = {}, double seconds = kHintSeconds, Action shown = {});
+  /// Shows `pointer` as soon as the rule lets it, until something else hides it; `shown` runs the first time
+  /// it is drawn. It holds up neither the offer of the next level nor the back key.
+  static void Point(Node pointer, Action shown = {});
   /// Hides `pointer` and drops its turn, also one still waiting: what it points at has been tapped.
   static void Withdraw(Node pointer);
   /// True while a lesson waits or shows; the offer is made again once it is done.
@@ -39,6 +40,7 @@ class MapLessons final : public Behaviour {
     Action done;
     double secondsLeft;
     bool holdsOffer;
+    Action firstShown;
     bool shown = false;
   };
 

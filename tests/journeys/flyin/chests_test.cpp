@@ -100,21 +100,20 @@ TEST(StarBank, TheFirstArrivalPointsOutTheBoxAndThenTheBankUntilEachIsTapped) {
       EXPECT_EQ(pointers(), std::pair(false, false)) << "a pointer before the level popup";
       return player.Sees("MenuPlay/Image/Next");
     });
-    EXPECT_EQ(Prefs().GetInt(key::kStarBoxTutorial), 1);
-    EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), 1);
+    // Nobody has seen them yet, so a kill now loses neither.
+    EXPECT_EQ(Prefs().GetInt(key::kStarBoxTutorial), 0);
+    EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), 0);
     if (leaves) {
       player.Kill();
       SettleOnMap(player);
       ArriveWithStars(player, 19, 1);
       player.Until("MenuPlay/Image/Next");
-      player.Escape();
-      player.Wait(MapLessons::kHintSeconds);
-      EXPECT_EQ(pointers(), std::pair(false, false));
-      continue;
     }
     player.Escape();
     player.Wait(0.5);
     EXPECT_EQ(pointers(), std::pair(false, true));
+    EXPECT_EQ(Prefs().GetInt(key::kLevelBoxTutorial), 1);
+    EXPECT_EQ(Prefs().GetInt(key::kStarBoxTutorial), 0);
     player.Wait(2 * MapLessons::kHintSeconds);
     EXPECT_EQ(pointers(), std::pair(false, true));
     player.Press("Canvas/LevelBox");
@@ -122,6 +121,7 @@ TEST(StarBank, TheFirstArrivalPointsOutTheBoxAndThenTheBankUntilEachIsTapped) {
     OpenAndClaim(player);
     player.Wait(0.5);
     EXPECT_EQ(pointers(), std::pair(true, false));
+    EXPECT_EQ(Prefs().GetInt(key::kStarBoxTutorial), 1);
     player.Wait(2 * MapLessons::kHintSeconds);
     EXPECT_EQ(pointers(), std::pair(true, false));
     player.Press("StarBank");
