@@ -56,7 +56,8 @@ class BackendService {
   /// A statistic keeps the highest value that it was given.
   virtual void UpdateStatistic(const std::string& name, int value, Done done = {}) = 0;
 
-  virtual void GetFriends(Answer<std::vector<BackendFriend>> answer) = 0;
+  /// Page by page, by the friends' Facebook ids.
+  virtual void GetFriends(Parts<BackendFriend> parts) = 0;
   /// The player and the friends who have the statistic, best first.
   virtual void GetFriendLeaderboard(const std::string& statistic, Answer<Leaderboard> answer) = 0;
   /// At most `count` neighbouring rows, always with the player's own (of value 0 when there is none).

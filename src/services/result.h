@@ -27,4 +27,10 @@ template <class T>
 using Answer = engine::Callback<void(const Result<T>&)>;
 using Done = engine::Callback<void(const Status&)>;
 
+/// For a list that may be long: called once for each part, on the main thread and each in a later frame than
+/// the one before, as the parts are made. `last` is true of the last part, which may be empty. A failure is
+/// the last part.
+template <class T>
+using Parts = engine::Callback<void(const Result<std::vector<T>>&, bool last)>;
+
 }  // namespace services

@@ -82,8 +82,8 @@ class SocialService {
   virtual void GetFirstName(Answer<std::string> answer) = 0;
   /// Graph GET "/<id>/picture": the bytes of a PNG file.
   virtual void GetPicture(const std::string& user_id, Answer<std::string> answer) = 0;
-  /// Graph GET "me/friends?fields=picture.width(100).height(100)", with each picture fetched.
-  virtual void GetFriendPictures(Answer<std::vector<FriendPicture>> answer) = 0;
+  /// Graph GET "me/friends?fields=picture.width(100).height(100)", with each picture fetched, page by page.
+  virtual void GetFriendPictures(Parts<FriendPicture> parts) = 0;
   /// Graph GET "/me/apprequests", oldest first.
   virtual void GetRequests(Answer<std::vector<PendingRequest>> answer) = 0;
   /// Graph DELETE "/<id>": removes this player's copy only.

@@ -58,8 +58,7 @@ TEST_F(LocalBackendTest, AnAccountFollowsItsPlayerToAnotherPhoneAndNobodyElse) {
   EXPECT_TRUE(Join(other, "Bo")->newly_created);
   EXPECT_THAT(*Load(other), IsEmpty());
 
-  auto friends = Await<Result<std::vector<BackendFriend>>>(
-      [&](auto answer) { other->backend.GetFriends(std::move(answer)); });
+  auto friends = AwaitParts<BackendFriend>([&](auto parts) { other->backend.GetFriends(std::move(parts)); });
   EXPECT_THAT(*friends,
               ElementsAre(FieldsAre(first->player_id, FieldsAre(phone->social.Token().user_id, "Ada"))));
 }

@@ -96,6 +96,23 @@ Outcome Await(Call call) {
   return awaited.Get();
 }
 
+/// Makes a call whose last argument takes the parts of a list, and gives the whole list, or the first
+/// failure.
+template <class T, class Call>
+Result<std::vector<T>> AwaitParts(Call call) {
+  Result<std::vector<T>> whole;
+  bool done = false;
+  call(Parts<T>([&](const Result<std::vector<T>>& part, bool last) {
+    EXPECT_FALSE(done) << "answered after the last part";
+    if (!part) whole.error = part.error;
+    whole.value.insert(whole.value.end(), part->begin(), part->end());
+    done = last;
+  }));
+  for (int frames = 0; !done && frames < 1000; ++frames) RunFrames();
+  EXPECT_TRUE(done) << "the last part never came";
+  return whole;
+}
+
 /// A pinned clock and a folder of the test's own. Fails on any fault.
 class ServicesTest : public testing::Test {
  protected:

@@ -140,8 +140,8 @@ TEST_F(LocalSocialTest, EverybodyHasAPictureOfTheirOwn) {
   auto picture = [&](const std::string& id) {
     return Await<Result<std::string>>([&](auto answer) { phone->social.GetPicture(id, std::move(answer)); });
   };
-  auto friends = Await<Result<std::vector<FriendPicture>>>(
-      [&](auto answer) { phone->social.GetFriendPictures(std::move(answer)); });
+  auto friends =
+      AwaitParts<FriendPicture>([&](auto parts) { phone->social.GetFriendPictures(std::move(parts)); });
   ASSERT_EQ(friends->size(), 1u);
   EXPECT_EQ(friends->front().id, Id(second));
   EXPECT_TRUE(friends->front().png.starts_with("\x89PNG"));

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "bench/people.h"
 #include "bench/play.h"
 #include "bench/programs.h"
 #include "bench/report.h"
@@ -38,6 +39,7 @@ void Measure(Report& report) {
     take("blasts", ChainOfBlasts);
     take("scenes", SceneChanges);
     if (wanted("map")) keep(MapFrames(2000, 10, round % 2 == 0));
+    for (const int count : kCrowds) take("people", [count] { return ManyPeople(count); });
   }
   take("many levels", [&] { return ManyLevels(report.levels); });
   for (const auto& [name, values] : samples) report.figures[name] = Median(values);
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
   app.add_option("--levels", report.levels, "How many levels the bot plays")->check(CLI::Range(5, 1000));
   app.add_option("--only", report.only,
                  "Measure only these parts, beside the floor: \"shipped game\", \"full level\", \"idle "
-                 "screens\", blasts, scenes, map, \"many levels\"");
+                 "screens\", blasts, scenes, map, people, \"many levels\"");
   app.add_option("--floor-renderer", report.floorRenderer, "SDL's renderer for the floor (the game's own)");
   try {
     app.parse(argc, argv);

@@ -1,5 +1,7 @@
 #include "bench/report.h"
 
+#include "bench/people.h"
+
 #include <fmt/core.h>
 
 #include <cmath>
@@ -61,6 +63,16 @@ std::vector<Row> Rows(const Report& report) {
        of("memory.early"), 1.05},
       {"CPU while minimised", "%", of("game.minimised"), "a core", 100, 0.01},
   };
+  for (const int count : kCrowds) {
+    const std::string crowd = fmt::format("people.{}", count);
+    rows.push_back({fmt::format("to the map on the clock, {} people", count), "ms",
+                    of((crowd + ".first").c_str()), "floor", of("floor.launch"), 1.3});
+    rows.push_back({fmt::format("slowest map frame, {} people", count), "ms",
+                    of((crowd + ".slowest").c_str()), "limit", 50, 1});
+  }
+  rows.push_back({fmt::format("peak memory, {} people", kCrowds.back()), "MB",
+                  of(fmt::format("people.{}.memory", kCrowds.back()).c_str()), "0 people",
+                  of("people.0.memory"), 1.25});
   std::erase_if(
       rows, [](const Row& row) { return row.what.empty() || std::isnan(row.value) || std::isnan(row.base); });
   return rows;

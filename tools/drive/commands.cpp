@@ -91,6 +91,8 @@ struct Command {
   /// Words in brackets may be left out, and "..." takes any number.
   std::string_view arguments;
   void (*run)(Driver&, const Words&, Json& answer);
+  /// Whether it reads or changes the game, which a launch that could not be made ready lacks.
+  bool needsGame = true;
 };
 
 constexpr Command kCommands[] = {
@@ -105,16 +107,16 @@ constexpr Command kCommands[] = {
     {"touch", "down|move|up X Y", Touch},
     {"key", "escape", Key},
     {"type", "TEXT...", [](Driver& d, const Words& w, Json&) { d.Type(Join(w, " ")); }},
-    {"away", "SECONDS", [](Driver& d, const Words& w, Json&) { d.Away(Number(w[0])); }},
+    {"away", "SECONDS", [](Driver& d, const Words& w, Json&) { d.Away(Number(w[0])); }, false},
     {"autoplay", "", Autoplay},
-    {"service", "NAME VALUE...", [](Driver& d, const Words& w, Json&) { d.Service(w); }},
-    {"events", "", Events},
+    {"service", "NAME VALUE...", [](Driver& d, const Words& w, Json&) { d.Service(w); }, false},
+    {"events", "", Events, false},
     {"state", "", [](Driver&, const Words&, Json& answer) { answer.update(DescribeState()); }},
     {"find", "PATH", FindObject},
     {"picture", "FILE", [](Driver& d, const Words& w, Json&) { d.Picture(w[0]); }},
-    {"close", "", [](Driver& d, const Words&, Json&) { d.Quit(); }},
-    {"kill", "", [](Driver& d, const Words&, Json&) { d.Kill(); }},
-    {"quit", "", [](Driver& d, const Words&, Json&) { d.Quit(); }},
+    {"close", "", [](Driver& d, const Words&, Json&) { d.Quit(); }, false},
+    {"kill", "", [](Driver& d, const Words&, Json&) { d.Kill(); }, false},
+    {"quit", "", [](Driver& d, const Words&, Json&) { d.Quit(); }, false},
 };
 
 void CheckCount(const Command& command, std::size_t given) {
@@ -137,6 +139,7 @@ Answer Execute(Driver& driver, std::string_view line) {
     if (command == std::end(kCommands)) throw DriverError("unknown command " + words[0]);
     words.erase(words.begin());
     CheckCount(*command, words.size());
+    if (command->needsGame) driver.RequirePrepared();
     command->run(driver, words, answer);
     endsRun = command->name == "quit";
   } catch (const std::exception& error) {

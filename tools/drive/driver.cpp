@@ -1,6 +1,10 @@
 #include "drive/driver.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
 
 #include "drive/level.h"
 #include "drive/screen.h"
@@ -28,12 +32,52 @@ DateTime ParseStart(const std::string& text) {
   return *time;
 }
 
-void MoveFiles(const fs::path& from, const fs::path& to) {
-  for (const auto& entry : std::vector(fs::directory_iterator(to), {})) {
-    if (entry.is_regular_file()) fs::remove(entry);
+using Contents = std::vector<std::pair<fs::path, std::string>>;
+
+std::string ReadWhole(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string content(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) throw DriverError(fmt::format("cannot read {}", file.string()));
+  return content;
+}
+
+/// SQLite's index of a journal, which it builds anew when it is the only one to open the file, as the game
+/// is.
+bool IsJournalIndex(const fs::path& file) { return file.string().ends_with("-shm"); }
+
+/// The plain files of the folder, in memory: a copy on the disk would need room that a full one lacks.
+Contents TakeFiles(const fs::path& folder) {
+  Contents files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.is_regular_file() && !IsJournalIndex(entry.path())) {
+      files.emplace_back(entry.path(), ReadWhole(entry.path()));
+    }
   }
-  fs::copy(from, to);
-  fs::remove_all(from);
+  return files;
+}
+
+/// Puts the files back as they were, and removes those that came later and the journals' indexes. Whatever
+/// changed is emptied before anything is written, so that the files need no more room than they had.
+void PutBackFiles(const fs::path& folder, const Contents& files) {
+  std::vector<const Contents::value_type*> changed;
+  for (const auto& entry : std::vector(fs::directory_iterator(folder), {})) {
+    if (!entry.is_regular_file()) continue;
+    const auto kept = std::ranges::find(files, entry.path(), &Contents::value_type::first);
+    if (kept == files.end()) {
+      fs::remove(entry);
+    } else if (ReadWhole(entry.path()) != kept->second) {
+      fs::resize_file(entry.path(), 0);
+      changed.push_back(&*kept);
+    }
+  }
+  for (const auto& kept : files) {
+    if (!fs::exists(kept.first)) changed.push_back(&kept);
+  }
+  for (const auto* kept : changed) {
+    std::ofstream out(kept->first, std::ios::binary | std::ios::trunc);
+    out << kept->second;
+    if (!out.flush()) throw DriverError(fmt::format("cannot put back {}", kept->first.string()));
+  }
 }
 
 }  // namespace
@@ -51,6 +95,7 @@ Driver::~Driver() {
 }
 
 void Driver::Prepare() {
+  launch_.reset();
   launch_ = std::make_unique<Launch>(LaunchOptions{.dataFolder = options_.data,
                                                    .overlayFolder = options_.overlay,
                                                    .settingsFile = options_.settings,
@@ -60,8 +105,25 @@ void Driver::Prepare() {
                                      *services_);
 }
 
+void Driver::PrepareAfter(std::vector<std::string> faults) {
+  unseenFaults_ = std::move(faults);
+  Prepare();
+  // Nobody has seen those of the launch that ended yet.
+  for (const std::string& fault : std::exchange(unseenFaults_, {})) RecordFault(fault);
+}
+
+void Driver::RequirePrepared() {
+  if (launch_) return;
+  try {
+    PrepareAfter(std::move(unseenFaults_));
+  } catch (const std::exception& error) {
+    throw DriverError(fmt::format("the game cannot be launched: {}", error.what()));
+  }
+}
+
 void Driver::Start(std::string_view scene) {
   if (running_) throw DriverError("the game is already running");
+  RequirePrepared();
   if (!scene.empty() && !World::Current().Contents().scenes.contains(scene)) {
     throw DriverError(fmt::format("there is no scene {}", scene));
   }
@@ -85,24 +147,17 @@ void Driver::Quit() {
   launch_->Engine().Quit();
   std::vector<std::string> faults = Faults();
   EndLaunch();
-  Prepare();
-  for (const std::string& fault : faults) RecordFault(fault);  // Nobody has seen those of the quit yet.
+  PrepareAfter(std::move(faults));
 }
 
 // An object can't be destroyed without a farewell, so the files are put back as they were before it.
 void Driver::Kill() {
   RequireRunning();
-  const fs::path copy = fs::path(options_.data) / "at-kill";
-  fs::create_directory(copy);
-  for (const auto& entry : fs::directory_iterator(options_.data)) {
-    if (entry.is_regular_file()) fs::copy(entry, copy);
-  }
-  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the list ends with the launch.
-  const std::vector<std::string> faults = Faults();
+  const Contents files = TakeFiles(options_.data);
+  std::vector<std::string> faults = Faults();
   EndLaunch();
-  MoveFiles(copy, options_.data);
-  Prepare();
-  for (const std::string& fault : faults) RecordFault(fault);
+  PutBackFiles(options_.data, files);
+  PrepareAfter(std::move(faults));
 }
 
 void Driver::RequireRunning() const {

@@ -40,7 +40,8 @@ class DriverError : public std::runtime_error {
 };
 
 /// Runs the game without a window and plays it as a finger does: input enters where the window's does.
-/// One at a time in a process. `Prefs()` can be used from its construction on.
+/// One at a time in a process. `Prefs()` can be used from its construction on, and between launches while
+/// `IsPrepared`.
 class Driver {
  public:
   explicit Driver(DriverOptions options);
@@ -49,6 +50,9 @@ class Driver {
   /// With a scene, goes there from the first frames of "menu".
   void Start(std::string_view scene = {});
   bool IsRunning() const { return running_; }
+  /// Whether the next launch is made ready, so that its preferences can be read and set. When the last try
+  /// failed, as with malformed settings, this tries again, and throws `DriverError` with the reason.
+  void RequirePrepared();
   /// Quits as closing the window does. The next `Start` is a new launch on the same folder.
   void Quit();
   /// Ends the launch as a kill between two frames would: what it does from here on is not stored.
@@ -84,6 +88,8 @@ class Driver {
 
  private:
   void Prepare();
+  /// Hands over the faults of the launch that ended to the next one.
+  void PrepareAfter(std::vector<std::string> faults);
   void EndLaunch();
   void RequireRunning() const;
 
@@ -91,6 +97,8 @@ class Driver {
   DateTime now_;
   std::unique_ptr<services::local::LocalServices> services_;
   std::unique_ptr<Launch> launch_;
+  /// The faults of a launch that ended while the next one could not be prepared.
+  std::vector<std::string> unseenFaults_;
   std::function<void()> watcher_;
   std::function<void(Engine&)> runner_ = [](Engine& engine) { engine.Frame(kFrameSeconds); };
   bool running_ = false;

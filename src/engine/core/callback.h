@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -72,7 +73,10 @@ class Event {
   void Remove(const Tracked* owner) {
     std::erase_if(listeners_, [owner](const Listener& listener) { return listener.BelongsTo(owner); });
   }
-  bool HasListeners() const { return !listeners_.empty(); }
+  bool HasListeners() const {
+    return std::ranges::any_of(listeners_,
+                               [](const Listener& listener) { return static_cast<bool>(listener); });
+  }
 
   void Raise(Args... args) const {
     // A copy, since a listener may add or remove listeners.

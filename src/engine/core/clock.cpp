@@ -20,6 +20,11 @@ void GameClock::Advance(float seconds) {
   wallSeconds_ += seconds;
 }
 
+double GameClock::RunningSeconds() const {
+  if (wallStart_) return unscaledNow_;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+}
+
 void GameClock::PinWallClock(DateTime now) {
   wallStart_ = now;
   wallSeconds_ = 0;

@@ -2,6 +2,7 @@
 
 // The only sources of time in the game, so that a run can be repeated.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -17,6 +18,9 @@ class GameClock {
   double UnscaledNow() const { return unscaledNow_; }
   float UnscaledDelta() const { return unscaledDelta_; }
   std::int64_t Frame() const { return frame_; }
+  /// Seconds that this launch has run, whatever the wall clock says: with a pinned wall clock those of the
+  /// frames, else those of the machine's steady clock.
+  double RunningSeconds() const;
 
   float TimeScale() const { return timeScale_; }
   void SetTimeScale(float scale) { timeScale_ = scale; }
@@ -38,6 +42,7 @@ class GameClock {
   std::int64_t frame_ = 0;
   std::optional<DateTime> wallStart_;
   double wallSeconds_ = 0;
+  std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
 GameClock& Clock();

@@ -33,6 +33,12 @@ AppFiles::AppFiles(const std::string& folder) {
   folder_ = fs::canonical(folder);
 }
 
+bool AppFiles::IsInside(const std::string& full) const {
+  // The root is the one folder whose canonical path ends with a slash.
+  return full.size() > folder_.size() && full.starts_with(folder_) &&
+         (folder_.ends_with('/') || full[folder_.size()] == '/');
+}
+
 std::optional<std::string> AppFiles::FullPath(std::string_view path) const {
   // Links are followed before the test, since one could lead out of the folder too.
   std::error_code error;
@@ -47,14 +53,14 @@ std::optional<std::string> AppFiles::EntryPath(std::string_view path) const {
   if (!normal.has_filename()) normal = normal.parent_path();
   std::error_code error;
   const fs::path above = fs::weakly_canonical(normal.parent_path(), error);
-  return Inside(path, error || !(above == folder_ || above.string().starts_with(folder_ + '/'))
+  return Inside(path, error || !(above == folder_ || IsInside(above.string()))
                           ? std::string()
                           : (above / normal.filename()).string());
 }
 
 std::optional<std::string> AppFiles::Inside(std::string_view path, std::string full) const {
-  if (full.ends_with('/')) full.pop_back();
-  if (full.starts_with(folder_ + '/') && full.find('\0') == std::string::npos) return full;
+  if (full.size() > 1 && full.ends_with('/')) full.pop_back();
+  if (IsInside(full) && full.find('\0') == std::string::npos) return full;
   if (!path.empty()) LogWarning("{} is not among the app's files", path);
   return std::nullopt;
 }

@@ -33,6 +33,8 @@ class AppFiles {
  private:
   /// The file that `path` names, with the folders above it resolved but a link in its own place kept.
   std::optional<std::string> EntryPath(std::string_view path) const;
+  /// Whether a full path names something below the folder.
+  bool IsInside(const std::string& full) const;
   /// `full` when it lies inside the folder; a refusal of `path` is logged.
   std::optional<std::string> Inside(std::string_view path, std::string full) const;
 

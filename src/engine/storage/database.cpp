@@ -15,6 +15,15 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 constexpr int kRetryPauseMs = 10;
 constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
+/// A statement is stopped after this many calls of the progress handler since it started, each after
+/// `kWorkPerCall` instructions of SQLite's machine: some tens of milliseconds.
+constexpr int kWorkPerCall = 10'000;
+constexpr long kMostWorkPerStatement = 300;
+
+int StopLongWork(void* watch) {
+  long* work = *static_cast<long**>(watch);
+  return work && ++*work > kMostWorkPerStatement ? 1 : 0;
+}
 
 void CheckResult(sqlite3* connection, int code) {
   if (code != SQLITE_OK) throw DatabaseError(code, sqlite3_errmsg(connection));
@@ -39,10 +48,16 @@ bool DatabaseError::IsDamage() const {
   return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR;
 }
 
+bool DatabaseError::IsDiskFull() const { return code_ == SQLITE_FULL; }
+
+bool DatabaseError::IsReadOnly() const { return code_ == SQLITE_READONLY || code_ == SQLITE_PERM; }
+
 void Statement::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 bool Statement::Next() {
+  *watch_ = work_.get();
   const int code = sqlite3_step(statement_.get());
+  *watch_ = nullptr;
   if (code == SQLITE_ROW) return true;
   if (code != SQLITE_DONE) Check(code);
   return false;
@@ -80,7 +95,10 @@ std::string Statement::Text(int column) const {
   return {text, text + sqlite3_column_bytes(statement_.get(), column)};
 }
 
-void Statement::Reset() { sqlite3_reset(statement_.get()); }
+void Statement::Reset() {
+  sqlite3_reset(statement_.get());
+  *work_ = 0;
+}
 
 void Statement::BindAt(int index, double value) {
   Check(sqlite3_bind_double(statement_.get(), index, value));
@@ -108,9 +126,26 @@ Database::Database(const std::string& path, Sharing sharing) {
       sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection_.reset(connection);
   CheckResult(connection, code);
-  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+  Guard();
   if (sharing == Sharing::kExclusive) Execute("PRAGMA locking_mode = EXCLUSIVE");
   EnterWalMode();
+}
+
+std::size_t Database::LongestPath() {
+  const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+  return files ? static_cast<std::size_t>(files->mxPathname) : 0;
+}
+
+void Database::Guard() {
+  sqlite3* connection = connection_.get();
+  for (const auto [option, value] : {std::pair{SQLITE_DBCONFIG_DEFENSIVE, 1},
+                                     {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                                     {SQLITE_DBCONFIG_ENABLE_TRIGGER, 0},
+                                     {SQLITE_DBCONFIG_ENABLE_VIEW, 0}}) {
+    CheckResult(connection, sqlite3_db_config(connection, option, value, nullptr));
+  }
+  sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+  sqlite3_progress_handler(connection, kWorkPerCall, StopLongWork, watch_.get());
 }
 
 void Database::SetAside(const std::string& path) {
@@ -142,7 +177,11 @@ void Database::EnterWalMode() {
 }
 
 void Database::Execute(const char* script) {
-  CheckResult(connection_.get(), sqlite3_exec(connection_.get(), script, nullptr, nullptr, nullptr));
+  long work = 0;
+  *watch_ = &work;
+  const int code = sqlite3_exec(connection_.get(), script, nullptr, nullptr, nullptr);
+  *watch_ = nullptr;
+  CheckResult(connection_.get(), code);
 }
 
 Statement Database::Prepare(std::string_view sql) {
@@ -150,7 +189,24 @@ Statement Database::Prepare(std::string_view sql) {
   const int length = static_cast<int>(sql.size());
   CheckResult(connection_.get(),
               sqlite3_prepare_v2(connection_.get(), sql.data(), length, &statement, nullptr));
-  return Statement(statement);
+  return Statement(statement, watch_.get());
+}
+
+void Database::RequireSchema(const char* schema, bool or_nothing) {
+  constexpr std::string_view kListing =
+      "SELECT type, name, tbl_name, coalesce(sql, '') FROM sqlite_schema ORDER BY type, name";
+  const auto list = [&](Database& database) {
+    std::string listing;
+    for (Statement row = database.Prepare(kListing); row.Next();) {
+      for (int column = 0; column < 4; ++column) listing += row.Text(column) + '\0';
+    }
+    return listing;
+  };
+  const std::string found = list(*this);
+  if (or_nothing && found.empty()) return;
+  Database own(":memory:");
+  own.Execute(schema);
+  if (found != list(own)) throw DatabaseError(SQLITE_CORRUPT, "The file's schema is not the game's own");
 }
 
 std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(connection_.get()); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -18,6 +19,10 @@ class DatabaseError : public std::runtime_error {
 
   /// The file's content is at fault, rather than the disk or another process.
   bool IsDamage() const;
+  /// SQLite knows that the disk has no room left. It takes many a full disk for a plain failure to write.
+  bool IsDiskFull() const;
+  /// SQLite knows that the file may not be written.
+  bool IsReadOnly() const;
 
  private:
   int code_;
@@ -59,7 +64,8 @@ class Statement {
     void operator()(sqlite3_stmt* statement) const;
   };
 
-  explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
+  /// `watch` is where the progress handler finds the count of the statement that steps.
+  Statement(sqlite3_stmt* statement, long** watch) : statement_(statement), watch_(watch) {}
   void Reset();
   void BindAt(int index, std::integral auto value) { BindInteger(index, static_cast<std::int64_t>(value)); }
   void BindAt(int index, double value);
@@ -69,10 +75,17 @@ class Statement {
   void Check(int code) const;
 
   std::unique_ptr<sqlite3_stmt, Finalizer> statement_;
+  long** watch_;
+  /// Since the statement was last started.
+  std::unique_ptr<long> work_ = std::make_unique<long>(0);
 };
 
 /// An SQLite file in WAL mode, which several processes may share: a writer waits some seconds for its turn.
 /// Every failure throws `DatabaseError`. Values enter only as bound parameters.
+///
+/// The file is taken for what anybody may have written: its schema can neither run code nor change the file
+/// behind SQLite's back, no view or trigger is used, and a step that works for longer than a frame could
+/// last is stopped and fails.
 class Database {
  public:
   /// An exclusive file needs no shared-memory file beside it, so it can still be read on a full disk.
@@ -82,12 +95,18 @@ class Database {
   /// of its journals is damage.
   explicit Database(const std::string& path, Sharing sharing = Sharing::kShared);
 
+  /// The longest path of a file that SQLite can open, in bytes; its journals' paths are longer still.
+  static std::size_t LongestPath();
+
   /// Moves a damaged file and its journals out of the way, to the same names with ".damaged" inserted,
   /// so that the file can be made afresh.
   static void SetAside(const std::string& path);
 
   /// Runs statements that take no values, such as a schema.
   void Execute(const char* script);
+  /// Throws damage unless the file holds exactly the tables and indexes that `schema` makes in an empty
+  /// database, or, with `or_nothing`, nothing at all.
+  void RequireSchema(const char* schema, bool or_nothing = false);
   Statement Prepare(std::string_view sql);
 
   template <class... Values>
@@ -114,8 +133,11 @@ class Database {
   };
 
   void EnterWalMode();
+  void Guard();
 
   std::unique_ptr<sqlite3, Closer> connection_;
+  /// Its address is kept by the handlers and the statements.
+  std::unique_ptr<long*> watch_ = std::make_unique<long*>(nullptr);
 };
 
 /// Takes the write lock at once, and undoes everything unless `Commit` is reached. Does not nest.

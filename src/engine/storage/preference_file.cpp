@@ -1,5 +1,7 @@
 #include "engine/storage/preference_file.h"
 
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -39,6 +41,41 @@ bool PassesCheck(Database& database) {
   return check.Next() && check.Text(0) == "ok";
 }
 
+/// 0 when the file's count of saves is missing, or is no count that saves could have reached.
+std::int64_t ReadSerial(Database& database) {
+  try {
+    Statement save = database.Query("SELECT serial FROM save");
+    if (!save.Next() || save.TypeOf(0) != Statement::Type::kInteger) return 0;
+    const std::int64_t serial = save.Int64(0);
+    return serial > 0 && serial <= PreferenceSnapshot::kHighestSerial ? serial : 0;
+  } catch (const DatabaseError& error) {
+    if (!error.IsDamage()) throw;
+    return 0;
+  }
+}
+
+/// Less room than this on the disk is none, for a save.
+constexpr std::uintmax_t kLeastRoom = 256 << 10;
+
+/// Why the file could not be written. SQLite calls most failures of the disk an error of input or output,
+/// whatever their cause, so the folder is asked too.
+SaveTrouble TroubleOf(const DatabaseError& error, const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path();
+  struct statvfs disk{};
+  const bool known = statvfs(folder.c_str(), &disk) == 0;
+  if (error.IsReadOnly() || (known && (disk.f_flag & ST_RDONLY) != 0) || access(folder.c_str(), W_OK) != 0) {
+    return SaveTrouble::kReadOnly;
+  }
+  // A limit on the size of files stops the writes as a full disk does.
+  rlimit limit{};
+  const bool limited = getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+  if (error.IsDiskFull() || limited ||
+      (known && std::uintmax_t{disk.f_bavail} * disk.f_frsize < kLeastRoom)) {
+    return SaveTrouble::kDiskFull;
+  }
+  return SaveTrouble::kDiskError;
+}
+
 }  // namespace
 
 PreferenceSnapshot PreferenceFile::Load() {
@@ -65,9 +102,11 @@ bool PreferenceFile::Store(const PreferenceSnapshot& snapshot, const Keys& chang
     Write(snapshot, changed, synced);
     serial_ = snapshot.serial;
     failing_ = false;
+    trouble_ = SaveTrouble::kNone;
   } catch (const DatabaseError& error) {
     if (!failing_) LogError("Cannot save to {}: {}", path_, error.what());
     failing_ = true;
+    trouble_ = TroubleOf(error, path_);
     if (error.IsDamage()) SetAside();
   }
   return !failing_;
@@ -81,16 +120,18 @@ Database& PreferenceFile::Open() {
 std::optional<PreferenceSnapshot> PreferenceFile::Read() {
   Database& database = Open();
   if (!PassesCheck(database)) return std::nullopt;
+  database.RequireSchema(kEmptyTables, true);
   PreferenceSnapshot snapshot;
   const bool ever_saved = database.Query("SELECT 1 FROM sqlite_master").Next();
   if (!ever_saved) return snapshot;
 
-  Statement save = database.Query("SELECT serial FROM save");
-  if (!save.Next()) return std::nullopt;
-  snapshot.serial = save.Int64(0);
   for (Statement row = database.Query("SELECT key, value FROM preferences"); row.Next();) {
     snapshot.values.emplace(row.Text(0), ValueIn(row, 1));
   }
+  snapshot.found = true;
+  snapshot.serial = ReadSerial(database);
+  if (snapshot.serial == 0)
+    LogError("{} has no count of saves that can be trusted, so its save counts as the oldest", path_);
   return snapshot;
 }
 

@@ -12,9 +12,15 @@
 namespace engine {
 
 struct PreferenceSnapshot {
+  /// Beyond any count of saves: a serial above it has been damaged, and the count starts again below it.
+  static constexpr std::int64_t kHighestSerial = std::int64_t{1} << 62;
+
   StringMap<PreferenceValue> values;
-  /// Counts the saves, so that of two files the later one is known.
+  /// Counts the saves, so that of two files the later one is known. 0 for none, or for one that was read
+  /// from a file whose serial cannot be trusted: that save is older than any other.
   std::int64_t serial = 0;
+  /// Whether it holds a save, if maybe one of unknown age.
+  bool found = false;
 };
 
 /// One copy of the preferences on the disk. It always holds one whole save, or none.
@@ -34,6 +40,8 @@ class PreferenceFile {
   bool Holds(const PreferenceSnapshot& snapshot) const { return serial_ == snapshot.serial; }
   /// Whether the file has been found damaged, and renamed with ".damaged", since it was opened.
   bool WasSetAside() const { return set_aside_; }
+  /// Why the last `Store` failed; `kNone` when it did not.
+  SaveTrouble Trouble() const { return trouble_; }
 
  private:
   Database& Open();
@@ -46,6 +54,7 @@ class PreferenceFile {
   std::int64_t serial_ = 0;
   bool failing_ = false;
   bool set_aside_ = false;
+  SaveTrouble trouble_ = SaveTrouble::kNone;
 };
 
 }  // namespace engine

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <filesystem>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "engine/core/fault.h"
+#include "engine/core/startup_error.h"
+#include "engine/storage/database.h"
 #include "engine/storage/folder_lock.h"
 #include "engine/storage/preference_file.h"
 
@@ -13,6 +18,21 @@ namespace engine {
 namespace {
 
 constexpr int kCommitsBetweenRetries = 60;
+/// Room for the names of the files that the app keeps in the folder, and their journals.
+constexpr std::size_t kLongestNameInFolder = 32;
+
+/// SQLite can open no file whose path is longer than its limit, so a folder that leaves too little room is
+/// refused at once, as one that cannot be written is, and never loses every save in silence.
+void RequireShortEnoughPath(const std::string& folder) {
+  std::error_code error;
+  const std::string full = std::filesystem::canonical(folder, error).string();
+  const std::size_t longest = Database::LongestPath() - kLongestNameInFolder;
+  if (error || full.size() <= longest) return;
+  throw StartupError(
+      fmt::format("The path of the folder {} is too long for the game's files: it has {} bytes, "
+                  "and can have at most {}",
+                  folder, full.size(), longest));
+}
 
 }  // namespace
 
@@ -21,12 +41,18 @@ struct Preferences::State {
   explicit State(const std::string& folder)
       : lock(folder),
         files{PreferenceFile(folder + "/preferences.db"), PreferenceFile(folder + "/preferences-copy.db")} {
+    RequireShortEnoughPath(folder);
+    // Of two saves of the same age, the first file's is the later, since every save goes there first.
     for (PreferenceFile& file : files) {
       PreferenceSnapshot stored = file.Load();
-      if (stored.serial > current.serial) current = std::move(stored);
+      if (stored.serial > current.serial || (stored.found && !current.found)) current = std::move(stored);
     }
-    save_lost = current.serial == 0 && std::ranges::any_of(files, &PreferenceFile::WasSetAside);
-    if (!std::ranges::all_of(files, [this](const auto& file) { return file.Holds(current); })) Save(false);
+    save_lost = !current.found && std::ranges::any_of(files, &PreferenceFile::WasSetAside);
+    // A save whose count cannot be trusted is written afresh at once, with a count that can.
+    const bool trusted = current.serial > 0 || !current.found;
+    if (!trusted || !std::ranges::all_of(files, [this](const auto& file) { return file.Holds(current); })) {
+      Save(false);
+    }
   }
 
   template <class Value>
@@ -43,11 +69,13 @@ struct Preferences::State {
   }
 
   bool Save(bool synced) {
-    ++current.serial;
+    // Starting again writes both files afresh, since neither holds the save before.
+    current.serial = current.serial < PreferenceSnapshot::kHighestSerial ? current.serial + 1 : 1;
     bool saved = false;
     for (PreferenceFile& file : files) saved |= file.Store(current, changed, synced);
     if (saved) changed.clear();
     commits_until_retry = saved ? 0 : kCommitsBetweenRetries;
+    trouble = saved ? SaveTrouble::kNone : files.front().Trouble();
     return saved;
   }
 
@@ -58,6 +86,7 @@ struct Preferences::State {
   std::vector<Action> waiting_for_disk;
   int commits_until_retry = 0;
   bool save_lost = false;
+  SaveTrouble trouble = SaveTrouble::kNone;
 };
 
 Preferences::Preferences(const std::string& folder) : state_(std::make_unique<State>(folder)) {}
@@ -127,6 +156,8 @@ void Preferences::WhenOnDisk(Action callback) {
   state_->waiting_for_disk.push_back(std::move(callback));
   state_->commits_until_retry = 0;
 }
+
+SaveTrouble Preferences::Trouble() const { return state_->trouble; }
 
 bool Preferences::Commit() {
   State& state = *state_;

@@ -13,12 +13,16 @@ namespace engine {
 
 using PreferenceValue = std::variant<int, float, std::string>;
 
+/// Why the saves are not reaching the disk, while they are not.
+enum class SaveTrouble { kNone, kDiskFull, kReadOnly, kDiskError };
+
 /// The player's saved state: typed values under keys. Reads and writes touch only memory, and whatever one
 /// frame changed is stored together or not at all. A key that holds another type reads as the fallback.
 class Preferences {
  public:
   /// Opens the store in `folder`, creating both, and keeps other launches out of it. A damaged file is set
-  /// aside for the last good copy. Throws `StartupError` when the folder is in use or cannot be written.
+  /// aside for the last good copy. Throws `StartupError` when the folder is in use, cannot be written or has
+  /// a path too long for the files in it.
   explicit Preferences(const std::string& folder);
   /// Stores what is left, without calling back.
   ~Preferences();
@@ -48,6 +52,8 @@ class Preferences {
   /// The engine's call at the end of each frame; free when nothing changed. Returns false while changes wait
   /// for the disk to take them: they stay readable and are tried again.
   bool Commit();
+  /// Why the last save did not reach the disk; `kNone` once one has.
+  SaveTrouble Trouble() const;
 
  private:
   struct State;

@@ -26,6 +26,27 @@ class Phrase {
   const char* key_;
 };
 
+/// A text about a count, such as "{0} day" and "{0} days": the language's table gives it as many forms as
+/// its counts need, and its own rule says which form a count takes. Collected like `Phrase`.
+class CountPhrase {
+ public:
+  consteval CountPhrase(const char* one, const char* many) : one_(one), many_(many) {}
+
+  constexpr const char* One() const { return one_; }
+  constexpr const char* Many() const { return many_; }
+  /// The form for the count, with the count for "{0}" and the rest of the arguments after it.
+  template <class... Args>
+  std::string For(long count, const Args&... args) const {
+    return fmt::vformat(FormFor(count), fmt::make_format_args(count, args...));
+  }
+
+ private:
+  std::string FormFor(long count) const;
+
+  const char* one_;
+  const char* many_;
+};
+
 /// What a label says: a phrase, which follows the language, or a string as it stands. A bare literal
 /// is refused, so that no text goes untranslated by oversight.
 class Caption {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "game/common/common.h"
 #include "game/common/keys.h"
@@ -13,22 +14,58 @@ namespace {
 /// What a countdown that has run out keeps, to tell it from an idle one.
 constexpr double kRemainder = 0.001;
 
-/// Empty until the first reading of a launch, which takes the stored moment.
-PerLaunch<std::optional<DateTime>> latestCounted;
+/// The latest moment counted is `base` and the time that the launch has run since `runningAt`, summed anew at
+/// each reading, so that no rounding of a moment grows with the frames.
+struct Counted {
+  bool read = false;
+  std::optional<DateTime> base;
+  double runningAt = 0;
+};
+
+/// Unread until the first reading of a launch, which takes the stored moment.
+PerLaunch<Counted> counted;
+
+std::optional<DateTime> StoredLatest(const DateTime& now) {
+  const auto stored = DateTime::ParseIso(Prefs().GetString(key::kLatestCountedTime), now.UtcOffsetSeconds());
+  if (!stored || stored->SecondsSince(now) <= kLongestHeldBack) return stored;
+  LogWarning("The latest counted moment {} lies far ahead of the clock, and is set aside", stored->ToIso());
+  return std::nullopt;
+}
 
 }  // namespace
 
 DateTime CountedNow() {
   const DateTime now = WallClock();
-  if (!latestCounted->has_value()) {
-    latestCounted = DateTime::ParseIso(Prefs().GetString(key::kLatestCountedTime), now.UtcOffsetSeconds());
+  const double running = Clock().RunningSeconds();
+  Counted& last = *counted;
+  if (!std::exchange(last.read, true)) {
+    last.base = StoredLatest(now);
+    last.runningAt = running;
   }
-  if (!latestCounted->has_value() || **latestCounted < now) latestCounted = now;
+  if (!last.base || last.base->AddSeconds(running - last.runningAt) < now) {
+    last.base = now;
+    last.runningAt = running;
+  }
   // Read in the zone of the clock, as a date of it would be.
-  return (*latestCounted)->WithOffset(now.UtcOffsetSeconds());
+  return last.base->AddSeconds(running - last.runningAt).WithOffset(now.UtcOffsetSeconds());
 }
 
 void StoreCountedNow() { Prefs().SetString(key::kLatestCountedTime, CountedNow().ToIso()); }
+
+std::optional<DateTime> ReadCountedMoment(std::string_view key) {
+  const DateTime now = CountedNow();
+  const auto moment = DateTime::ParseIso(Prefs().GetString(key), now.UtcOffsetSeconds());
+  if (!moment || *moment <= now) return moment;
+  if (moment->SecondsSince(now) <= kLongestHeldBack) {
+    // Counted once already, as the latest moment should have said.
+    Counted& last = *counted;
+    last.base = *moment;
+    last.runningAt = Clock().RunningSeconds();
+    return moment;
+  }
+  Prefs().SetString(key, now.ToIso());
+  return now;
+}
 
 void Countdown::Hold(double seconds) { left_ = std::fmin(std::fmax(seconds, -longest_), longest_); }
 
@@ -51,9 +88,8 @@ void Countdown::Load(double idleSeconds) {
   const double stored = Prefs().GetFloat(secondsKey_);
   Hold(stored > 0 ? stored : idleSeconds);
 
-  const DateTime now = CountedNow();
-  const auto exit = DateTime::ParseIso(Prefs().GetString(exitDateKey_), now.UtcOffsetSeconds());
-  seen_ = exit && exit->Year() > DateTime().Year() ? *exit : now;
+  const auto exit = ReadCountedMoment(exitDateKey_);
+  seen_ = exit && exit->Year() > DateTime().Year() ? *exit : CountedNow();
 }
 
 void Countdown::Store() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,9 +41,8 @@ class Countdown {
   /// Reads the stored pair; `idleSeconds` stands in for a countdown that is stored as idle.
   void Load(double idleSeconds = 0);
   void Store() const;
-  /// Takes off the time since it last looked at the clock, and returns that time. A clock that is behind the
-  /// moment it last looked counts as none until it has passed that moment again; an exit date that cannot be
-  /// read counts as none.
+  /// Takes off the time since it last looked at `CountedNow`, and returns that time. An exit date that cannot
+  /// be read counts as none.
   double Follow(const engine::DateTime& now);
   /// Sets the seconds without storing them.
   void Hold(double seconds);
@@ -59,13 +59,23 @@ class Countdown {
   engine::PerLaunch<engine::DateTime> seen_;
 };
 
-/// The wall clock as the game counts time passing: never earlier than the latest moment that it has shown in
-/// this run or, as far as was stored, in an earlier one. A clock set back stands still here until it has
-/// caught up, so time that ran backwards neither takes nor, on its return, gives anything. Every countdown
-/// and every "once a day" reads the time here.
+/// A latest moment further ahead of the clock than this holds nothing back: it is longer than any countdown
+/// runs from its start, and than any "once a day", so a clock set back further and forward again can give no
+/// more than a clock set forward gives anyway. Such a moment comes of damage, or of a clock that once read a
+/// later year.
+inline constexpr double kLongestHeldBack = 7 * 24 * 3600.0;
+
+/// The wall clock as the game counts time passing: never earlier than the latest moment that it has counted
+/// in this run or, as far as was stored, in an earlier one, and moving on from there with the time that the
+/// game runs. A clock set back so stands still for nothing while the game runs, and time that ran backwards
+/// gives nothing on its return. Every countdown and every "once a day" reads the time here.
 engine::DateTime CountedNow();
 /// Keeps the latest moment for the next launch. Each countdown that is stored stores it too.
 void StoreCountedNow();
+/// A moment that an earlier `CountedNow` gave, stored under `key`; empty when it can't be read. One ahead of
+/// `CountedNow` has been counted already, so `CountedNow` moves on from it; one further ahead than
+/// `kLongestHeldBack` is taken as now and stored so, since time beyond it would never come.
+std::optional<engine::DateTime> ReadCountedMoment(std::string_view key);
 
 /// "14:05".
 std::string MinutesAndSeconds(int seconds);

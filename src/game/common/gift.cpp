@@ -8,7 +8,7 @@
 namespace glimtor {
 namespace {
 
-using engine::Phrase;
+using engine::CountPhrase;
 
 constexpr int kMinute = 60;
 constexpr int kHour = 3600;
@@ -16,28 +16,24 @@ constexpr int kHour = 3600;
 struct GiftCode {
   int code;
   int seconds;
-  /// Under an hour it takes the minutes.
-  Phrase label;
   bool paidByChests;
 };
 
-constexpr Phrase kMinutes = Phrase("{0} mins");
-
 constexpr auto kGiftCodes = std::to_array<GiftCode>({
-    {98, 1 * kHour, Phrase("1 hr"), true},
-    {99, 2 * kHour, Phrase("2 hrs"), true},
-    {100, 4 * kHour, Phrase("4 hrs"), false},
-    {101, 6 * kHour, Phrase("6 hrs"), true},
-    {102, 8 * kHour, Phrase("8 hrs"), false},
-    {103, 12 * kHour, Phrase("12 hrs"), false},
-    {104, 24 * kHour, Phrase("24 hrs"), false},
-    {105, 3 * kHour, Phrase("3 hrs"), true},
-    {106, 10 * kHour, Phrase("10 hrs"), false},
-    {6005, 5 * kMinute, kMinutes, true},
-    {6010, 10 * kMinute, kMinutes, true},
-    {6015, 15 * kMinute, kMinutes, true},
-    {6020, 20 * kMinute, kMinutes, true},
-    {6030, 30 * kMinute, kMinutes, true},
+    {98, 1 * kHour, true},
+    {99, 2 * kHour, true},
+    {100, 4 * kHour, false},
+    {101, 6 * kHour, true},
+    {102, 8 * kHour, false},
+    {103, 12 * kHour, false},
+    {104, 24 * kHour, false},
+    {105, 3 * kHour, true},
+    {106, 10 * kHour, false},
+    {6005, 5 * kMinute, true},
+    {6010, 10 * kMinute, true},
+    {6015, 15 * kMinute, true},
+    {6020, 20 * kMinute, true},
+    {6030, 30 * kMinute, true},
 });
 
 const GiftCode* RowWith(int GiftCode::* column, int value) {
@@ -47,7 +43,9 @@ const GiftCode* RowWith(int GiftCode::* column, int value) {
 
 }  // namespace
 
-std::string MinutesLabel(int minutes) { return kMinutes.With(minutes); }
+std::string MinutesLabel(int minutes) { return CountPhrase("{0} min", "{0} mins").For(minutes); }
+
+std::string HoursLabel(int hours) { return CountPhrase("{0} hr", "{0} hrs").For(hours); }
 
 int SecondsOfGiftCode(int giftCode) {
   const GiftCode* row = RowWith(&GiftCode::code, giftCode);
@@ -67,7 +65,7 @@ bool IsPaidByChests(int giftCode) {
 std::optional<std::string> GiftCodeLabel(int giftCode) {
   const GiftCode* row = RowWith(&GiftCode::code, giftCode);
   if (!row) return std::nullopt;
-  return row->seconds < kHour ? MinutesLabel(row->seconds / kMinute) : row->label.Translated();
+  return row->seconds < kHour ? MinutesLabel(row->seconds / kMinute) : HoursLabel(row->seconds / kHour);
 }
 
 }  // namespace glimtor

@@ -27,5 +27,7 @@ bool IsPaidByChests(int giftCode);
 std::optional<std::string> GiftCodeLabel(int giftCode);
 /// "10 mins", in the language of the game.
 std::string MinutesLabel(int minutes);
+/// "1 hr", "2 hrs", in the language of the game.
+std::string HoursLabel(int hours);
 
 }  // namespace glimtor

@@ -65,9 +65,7 @@ bool IsOnScreen(Node counter) { return counter && counter->IsShown(); }
 Node MakeIcon(const RewardBag& bag, const RewardKind& kind, Node parent) {
   const Node icon = Instantiate(kind.icon, {.position = bag.startingPos, .parent = parent});
   const int amount = bag.*kind.amount;
-  WriteLabel(
-      icon, "Text",
-      kind.IsTime() ? DurationLabel(amount, Prefs().GetString(key::kGameLanguage)) : PlusLabel(amount));
+  WriteLabel(icon, "Text", kind.IsTime() ? DurationLabel(amount) : PlusLabel(amount));
   return icon;
 }
 

@@ -11,8 +11,8 @@ namespace glimtor {
 
 /// "+12".
 std::string PlusLabel(int amount);
-/// "5 mins", or from an hour on the whole hours, "2 hrs"; in the language of that name.
-std::string DurationLabel(int minutes, std::string_view language);
+/// "5 mins", or from an hour on the whole hours, "2 hrs"; in the player's language.
+std::string DurationLabel(int minutes);
 /// "05:00" or "02:00:00".
 std::string DurationClock(int minutes);
 

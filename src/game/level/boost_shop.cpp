@@ -26,24 +26,13 @@ constexpr std::array kPackWordings{
     Wording{Phrase("Bomb"), Phrase("Use this bomb to clear the group of near bubbles!")},
     Wording{Phrase("Lava Ball"), Phrase("Aim the Lava Bubble, you see everything gets easier")}};
 
-constexpr std::pair<std::string_view, std::string_view> kFiveBallsHeadings[]{
-    {"English", "+3 BUBBLES"},  {"French", "+3 BULLES"},   {"Japanese", "+3 ボール"},
-    {"Korean", "+3 버블"},      {"Chinese", "+3球"},       {"Spanish", "+3 BURBUJAS"},
-    {"Portuguese", "+3 bolas"}, {"Turkish", "+3 KABARCIK"}};
-
 constexpr std::array<std::string_view, 3> kPackButtons{"BuyBoost", "BuyBoost2", "BuyBoost3"};
 
 std::size_t PairOf(BoostType type) {
   return type == BoostType::ColorBallBoost || type == BoostType::AimBoost ? 0 : 1;
 }
 
-Caption HeadingOf(BoostType type) {
-  const std::string language = Prefs().GetString(key::kGameLanguage);
-  for (const auto& [name, heading] : kFiveBallsHeadings) {
-    if (type == BoostType::FiveBallsBoost && name == language) return std::string(heading);
-  }
-  return kPackWordings.at(static_cast<std::size_t>(type)).heading;
-}
+Caption HeadingOf(BoostType type) { return kPackWordings.at(static_cast<std::size_t>(type)).heading; }
 
 /// The purchase takes the new total, which must keep whatever came into the stock meanwhile.
 void Buy(Node shop, BoostType type, int price, int amount) {

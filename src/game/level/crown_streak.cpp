@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "game/common/sounds.h"
 #include "game/progress/init_script.h"
-#include "game/progress/stage_texts.h"
 
 namespace glimtor {
 namespace {
@@ -36,7 +35,7 @@ void CrownTimer::Update() {
 
 int CrownTimer::Number() const { return InitScript::RestLifeTimerCrown.WholeSeconds(); }
 
-void CrownTimer::Write(Text& text, int seconds) const { text.SetText(HoursOrDays(seconds)); }
+void CrownTimer::Write(Text& text, int seconds) const { text.SetText(HoursMinutesAndSeconds(seconds)); }
 
 void CrownStatus::OnEnable() {
   Run(moveCharacter(points[std::max(StepIndex() - 1, 0)], points[StepIndex()]));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/common/common.h"
 #include "game/common/game_state.h"
 #include "game/common/order.h"
@@ -19,6 +21,8 @@ class GamePlay final : public Behaviour {
 
   /// Whether the remove-ads offer follows a win of this level.
   static bool RemoveAdsPackControl(int level);
+  /// The highest level won, as it stood before the win of this level was stored.
+  static int HighestLevelBeforeTheWin();
 
   void ShowTutorial();
   void ShowTutorial2();
@@ -52,6 +56,8 @@ class GamePlay final : public Behaviour {
   Task FlyChickToGoal();
   Task FireBonusShots();
   void OfferExtraShots();
+  /// The level as won, with its stars and what they bring the bank, in the frame that the win is decided.
+  void StoreWin();
   void StoreBestStars();
   void StoreBestScore();
 
@@ -60,6 +66,8 @@ class GamePlay final : public Behaviour {
   float playTime = 0;
   bool playActive = true;
   bool OnceCrown = false;
+  /// Set when the win is stored.
+  std::optional<int> highestBeforeWin_;
   TaskHandle losing_;
 };
 

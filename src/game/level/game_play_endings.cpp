@@ -108,6 +108,7 @@ void GamePlay::OfferExtraShots() {
 Task GamePlay::WinAction() {
   const bool vertical = LevelData::mode == ModeGame::Vertical;
   winStarted = true;
+  StoreWin();
   kalanTop = LevelData::LimitAmount();
   BabyEndGameAnimations(Ending::kWin);
   BoostVariables::resetBoostsGame();
@@ -115,7 +116,6 @@ Task GamePlay::WinAction() {
   ClosePopup("OutOfMoves");
   if (vertical) co_await FlyChickToGoal();
 
-  if (InRewardGame()) RaiseStored(key::kLastOpenedLevelRewarded, ChosenLevel());
   InitScript::Instance->AddLife(1);
   InCanvas("WonderPop")->Show();
   HideShotOffers();
@@ -162,7 +162,19 @@ Task GamePlay::FireBonusShots() {
   SoundBase::Instance->SetVolumeIfOn(1);
 }
 
-// The new stars go into the star bank in the frame that stores them, so that no kill can part the two.
+// A kill at any later moment keeps the win, and the complete screen finds it stored.
+void GamePlay::StoreWin() {
+  highestBeforeWin_ = HighestLevelWon();
+  RaiseStored(InRewardGame() ? key::kLastOpenedLevelRewarded : key::kLastOpenedLevel, ChosenLevel());
+  StoreBestStars();
+}
+
+int GamePlay::HighestLevelBeforeTheWin() {
+  return Instance && Instance->highestBeforeWin_ ? *Instance->highestBeforeWin_ : HighestLevelWon();
+}
+
+// The new stars go into the star bank in the frame that stores them, so that no kill can part the two. The
+// bonus shots may raise them after the win was stored.
 void GamePlay::StoreBestStars() {
   const std::string starsKey = StarsKey(mainscript::Instance->currentLevel);
   const int gained = mainscript::Instance->stars - Prefs().GetInt(starsKey);

@@ -64,8 +64,7 @@ void GamePlay::levelActionsReward() {
 void GamePlay::ShowInterstitial() { OfferInterstitial("win"); }
 
 void GamePlay::OpenMenuComplete() {
-  // Asked before the complete screen opens, since that marks the level as won.
-  const bool isFirstWin = Prefs().GetInt(key::kOpenLevel) > HighestLevelWon();
+  const bool isFirstWin = Prefs().GetInt(key::kOpenLevel) > HighestLevelBeforeTheWin();
   InCanvas("LevelCleared")->Hide();
   QueuePopup("MenuComplete", WaitTurn);
   const int crown = Prefs().GetInt(key::kCrownNumber);

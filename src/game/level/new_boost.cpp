@@ -48,7 +48,8 @@ void newBoost::Start() {
     if (Prefs().GetInt(key::kRewardGameWarning) != 0) return;
     // Seen as soon as it is asked for, so that it is shown on one arrival at most.
     Prefs().SetInt(key::kRewardGameWarning, 1);
-    if (won == kRewardGameLevels.front()) MapLessons::Teach(InCanvas("RewardGame/ArrowPosition"));
+    // It points at the reward game until that is opened.
+    if (won == kRewardGameLevels.front()) MapLessons::Point(InCanvas("RewardGame/ArrowPosition"));
     return;
   }
   if (!ShowOffer()) Run(OpenNextLevel());

@@ -142,7 +142,7 @@ Task RewardedBoost::PlaceBomb() {
        {tag::kBomb3, "Prefabs/BombBoostTutorial3", "Prefabs/Bomb3"}}};
   co_await Place(kBombs[DrawBombSize()], {.below = 4});
   PreTutorial::rewardButton = false;
-  co_await PreTutorial::OfLevel()->StartLevel();
+  co_await PreTutorial::OfLevel()->StartLevel(false);
 }
 
 void CrownBoostDynamite::randomInterval() { Run(PlaceDynamite()); }

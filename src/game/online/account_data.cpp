@@ -12,14 +12,26 @@
 namespace glimtor {
 namespace {
 
-void KeepLarger(const services::UserData& data, std::string_view name, int most) {
+/// What lies beyond `most` is skipped, or with `keepMost` merged as `most`.
+void KeepLarger(const services::UserData& data, std::string_view name, int most, bool keepMost = false) {
   const auto entry = data.find(std::string(name));
   if (entry == data.end()) return;
-  const int value = ParseInt(entry->second).value_or(-1);
+  int value = ParseInt(entry->second).value_or(-1);
+  if (keepMost) value = std::min(value, most);
   if (value >= 0 && value <= most && value > Prefs().GetInt(name)) Prefs().SetInt(name, value);
 }
 
 int LevelsWithStars() { return std::min(HighestLevelWon(), kMainLevelCount); }
+
+/// The account's stars of a level stand in for the phone's, fewer or more.
+void TakeStars(const services::UserData& data, int level) {
+  const auto entry = data.find(MainStarsKey(level));
+  if (entry == data.end()) return;
+  const int stars = ParseInt(entry->second).value_or(-1);
+  if (stars < 0 || stars > kMostStars) return;
+  Prefs().SetInt(entry->first, stars);
+  Log("AccountManager.OnSuccessfulLogin(), levelIndex = {}, starCount = {}", level, stars);
+}
 
 }  // namespace
 
@@ -31,10 +43,11 @@ std::vector<std::string> AccountKeys() {
 }
 
 void MergeAccountData(const services::UserData& data) {
-  KeepLarger(data, key::kGems, kMostCoins);
+  // Coins are bounded only where the counter would overflow.
+  KeepLarger(data, key::kGems, kMostCoins, true);
   KeepLarger(data, key::kLastOpenedLevel, kMainLevelCount);
   KeepLarger(data, key::kRemoveAds, key::kYes);
-  for (int level = 1; level <= LevelsWithStars(); ++level) KeepLarger(data, MainStarsKey(level), kMostStars);
+  for (int level = 1; level <= LevelsWithStars(); ++level) TakeStars(data, level);
 }
 
 void TakeBoosterData(const services::UserData& data) {

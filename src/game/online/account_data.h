@@ -14,8 +14,9 @@ namespace glimtor {
 /// The three totals, then the stars of each level up to the highest.
 std::vector<std::string> AccountKeys();
 
-/// Keeps the larger of each value. The account is outside input: whatever is no number, or none that the
-/// game could have stored, is skipped.
+/// Keeps the larger of the three totals, and takes the account's stars of each level up to the highest, fewer
+/// or more. The account is outside input: whatever is no number, or none that the game could have stored, is
+/// skipped.
 void MergeAccountData(const services::UserData& data);
 
 /// Takes the stocks stored as "Boost_" plus the booster's number. One that is negative is skipped, and one

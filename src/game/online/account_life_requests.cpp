@@ -38,25 +38,29 @@ void AccountManager::ForgetFriends() {
   MyLifeRequests.clear();
 }
 
-void AccountManager::OnFriendsList(const services::Result<std::vector<services::BackendFriend>>& friends) {
+// The list comes in parts, after `ForgetFriends`.
+void AccountManager::OnFriendsList(const services::Result<std::vector<services::BackendFriend>>& friends,
+                                   bool last) {
   if (!friends) {
     Log("<color=#FF0000>AccountManager.GetFriendsList(), Failure!</color>");
     return LogWarning("{}", friends.error);
   }
-  ForgetFriends();
-  _friendsListResult = *friends;
-  if (friends->empty()) {
-    return Log(
-        "<color=#FFFFFF>AccountManager.OnSuccessfulLogin() success callback, You've got no friends I "
-        "guess?</color>");
-  }
+  _friendsListResult.insert(_friendsListResult.end(), friends->begin(), friends->end());
   for (const services::BackendFriend& each : *friends) {
     const bool known = !each.facebook.id.empty();
     Log("<color=#FF00FF>AccountManager.OnSuccessfulLogin() success callback, {}</color>",
         known ? "friendInfo.FacebookInfo.FacebookId = " + each.facebook.id : "you've got a no good friend.");
-    if (known) LifeRequests.push_back({.FacebookInfo = each.facebook});
+    if (known) {
+      LifeRequests.push_back({.FacebookInfo = each.facebook});
+      MyLifeRequests.push_back(LifeRequests.back());
+    }
   }
-  MyLifeRequests = LifeRequests;
+  if (!last) return;
+  if (_friendsListResult.empty()) {
+    return Log(
+        "<color=#FFFFFF>AccountManager.OnSuccessfulLogin() success callback, You've got no friends I "
+        "guess?</color>");
+  }
   LoadAndParseRequests();
 }
 

@@ -40,6 +40,7 @@ void AccountManager::SetIsDataMigrated(bool migrated) {
 void AccountManager::Login(const Action& /*gotoGame*/, Action gotoMap, Action stayHere) {
   _gotoMapCallback = std::move(gotoMap);
   stayHere_ = std::move(stayHere);
+  loggedIn_ = false;
   // A save under way is dropped: its remaining blocks could land on another player's account.
   migration_.reset();
   _saveAttempt = std::make_unique<SaveAttempt>();
@@ -53,9 +54,14 @@ bool AccountManager::HasLoginFailed() const {
 }
 
 void AccountManager::OnSuccessfulLogin() {
+  loggedIn_ = true;
   Log("AccountManager.OnSuccessfulLogin(), Trying to get the player's friend list.");
   ForgetFriends();
-  services::Backend().GetFriends({this, &AccountManager::OnFriendsList});
+  // Only the parts of the latest list count.
+  const auto part = [this, asked = ++friendsAsked_](const auto& friends, bool last) {
+    if (asked == friendsAsked_) OnFriendsList(friends, last);
+  };
+  services::Backend().GetFriends({this, part});
 
   Log("AccountManager.OnSuccessfulLogin(), {}", Flags());
   if (_loginAttempt->UserLoginResult.newly_created) {
@@ -97,6 +103,11 @@ void AccountManager::OfflineStartUp() {
   Log("<color=#FF7f00>AccountManager.OfflineStartUp(), {}</color>", Flags());
   SetIsDataMigrated(false);  // The account may be ahead of this phone, so saves wait for the next merge.
   IsFirstPlay() ? stayHere_() : _gotoMapCallback();
+}
+
+void AccountManager::LogOut() {
+  loggedIn_ = false;
+  ForgetFriends();
 }
 
 void AccountManager::Save() {

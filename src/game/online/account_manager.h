@@ -26,8 +26,10 @@ class AccountManager final : public Behaviour {
   /// is complete by then. `gotoGame` is never called.
   void Login(const Action& gotoGame, Action gotoMap, Action stayHere = {});
   bool HasLoginFailed() const;
-  /// Whether this run has had a login, whatever came of it.
-  bool HasTriedToLogIn() const { return _loginAttempt != nullptr; }
+  /// Whether the latest login has read the account. A failed one is no login.
+  bool IsLoggedIn() const { return loggedIn_; }
+  /// Whether a login is under way.
+  bool IsLoggingIn() const { return _loginAttempt && !loggedIn_ && !HasLoginFailed(); }
   /// Does nothing until phone and account have been merged, lest it overwrite better progress.
   void Save();
 
@@ -45,6 +47,8 @@ class AccountManager final : public Behaviour {
   /// Null when the list has no entry for that friend.
   static LifeRequest* EntryOf(std::vector<LifeRequest>& list, std::string_view facebookId);
   void ForgetFriends();
+  /// After the player has logged out: the account waits for the next login.
+  void LogOut();
 
   std::vector<services::BackendFriend> _friendsListResult;
   /// An entry for each friend: what they ask of the player.
@@ -61,7 +65,7 @@ class AccountManager final : public Behaviour {
   void OfflineStartUp();
   void Migrate(const Action& then);
   void StartGame();
-  void OnFriendsList(const services::Result<std::vector<services::BackendFriend>>& friends);
+  void OnFriendsList(const services::Result<std::vector<services::BackendFriend>>& friends, bool last);
   void ParseRequests(const std::vector<services::PendingRequest>& requests);
 
   std::unique_ptr<LoginAttempt> _loginAttempt;
@@ -69,6 +73,8 @@ class AccountManager final : public Behaviour {
   std::unique_ptr<SaveAttempt> migration_;
   Action _gotoMapCallback;
   Action stayHere_;
+  bool loggedIn_ = false;
+  int friendsAsked_ = 0;
 };
 
 }  // namespace glimtor

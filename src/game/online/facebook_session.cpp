@@ -18,7 +18,7 @@ void InitFacebook(Action initialized) {
 void LogOutOfFacebook() {
   Social().LogOut();
   InitScript::profilePic = Sprite();
-  AccountManager::instance->ForgetFriends();
+  AccountManager::instance->LogOut();
   NetworkManager::THIS->SetIsLoggedIn(false);
 }
 

@@ -24,6 +24,17 @@ constexpr Color kYourName = Color::Hex(0xE0203C);
 
 void LeadboardObject::SetPlayerData(LeadboardPlayerData data) {
   playerData = std::move(data);
+  Run(WaitForPicture());
+}
+
+// The scores can arrive before the list of friends does. A row shows nothing until its friend's picture has
+// come, and so stays empty for somebody who is no friend.
+Task LeadboardObject::WaitForPicture() {
+  Log("wait for picture");
+  while (!(playerData.friendData = FBLoginDeneme::FindFriend(playerData.userID))) co_await NextFrame{};
+  if (!playerData.friendData->picture) FBLoginDeneme::GetFriendsPicture();
+  while (!playerData.friendData->picture) co_await NextFrame{};
+  icon->SetPicture(playerData.friendData->picture);
   place->SetText(playerData.position);
   playerName->SetText(playerData.Name);
   score->SetText(playerData.score);
@@ -31,16 +42,6 @@ void LeadboardObject::SetPlayerData(LeadboardPlayerData data) {
     playerName->SetText(Phrase("YOU"));
     playerName->color = kYourName;
   }
-  Run(WaitForPicture());
-}
-
-// The scores can arrive before the list of friends does.
-Task LeadboardObject::WaitForPicture() {
-  Log("wait for picture");
-  while (!(playerData.friendData = FBLoginDeneme::FindFriend(playerData.userID))) co_await NextFrame{};
-  if (!playerData.friendData->picture) FBLoginDeneme::GetFriendsPicture();
-  while (!playerData.friendData->picture) co_await NextFrame{};
-  icon->SetPicture(playerData.friendData->picture);
 }
 
 void LeadboardManager::OnEnable() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/storage/settings.h"
+#include "engine/ui/image.h"
 #include "game/common/sounds.h"
 #include "game/flyin/in_out_manager.h"
 #include "game/online/account_manager.h"
@@ -125,7 +126,9 @@ void MessagesDialog::Refresh() {
   const Page* shown = _uiMessageMode == EMessageMode::Receive ? &receive : &request;
   for (const Page* page : {&receive, &request}) {
     page->box->SetActive(page == shown);
+    page->tab->SetInteractable(page != shown);
     page->badge->SetActive(page->list->OpenRowCount() > 0);
+    page->badge->Get<Image>()->color = page == shown ? _haveMessageDisabledColor : kWhite;
     page->answerButton->SetInteractable(!page->list->Selection().empty());
   }
   _noMessagesBox->SetActive(shown->list->OpenRowCount() == 0);

@@ -28,7 +28,9 @@ class MessagesDialog final : public Behaviour {
  public:
   struct Page {
     Node box;
-    /// On its tab: the page has rows.
+    /// Not pressable while its page is on show.
+    Ref<Button> tab;
+    /// On its tab: the page has rows. Tinted while its page is on show.
     Node badge;
     Ref<FriendChecklist> list;
     Ref<Button> answerButton;
@@ -45,6 +47,7 @@ class MessagesDialog final : public Behaviour {
   Page request;
   /// Says that the shown page is empty.
   Node _noMessagesBox;
+  Color _haveMessageDisabledColor;
 
  private:
   void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/mailbox.h"
 #include "game/level/level_manager.h"
 #include "game/online/fb_login_deneme.h"
 #include "game/online/network_manager.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kLeaderboardRows = 5;
 constexpr double kLeaderboardPause = 0.00001;
+constexpr std::size_t kPlacedPerFrame = 5000;
 
 bool IsListed(std::string_view userID) {
   const auto& rows = *NetworkManager::leadboardList;
@@ -43,7 +45,8 @@ void NetworkFriendsManager::GetFriends() {
   if (NetworkManager::IsLoggedIn()) services::Backend().GetFriends({NetworkManager::THIS, &OnFriends});
 }
 
-void NetworkFriendsManager::OnFriends(const services::Result<std::vector<services::BackendFriend>>& friends) {
+void NetworkFriendsManager::OnFriends(const services::Result<std::vector<services::BackendFriend>>& friends,
+                                      bool last) {
   if (!NetworkManager::Succeeded(friends) || !NetworkManager::IsLoggedIn()) return;
   FBLoginDeneme::AddFriend(FBLoginDeneme::GetCurrentUserAsFriend());
   for (const services::BackendFriend& each : *friends) {
@@ -52,6 +55,7 @@ void NetworkFriendsManager::OnFriends(const services::Result<std::vector<service
         each.player_id);
     FBLoginDeneme::AddFriend({.userID = each.player_id, .FacebookID = each.facebook.id});
   }
+  if (!last) return;
   FBLoginDeneme::GetFriendsPicture();
   PlaceFriendsPositionsOnMap();
 }
@@ -60,14 +64,24 @@ void NetworkFriendsManager::PlaceFriendsPositionsOnMap() {
   if (!NetworkManager::IsLoggedIn()) return;
   Log("<color=#33FF99>NetworkFriendsManager.place friends </color>");
   const auto answered = [](const services::Result<services::Leaderboard>& board) {
-    if (!NetworkManager::Succeeded(board)) return;
-    for (const services::LeaderboardEntry& entry : *board) {
-      const auto found = FBLoginDeneme::FindFriend(entry.player_id);
-      if (found && !NetworkManager::IsYou(entry.player_id)) found->level = entry.value;
-    }
-    NetworkManager::FriendsOnMapLoaded();
+    if (NetworkManager::Succeeded(board)) PlaceFriends(std::make_shared<services::Leaderboard>(*board), 0);
   };
   services::Backend().GetFriendLeaderboard(kLevelStatistic, {NetworkManager::THIS, answered});
+}
+
+// A crowd's board is gone through a slice in each frame.
+void NetworkFriendsManager::PlaceFriends(const std::shared_ptr<const services::Leaderboard>& board,
+                                         std::size_t from) {
+  const std::size_t to = std::min(board->size(), from + kPlacedPerFrame);
+  const std::string you = NetworkManager::UserID();
+  for (std::size_t i = from; i < to; ++i) {
+    const services::LeaderboardEntry& entry = (*board)[i];
+    const auto found = FBLoginDeneme::FindFriend(entry.player_id);
+    if (found && entry.player_id != you) found->level = entry.value;
+  }
+  if (to < board->size())
+    return engine::Post(Action(NetworkManager::THIS, [board, to] { PlaceFriends(board, to); }));
+  NetworkManager::FriendsOnMapLoaded();
 }
 
 void NetworkFriendsManager::GetLeadboardOnLevel() {

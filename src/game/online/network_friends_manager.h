@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/per_launch.h"
 #include "engine/core/ref.h"
 #include "engine/scene/task.h"
@@ -17,8 +19,9 @@ class NetworkFriendsManager final : public engine::Tracked {
   void GetLeadboardOnLevel();
 
  private:
-  static void OnFriends(const services::Result<std::vector<services::BackendFriend>>& friends);
+  static void OnFriends(const services::Result<std::vector<services::BackendFriend>>& friends, bool last);
   static void PlaceFriendsPositionsOnMap();
+  static void PlaceFriends(const std::shared_ptr<const services::Leaderboard>& board, std::size_t from);
   static engine::Task AskForLeaderboard();
   void Logout();
 

@@ -6,6 +6,14 @@
 #include "services/services.h"
 
 namespace glimtor {
+namespace {
+
+/// A backend that is down or out of reach is asked again this often, until it answers.
+constexpr double kSecondsBetweenLogins = 20;
+
+bool HasStoredLogin() { return !InMenuScene() && services::Social().IsLoggedIn(); }
+
+}  // namespace
 
 void NetworkManager::Wake() {
   if (!KeepFirst(THIS, this)) return;
@@ -14,6 +22,7 @@ void NetworkManager::Wake() {
 }
 
 void NetworkManager::StartManagers() {
+  managers_.reset();  // Before the new set listens, so that no listener of the old one lingers.
   managers_ = std::make_unique<Managers>();
   dataManager = &managers_->data;
   friendsManager = &managers_->friends;
@@ -22,19 +31,32 @@ void NetworkManager::StartManagers() {
 
 // On the start screen the backend has had no login yet. Its play button logs in, but other roads lead past
 // it, such as the exit popup's video; so a stored login that no road has used yet is used here, once a run,
-// and the managers wait for it.
+// and the managers wait for it. A login that failed is no login: it is tried again until the backend answers.
 void NetworkManager::OnSceneLoaded() {
   if (!InGameScene()) StartManagers();
-  if (InMenuScene() || !services::Social().IsLoggedIn()) return;
+  if (!HasStoredLogin()) return;
   facebookUserID = services::Social().Token().user_id;
-  if (AccountManager::instance->HasTriedToLogIn()) return SetIsLoggedIn(true);
+  if (AccountManager::instance->IsLoggedIn()) return SetIsLoggedIn(true);
+  LogInAgain();
+}
+
+void NetworkManager::Update() {
+  if (isLoggedIn || !HasStoredLogin()) return;
+  // A login by another road, such as the start screen's, that ended after the scene came.
+  if (AccountManager::instance->IsLoggedIn()) return OnAccountReady();
+  if (Clock().UnscaledNow() >= nextLogin_) LogInAgain();
+}
+
+void NetworkManager::LogInAgain() {
+  nextLogin_ = Clock().UnscaledNow() + kSecondsBetweenLogins;
+  if (AccountManager::instance->IsLoggingIn()) return;
   const Action ready(this, &NetworkManager::OnAccountReady);
   AccountManager::instance->Login({}, ready, ready);
 }
 
 // The map asked for the friends when it started, and found nobody logged in.
 void NetworkManager::OnAccountReady() {
-  if (isLoggedIn) return;
+  if (isLoggedIn || !AccountManager::instance->IsLoggedIn()) return;
   SetIsLoggedIn(true);
   friendsManager->GetFriends();
 }

@@ -48,7 +48,10 @@ class NetworkManager final : public Behaviour {
 
  private:
   void Wake() override;
+  void Update() override;
   void OnSceneLoaded();
+  /// The stored login, unless one is under way.
+  void LogInAgain();
   void OnAccountReady();
 
   void StartManagers();
@@ -60,6 +63,8 @@ class NetworkManager final : public Behaviour {
   };
   std::unique_ptr<Managers> managers_;
   bool isLoggedIn = false;
+  /// When a stored login that failed is tried again, in unscaled game seconds.
+  double nextLogin_ = 0;
 };
 
 }  // namespace glimtor

@@ -10,7 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/phrase.h"
 #include "game/common/keys.h"
-#include "game/online/share_texts.h"
 #include "game/ui/windows_manager.h"
 #include "services/services.h"
 
@@ -83,8 +82,12 @@ bool Vorrel::ReadScreen() {
 
 void Vorrel::ShareScreenshot() {
   const bool aboutScore = InGameScene() && !IsShownInCanvas("MenuComplete/Leadboardoffline");
-  const std::string_view text = ShareTextIn(Prefs().GetString(key::kGameLanguage), aboutScore);
-  if (!text.empty()) ShareText = fmt::format("{} {}", text, services::Device().Link("app"));
+  const Phrase text = aboutScore
+                          ? Phrase("Who is better at playing with Lumo? Here is my score! #razevoduridur")
+                          : Phrase(
+                                "Really enjoyable game! Join the fun of bubble shooting with cheerful "
+                                "farm animals!");
+  ShareText = fmt::format("{} {}", text.Translated(), services::Device().Link("app"));
   ShareNativeImage(ShareText);
 }
 

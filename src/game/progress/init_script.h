@@ -68,7 +68,8 @@ class InitScript final : public Behaviour {
   void RestoreLifes();
   void Restore5Lifes();
 
-  void AddGems(int count) { Gems = std::min(Gems + count, kMostCoins); }
+  /// Stops only where the count would overflow.
+  void AddGems(int count) { Gems = static_cast<int>(std::min<long long>(0LL + Gems + count, kMostCoins)); }
   /// The caller tests the balance.
   void SpendGems(int count) { Gems -= count; }
   void ResetGems() { Gems = 0; }

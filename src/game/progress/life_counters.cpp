@@ -3,7 +3,6 @@
 #include "engine/ui/text.h"
 #include "game/common/saved_game.h"
 #include "game/progress/init_script.h"
-#include "game/progress/stage_texts.h"
 
 namespace glimtor {
 namespace {
@@ -37,7 +36,7 @@ int LIFESAddUnlimited::Number() const {
 
 void LIFESAddUnlimited::Write(Text& text, int seconds) const {
   const Caption idle = Self()->Name() == "LifesTimer" ? Phrase("Full") : Caption();
-  text.SetText(seconds == kNotCounting ? idle : HoursOrDays(seconds));
+  text.SetText(seconds == kNotCounting ? idle : HoursMinutesAndSeconds(seconds));
 }
 
 void LifeButton::LateUpdate() { AddLife->SetActive(InitScript::Lifes < InitScript::CapOfLife); }

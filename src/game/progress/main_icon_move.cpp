@@ -19,24 +19,30 @@ namespace {
 constexpr float kSetOffDelay = 0.2f;
 constexpr float kWalkingSpeed = 1;
 constexpr int kFirstCrownStep = 2;
+/// The pin rests this far below the next level's spot.
+constexpr Vec2 kRestBelow{0, 0.25f};
 
 Vec2 StandAt(int level) { return LevelsMap::GetLevel(level)->PathPivot->Position(); }
+
+/// With a step from one level to another.
+Task Walk(Node pin, Vec2 firstPos, Vec2 lastPos, bool steps) {
+  if (steps) PlaySound(sfx::walk);
+  co_await Animate(Distance(firstPos, lastPos) / kWalkingSpeed, Ease::kLinear,
+                   [&](float t) { pin->SetPosition(Lerp(firstPos, lastPos, t)); });
+}
 
 }  // namespace
 
 Task WalkBetweenLevels(Node pin, int from, int to) {
-  const Vec2 firstPos = StandAt(from);
-  const Vec2 lastPos = StandAt(to);
-  if (from != to) PlaySound(sfx::walk);
-  co_await Animate(Distance(firstPos, lastPos) / kWalkingSpeed, Ease::kLinear,
-                   [&](float t) { pin->SetPosition(Lerp(firstPos, lastPos, t)); });
+  return Walk(pin, StandAt(from), StandAt(to), from != to);
 }
 
 void MainIconMove::Start() {
   const int won = std::clamp(HighestLevelWon(), 0, LevelUnlockManager::instance->GetTotalLevel() - 1);
   const int from = std::max(won, 1);
   Self()->SetPosition(StandAt(from));
-  if (Prefs().GetInt(key::kOpenMenuPlay) == 1) LevelsMap::instance->MapCamera->SetPosition(StandAt(won + 1));
+  if (Prefs().GetInt(key::kOpenMenuPlay) == 1)
+    LevelsMap::instance->MapCamera->SetPosition(StandAt(won + 1) - kRestBelow);
   Run(StartToMap(from, won + 1));
 }
 
@@ -48,7 +54,7 @@ void MainIconMove::Update() {
 Task MainIconMove::StartToMap(int from, int to) {
   co_await Seconds{kSetOffDelay};
   SwitchButtonsOff();
-  co_await WalkBetweenLevels(Self(), from, to);
+  co_await Walk(Self(), StandAt(from), StandAt(to) - kRestBelow, from != to);
   SwitchButtonsBackOn();
 }
 

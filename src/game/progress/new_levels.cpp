@@ -9,6 +9,7 @@
 #include "game/progress/levels_map.h"
 #include "game/progress/map_level.h"
 #include "game/progress/stage_texts.h"
+#include "game/ui/windows_manager.h"
 
 namespace glimtor {
 
@@ -31,9 +32,17 @@ int NewLevelsTimer::Number() const {
 void NewLevelsTimer::Write(Text& text, int seconds) const { text.SetText(TimeToNextStage(seconds)); }
 
 void LevelCrossPromo::OnClick() {
-  if (IsAnyPopupOpen()) return;
+  constexpr double kDelay = 0.3;
+  if (IsShownInCanvas("NewLevels2") || IsAnyPopupOpen()) return;
   PlaySound(sfx::button);
-  LevelUnlockManager::instance->activatePopup();
+  LevelUnlockManager& gate = *LevelUnlockManager::instance;
+  if (gate.isDateReached()) return gate.activatePopup();
+  if (LevelUnlockManager::stageNumber < std::ssize(gate.stages) - 1) return After(kDelay, openNewLevel);
+  InCanvas("NewLevels")->Show();
+}
+
+void LevelCrossPromo::openNewLevel() {
+  if (!IsAnyPopupOpen()) QueuePopup("NewLevels2", WaitTurn);
 }
 
 }  // namespace glimtor

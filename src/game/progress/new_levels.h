@@ -25,6 +25,8 @@ class NewLevelsTimer final : public NumberLabel {
 /// The sign at the end of the map.
 class LevelCrossPromo final : public Behaviour {
   void OnClick() override;
+  /// Queues the wait for the next stage, unless another popup has opened meanwhile.
+  static void openNewLevel();
 };
 
 }  // namespace glimtor

@@ -9,8 +9,6 @@ namespace glimtor {
 std::string NewLevelsNotice();
 /// "4 Days".
 std::string Days(int count);
-/// "71:59:05", and from 100 hours on whole days, such as "23148 Days", which a clock could not show.
-std::string HoursOrDays(int seconds);
 /// "3 Days", "5 Hours", and in the last hour "00:59:59".
 std::string TimeToNextStage(int seconds);
 

@@ -86,7 +86,7 @@ void DailyRewardButton::TurnOver(bool isChosen) {
 
 bool DailyRewardManager::isDailyRewardAvailable() {
   const DateTime now = CountedNow();
-  const auto last = DateTime::ParseIso(Prefs().GetString(key::kLastRewardTime), now.UtcOffsetSeconds());
+  const auto last = ReadCountedMoment(key::kLastRewardTime);
   return !last || now.Date() > last->WithOffset(now.UtcOffsetSeconds()).Date();
 }
 

@@ -20,7 +20,7 @@ struct LevelBoxTexts {
   std::string complete;
 };
 
-/// In the language of that name, or else in English.
-LevelBoxTexts LevelBoxTextsFor(int milestone, std::string_view language);
+/// In the player's language.
+LevelBoxTexts LevelBoxTextsFor(int milestone);
 
 }  // namespace glimtor

@@ -23,7 +23,7 @@ bool IsSubscriber() { return Prefs().GetInt(key::kRemoveAdsSubs) != 0; }
 int NextLevel() { return HighestLevelWon() + 1; }
 int Milestone() { return MilestoneAt(Prefs().GetInt(key::kChestLevel), IsSubscriber()); }
 bool IsGiftDue() { return NextLevel() >= Milestone(); }
-LevelBoxTexts Texts() { return LevelBoxTextsFor(Milestone(), Phrases().Language()); }
+LevelBoxTexts Texts() { return LevelBoxTextsFor(Milestone()); }
 
 }  // namespace
 

@@ -58,8 +58,7 @@ void SubscriptionInfoHolder::ReadKeys() {
   isGotDailyFreeLife = read(key::kIsGotDailyFreeLife, 1) != 0;
   read(key::kRemoveAdsSubs, 0);
 
-  const std::optional<DateTime> stored =
-      DateTime::ParseIso(Prefs().GetString(key::kDateCheckForOnceADay), WallClock().UtcOffsetSeconds());
+  const std::optional<DateTime> stored = ReadCountedMoment(key::kDateCheckForOnceADay);
   DateCheckForOnceADay = stored.value_or(CountedNow());
   if (!stored) Prefs().SetString(key::kDateCheckForOnceADay, DateCheckForOnceADay.ToIso());
 }

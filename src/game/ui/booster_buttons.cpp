@@ -1,6 +1,8 @@
 #include "game/ui/booster_buttons.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/common/layers.h"
 #include "game/common/saved_game.h"
 #include "game/common/tags.h"
@@ -51,7 +53,21 @@ void ShowArmed(std::optional<BoostType> armed) {
     BoosterButton(type)->Child("Armed")->SetActive(armed == type);
   }
   for (const BallBooster& booster : {kColorBall, kFireBall}) ShowBoosterBadge(booster.type);
-  InCanvas("GameTutorial/Mask/FiveMoreBall")->SetOpacity(armed ? kGreyedOpacity : 1);
+}
+
+void TintFiveBallsHint(Color tint) {
+  const Node hint = InCanvas("GameTutorial/Mask/FiveMoreBall");
+  if (!hint->IsShown()) return;
+  hint->Child("Image")->Get<Image>()->color = tint;
+  hint->Child("Image/Text")->Get<Text>()->color = tint;
+}
+
+/// The five-balls hint turns red when the colour ball is pressed over any ball but a fire ball, and when the
+/// fire ball is pressed over a fire ball; loading a booster greys it.
+void TintFiveBallsHintOnPress(const BallBooster& booster) {
+  const Ref<ball> loaded = LoadedBall();
+  if ((booster.type == BoostType::FireBallBoost) == (loaded && loaded->fireBall))
+    TintFiveBallsHint({1, 0, 0, 1});
 }
 
 void Arm(PopupHub& hub, const BallBooster& booster, const ball& loaded) {
@@ -89,6 +105,7 @@ Task ArmWhenReady(PopupHub& hub, const BallBooster& booster) {
 }
 
 void PressBallBooster(PopupHub& hub, const BallBooster& booster) {
+  TintFiveBallsHintOnPress(booster);
   const auto tutorial = GameTutorial::OfLevel();
   const bool closesLesson =
       Prefs().GetInt(key::kOpenLevel) == booster.lessonLevel && tutorial->Popup->IsShown();
@@ -106,8 +123,12 @@ void PressBallBooster(PopupHub& hub, const BallBooster& booster) {
   if ((*loaded).*booster.armed) Disarm(booster, *loaded, hub.lastBallColor);
 }
 
+/// The lesson's first use is free, and empties the stock that it teaches.
 void UseFreeFiveBalls() {
   LevelData::AddShots(kExtraShots);
+  InitScript::Instance->BoostActivated = false;
+  Prefs().SetInt(key::kFiveBallsBoost, 0);
+  InitScript::Instance->ReloadBoosts();
   Prefs().SetInt(key::kFiveBallTutorial, 1);
   BoosterButton(BoostType::FiveBallsBoost)->Hide();
   GameTutorial::OfLevel()->CloseTutorial();
@@ -143,7 +164,10 @@ void ShowIconStock(Node icon, BoostType type, int stock) {
   onTheBar ? ShowBoosterBadge(type) : ShowBoosterStock(icon, stock);
 }
 
-void GreyOtherBoosters(BoostType armed) { ShowArmed(armed); }
+void GreyOtherBoosters(BoostType armed) {
+  ShowArmed(armed);
+  TintFiveBallsHint({kGreyedOpacity, kGreyedOpacity, kGreyedOpacity, kGreyedOpacity});
+}
 
 void RestoreBoosterButtons() { ShowArmed(std::nullopt); }
 
@@ -153,16 +177,17 @@ void LoadBooster(BoostType type) {
 }
 
 void PopupHub::FiveBallsBoost() {
-  if (!GamePlay::IsPlaying() || InitScript::Instance->BoostActivated) return;
-  if (!InRewardGame() && Prefs().GetInt(key::kFiveBallTutorial) == 0) {
+  if (!GamePlay::IsPlaying()) return;
+  const bool lesson = !InRewardGame() && Prefs().GetInt(key::kFiveBallTutorial) == 0;
+  if (!lesson) PlaySound(sfx::button);
+  if (InitScript::Instance->BoostActivated) return;
+  if (lesson) {
     UseFreeFiveBalls();
   } else if (InitScript::Instance->FiveBallsBoost > 0) {
     InitScript::Instance->SpendBoost(BoostType::FiveBallsBoost);
   } else {
-    lastBallColor.clear();
     return OpenBoostShop(BoostType::FiveBallsBoost);
   }
-  PlaySound(sfx::button);
   Run(InOutManager::instance->boosterBuy("+5"));
 }
 

@@ -4,6 +4,7 @@
 #include "game/common/keys.h"
 #include "game/common/saved_game.h"
 #include "game/level/end_screens.h"
+#include "game/level/game_play.h"
 #include "game/level/mainscript.h"
 #include "game/online/account_manager.h"
 #include "game/online/fire_events.h"
@@ -43,9 +44,9 @@ Node StarOf(Node popup, int number) { return popup->Child(fmt::format("Image/Sta
 
 void AnimationManager::OnFinished() {
   if (!IsNamed("MenuComplete")) return;
-  Run(CountStars());  // Its first step still sees the old highest level.
+  Run(CountStars());
   Run(CountScore());
-  RecordWin();
+  RecordWin();  // The win has stored the level already; this tells the backend.
 }
 
 Task AnimationManager::LightStars(int count) {
@@ -76,7 +77,7 @@ Task AnimationManager::CountScore() {
 }
 
 void AnimationManager::LevelFinishedAnalytics() {
-  const int won = HighestLevelWon();
+  const int won = InGameScene() ? GamePlay::HighestLevelBeforeTheWin() : HighestLevelWon();
   for (const auto& [level, game] : kRewardGameThresholds) {
     if (level != won || won >= Prefs().GetInt(key::kOpenLevel)) continue;
     services::Analytics().EngineEvent("rewardBtn_open", {{"reward_game_int", game}, {"reward_game", game}});

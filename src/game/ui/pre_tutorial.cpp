@@ -23,12 +23,25 @@ constexpr double kGoalSeconds = 4;
 constexpr int kFirstLevelWithOffer = 2;
 constexpr int kSwapLessonLevel = 4;
 
-/// A level that runs, has ended or is paused by another popup is left alone.
-void MenuPlayBoosters() {
+bool HasEnded() {
   const GameState status = GamePlay::GameStatus();
-  if (status == GameState::Playing || status == GameState::GameOver || status == GameState::Win) return;
-  if (status == GameState::Pause && IsAnyPopupOpen()) return;
-  GamePlay::SetGameStatus(InRewardGame() ? GameState::Playing : GameState::GameTutorial);
+  return status == GameState::GameOver || status == GameState::Win;
+}
+
+/// Hands the level over to the tutorials; a level that has ended is left alone.
+void HandOver(Node popup) {
+  glimtor::ClosePopup(popup);
+  if (HasEnded()) return;
+  const bool wasPlaying = GamePlay::IsPlaying();
+  GamePlay::SetGameStatus(GameState::GameTutorial);
+  // From play the level opens no tutorial window of its own, and the window is what hands play back.
+  if (wasPlaying) InCanvas("GameTutorial")->Show();
+}
+
+void MenuPlayBoosters(Node popup) {
+  if (GamePlay::IsPlaying() || HasEnded()) return;
+  if (InRewardGame()) return GamePlay::SetGameStatus(GameState::Playing);
+  HandOver(popup);
 }
 
 void WakeKittenInBox() {
@@ -89,7 +102,9 @@ Task PreTutorial::PreTutorialClose() {
   co_await Seconds{kGoalSeconds};
   if (isClosed) co_return;
   if (!GamePlay::IsPlaying() && !InRewardGame()) rewardButton ? LogError("state tutorial") : Log("Returned");
-  ClosePopup();
+  CloseAllChilds();
+  if (intro_) intro_->Destroy();
+  Run(StartLevel(false));
 }
 
 Task PreTutorial::Introduce(std::string_view booster) {
@@ -119,16 +134,23 @@ void PreTutorial::ClosePopup() {
   if (isClosed) return;
   CloseAllChilds();
   if (intro_) intro_->Destroy();
-  Run(StartLevel());
+  Run(StartLevel(true));
 }
 
-Task PreTutorial::StartLevel() {
-  const bool first = !std::exchange(presentsGiven_, true);
+Task PreTutorial::StartLevel(bool tapped) {
+  presentsGiven_ = true;
+  // On the main map a level already in play is left alone, unless the player tapped the popup away.
+  const bool inPlay = GamePlay::IsPlaying() && !InRewardGame();
   const auto subscription = SubscriptionInfoHolder::Instance;
-  if (first && subscription && subscription->isSub) co_await subscription->Run(subscription->GivePlusOne());
+  if (!inPlay && subscription && subscription->isSub) co_await subscription->Run(subscription->GivePlusOne());
+  if (InRewardGame()) {
+    if (!HasEnded()) GamePlay::SetGameStatus(GameState::Playing);
+  } else if (tapped || !inPlay) {
+    HandOver(Self());
+  }
+  GiveCrownBoost();
+  MenuPlayBoosters(Self());
   glimtor::ClosePopup(Self());
-  MenuPlayBoosters();
-  if (first) GiveCrownBoost();
 }
 
 void PreTutorial::GiveCrownBoost() {

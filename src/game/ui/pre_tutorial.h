@@ -22,8 +22,9 @@ class PreTutorial final : public Behaviour {
   void Stop();
   void ChangeGameStatusRewarded();
 
-  /// The subscriber's extra shot, then play, then the crown's booster. The presents come once a level.
-  Task StartLevel();
+  /// The subscriber's extra shot, then the tutorials or play, then the crown's booster. `tapped` when the
+  /// player closed the popup.
+  Task StartLevel(bool tapped);
 
   Node Target;
   Node offer;  ///< Holds the three `adsTutorial` and the button "RewardVideo".

@@ -16,8 +16,9 @@ namespace {
 
 constexpr float kBarHeight = -572;
 constexpr Vec2 kBadgePlace{38, -32};
-/// The five-balls button writes its shots in the corner across from the badge.
-constexpr Vec2 kShotsPlace{-34, 32};
+/// The five-balls button writes its shots in its lower corner beside the badge: its upper corners reach
+/// up to the numbers on the pots.
+constexpr Vec2 kShotsPlace{-36, -30};
 
 struct Booster {
   BoostType type;

@@ -146,7 +146,7 @@ LabelHandle Badge(Node parent, std::string_view name, Caption caption, BadgeOpti
 LabelHandle Burst(Node parent, std::string_view name, Caption caption, Box box) {
   const Node node = Picture(parent, name, "ui/burst", {box.at, SizeOr(box.size, {132, 136})});
   const LabelHandle burst =
-      Inscribe(node, std::move(caption), kRed, node->Size().y * 0.26f, node->Size() * 0.15f, 2);
+      Inscribe(node, std::move(caption), kRed, node->Size().y * 0.26f, node->Size() * 0.05f, 2);
   burst.text->style.wraps = true;
   return burst;
 }

@@ -16,6 +16,8 @@ constexpr float kFaceLift = 0.06f;
 constexpr float kSideMargin = 0.24f;
 constexpr float kIconSize = 0.6f;
 constexpr float kFontSize = 0.47f;
+/// Between an icon and the text beside it: the text's dark outline reaches this far past its letters.
+constexpr float kIconGap = 0.14f;
 
 /// The stretch of a button's face that is still free, from which its parts are cut.
 class Face {
@@ -27,6 +29,7 @@ class Face {
         right_(button->Size().x / 2 - height_ * kSideMargin) {}
 
   float Width() const { return right_ - left_; }
+  float IconGap() const { return height_ * kIconGap; }
   float IconWidth() const { return height_ * kIconSize; }
   void Skip(float width) { left_ += width; }
 
@@ -115,7 +118,7 @@ ButtonHandle Button(Node parent, std::string_view name, const ButtonOptions& opt
   Face face(button, options.style);
   if (!options.icon.empty()) {
     button.icon = face.AddIcon(options.icon);
-    face.Skip(4);
+    face.Skip(face.IconGap());
   }
   button.text = face.AddText("Text", options.label, std::max(face.Width(), 1.f), options.font);
   if (button.icon && options.label.IsEmpty()) {
@@ -180,7 +183,7 @@ ButtonHandle SideButton(Node parent, std::string_view name, const SideButtonOpti
   button.button->leastSize = {112, 136};
   button.icon = Picture(button, "Icon", options.icon, {.at = {0, 5}, .size = {84, 84}}).image;
   Picture(button, "Tag", "ui/tag", {.at = {0, -50}, .size = {114, 38}});
-  button.text = Label(button, "Text", options.label, {.at = {0, -47}, .size = {100, 32}, .font = 20}).text;
+  button.text = Label(button, "Text", options.label, {.at = {0, -47}, .size = {114, 32}, .font = 20}).text;
   return button;
 }
 

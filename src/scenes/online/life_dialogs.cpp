@@ -53,6 +53,7 @@ MessagesDialog::Page AddPage(const kit::PopupHandle& popup, const PageOptions& o
   tab.OnPress(options.onTab);
   const Node box = kit::Group(popup.panel, options.name);
   return {.box = box,
+          .tab = tab,
           .badge = kit::Badge(tab, "Badge", std::string("!"), {.at = {104, 26}, .size = 40}),
           .list = AddChecklist(box, popup, 230),
           .answerButton =
@@ -67,6 +68,7 @@ Ref<MessagesDialog> AddInbox(Node canvas) {
       kit::Popup(canvas, "Messages",
                  {.title = Phrase("MESSAGES"), .size = kDialogSize, .ribbon = kit::kBlue, .peek = true});
   const auto dialog = popup.Add<MessagesDialog>();
+  dialog->_haveMessageDisabledColor = Color::Hex(0xB4ACA4);
   dialog->receive = AddPage(popup, {"Receive",
                                     -125,
                                     Phrase("RECEIVED"),

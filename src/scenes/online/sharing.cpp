@@ -23,7 +23,8 @@ void AddPreview(Node canvas, Ref<Vorrel> sharing) {
   kit::Inset(popup.panel, "Inset", {{0, 15}, {500, 620}});
   sharing->SharePopupWindow = popup;
   sharing->SharePopupImage = kit::Picture(popup.panel, "Picture", "ui/white", {{0, 15}, {470, 590}});
-  kit::Button(popup.panel, "Send", {.at = {0, -372}, .label = Phrase("SHARE"), .icon = "icons/glyph-share"})
+  kit::Button(popup.panel, "Send",
+              {.at = {0, -372}, .size = {380, 104}, .label = Phrase("SHARE"), .icon = "icons/glyph-share"})
       .OnPress(sharing, &Vorrel::ShareScreenshot);
   popup.CloseButton().OnPress([] { PlaySound(sfx::close); }).Hides(popup);
 }

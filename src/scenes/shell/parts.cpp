@@ -66,7 +66,7 @@ kit::ButtonHandle AddFreeCoinsButton(const kit::PopupHandle& popup) {
   const Vec2 corner = popup.panel->Size() / 2;
   const auto button = kit::PictureButton(popup.panel, "FreeCoins", "shop/free-coins",
                                          {{corner.x - 105, corner.y - 235}, {96, 96}});
-  kit::Tag(button, "Tag", Phrase("FREE"), {.at = {0, -46}, .size = {104, 34}, .style = kit::kGreen});
+  kit::Tag(button, "Tag", Phrase("FREE"), {.at = {0, -46}, .size = {132, 34}, .style = kit::kGreen});
   return button;
 }
 

@@ -6,6 +6,7 @@
 #include "game/ui/escape.h"
 #include "game/ui/language.h"
 #include "game/ui/music_play.h"
+#include "game/ui/save_watch.h"
 #include "game/ui/small_behaviours.h"
 #include "game/ui/sound_base.h"
 #include "game/ui/start_up.h"
@@ -40,6 +41,7 @@ Node AddShell() {
   sounds->Add<SoundBase>();
   CreateObject("ToastMessage")->Add<ToastMessage>();
   CreateObject("UniversalCarrier")->Add<UniversalCarrier>();
+  CreateObject("SaveWatch")->Add<SaveWatch>();
 
   const Node canvas = kit::Canvas();
   canvas->Add<AnimationManager>();

@@ -10,7 +10,8 @@ Ref<Sheet> Sheet::Build(Node parent, std::string_view name, Caption title, float
   const Node root = kit::Group(parent, name, {.size = {620, height}}).Hidden();
   kit::Dimmer(root, "Dim");
   kit::Panel(root, "Panel", {.size = root->Size()});
-  kit::Ribbon(root, "Title", std::move(title), {.at = {0, height / 2 - 20}, .style = kit::kBlue});
+  kit::Ribbon(root, "Title", std::move(title),
+              {.at = {0, height / 2 - 20}, .width = 600, .style = kit::kBlue});
   kit::FadeIn(root, 0.12f);
   return root->Add<Sheet>();
 }

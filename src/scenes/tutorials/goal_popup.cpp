@@ -81,9 +81,10 @@ GoalDisplay AddGoalPlate(Node panel, Vec2 at) {
   kit::Picture(plate, "Bubble", "balls/bubble-back", {.at = {-182, 0}, .size = {112, 112}});
   return {
       kit::Picture(plate, "Icon", "goals/fish", {.at = {-182, 0}, .size = {96, 96}}).Swaying(),
+      // A goal in two lines keeps a gap above the advice.
       kit::Label(plate, "Description", {},
-                 {.at = {58, 20}, .size = {350, 72}, .style = kit::kBrown, .font = 30, .wraps = true}),
-      kit::Label(plate, "Advice", {}, {.at = {58, -38}, .size = {350, 44}, .style = kit::kBody, .font = 21})};
+                 {.at = {58, 25}, .size = {350, 68}, .style = kit::kBrown, .font = 30, .wraps = true}),
+      kit::Label(plate, "Advice", {}, {.at = {58, -41}, .size = {350, 40}, .style = kit::kBody, .font = 21})};
 }
 
 void AddGoalPopup(Node canvas) {

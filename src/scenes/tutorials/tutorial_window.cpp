@@ -90,14 +90,22 @@ void BuildSwapLesson(Node overlay, Window window) {
           Phrase("Tap the next bubble to swap it with the loaded one."));
 }
 
+constexpr Vec2 kFreeArrowPlace{48, 104};
+constexpr float kFreeArrowTurn = 24;
+
 Node AddFiveBallsHint(Node frame, Window window) {
   const Node hint = kit::Screen(frame, "FiveMoreBall").Hidden();
   const Vec2 button = InCanvas("5BallsBoost")->LocalPosition();
   const Color red{1, 0, 0, 1};
+  // The arrow comes down between the first two pots, so that it hides neither's number.
   const Node arrow =
-      kit::Picture(hint, "Image", "lessons/arrow", {.at = button + Vec2{0, 96}, .color = red}).Bobbing();
-  kit::Label(arrow, "Text", Phrase("FREE!"),
-             {.at = {0, 62}, .size = {170, 44}, .style = {.color = red, .outline = kWhite}});
+      kit::Picture(hint, "Image", "lessons/arrow", {.at = button + kFreeArrowPlace, .color = red})
+          .Turned(kFreeArrowTurn)
+          .Bobbing();
+  const Node label =
+      kit::Label(arrow, "Text", Phrase("FREE!"),
+                 {.at = {0, 62}, .size = {170, 44}, .style = {.color = red, .outline = kWhite}});
+  label->SetLocalRotation(-kFreeArrowTurn);
   const Node card = kit::Tooltip(hint, "Card", Phrase("Running out? Tap the button for more shots!"),
                                  {.at = {80, -482}, .size = {470, 104}, .tail = std::nullopt});
   kit::PictureButton(card, "Close", "ui/close", {.at = {226, 42}, .size = {60, 60}})

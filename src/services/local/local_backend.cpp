@@ -113,45 +113,75 @@ void LocalBackend::UpdateStatistic(const std::string& name, int value, Done done
   });
 }
 
-void LocalBackend::GetFriends(Answer<std::vector<BackendFriend>> answer) {
-  Note("get_friends");
-  Serve(std::move(answer), [this] {
-    Admit();
-    std::vector<BackendFriend> friends;
-    auto row = Shared().Query(
-        "SELECT a.id, p.id, p.name FROM accounts a JOIN people p ON p.id = a.person "
-        "WHERE a.title = ? AND a.id != ? ORDER BY p.id",
-        session_.title, session_.account);
-    while (row.Next()) friends.push_back({row.Text(0), {row.Text(1), row.Text(2)}});
-    return friends;
-  });
+void LocalBackend::AdmitOnce(bool& first) {
+  // One call passes once: its later parts check only that the player is still there.
+  if (std::exchange(first, false)) return Admit();
+  RequireNetwork();
+  Authenticate(Shared(), session_.token);
 }
 
-Leaderboard LocalBackend::Ranking(const std::string& statistic, bool always_with_player) {
-  Leaderboard board;
-  auto row = Shared().Query(
-      "SELECT id, display_name, coalesce(value, 0) AS score FROM accounts "
-      "LEFT JOIN statistics ON account = id AND name = ? "
-      "WHERE title = ? AND (value IS NOT NULL OR (? AND id = ?)) ORDER BY score DESC, person",
-      statistic, session_.title, always_with_player, session_.account);
-  while (row.Next()) board.push_back({row.Text(0), row.Text(1), static_cast<int>(board.size()), row.Int(2)});
-  return board;
+void LocalBackend::GetFriends(Parts<BackendFriend> parts) {
+  Note("get_friends");
+  ServeParts(std::move(parts),
+             [this, first = true](std::vector<BackendFriend>& friends, std::int64_t& after) mutable {
+               AdmitOnce(first);
+               int rows = 0;
+               auto row = Shared().Query(
+                   "SELECT a.id, p.id, p.name FROM accounts a JOIN people p ON p.id = a.person "
+                   "WHERE a.title = ? AND a.id != ? AND a.person > ? ORDER BY a.person LIMIT ?",
+                   session_.title, session_.account, after, kPeoplePerPart);
+               for (; row.Next(); ++rows) {
+                 after = row.Int64(1);
+                 if (std::optional<Person> person = PersonIn(row, 1))
+                   friends.push_back({row.Text(0), {std::to_string(person->id), person->name}});
+               }
+               return rows == kPeoplePerPart;
+             });
+}
+
+void LocalBackend::ServeRanking(const std::string& statistic, bool always_with_player,
+                                Answer<Leaderboard> answer, std::function<Leaderboard(Leaderboard)> finish) {
+  // Gathered a part at a time in the order of the accounts' index, and put in order at the end.
+  auto ranked = std::make_shared<std::vector<std::pair<std::int64_t, LeaderboardEntry>>>();
+  Parts<LeaderboardEntry> gathered = [=](const Result<Leaderboard>& part, bool last) {
+    if (!part) return answer({{part.error}, {}});
+    if (!last) return;
+    std::ranges::stable_sort(*ranked, [](const auto& one, const auto& other) {
+      return std::pair(-std::int64_t{one.second.value}, one.first) <
+             std::pair(-std::int64_t{other.second.value}, other.first);
+    });
+    Leaderboard board;
+    for (auto& [person, entry] : *ranked) {
+      entry.position = static_cast<int>(board.size());
+      board.push_back(std::move(entry));
+    }
+    answer({{}, finish(std::move(board))});
+  };
+  ServeParts(std::move(gathered), [=, this, first = true](Leaderboard&, std::int64_t& after) mutable {
+    AdmitOnce(first);
+    int rows = 0;
+    auto row = Shared().Query(
+        "SELECT id, display_name, coalesce(value, 0), person FROM accounts "
+        "LEFT JOIN statistics ON account = id AND name = ? "
+        "WHERE title = ? AND person > ? AND (value IS NOT NULL OR (? AND id = ?)) ORDER BY person LIMIT ?",
+        statistic, session_.title, after, always_with_player, session_.account, kPeoplePerPart);
+    for (; row.Next(); ++rows) {
+      after = row.Int64(3);
+      ranked->push_back({after, {row.Text(0), CleanName(row.Text(1)), 0, row.Int(2)}});
+    }
+    return rows == kPeoplePerPart;
+  });
 }
 
 void LocalBackend::GetFriendLeaderboard(const std::string& statistic, Answer<Leaderboard> answer) {
   Note("get_leaderboard", {{"statistic", statistic}});
-  Serve(std::move(answer), [=, this] {
-    Admit();
-    return Ranking(statistic, false);
-  });
+  ServeRanking(statistic, false, std::move(answer), [](Leaderboard board) { return board; });
 }
 
 void LocalBackend::GetFriendLeaderboardAroundPlayer(const std::string& statistic, int count,
                                                     Answer<Leaderboard> answer) {
   Note("get_leaderboard_around_player", {{"statistic", statistic}, {"count", count}});
-  Serve(std::move(answer), [=, this] {
-    Admit();
-    Leaderboard board = Ranking(statistic, true);
+  ServeRanking(statistic, true, std::move(answer), [this, count](Leaderboard board) {
     int size = static_cast<int>(board.size());
     int rows = std::clamp(count, 0, size);
     int own = static_cast<int>(std::ranges::find(board, session_.account, &LeaderboardEntry::player_id) -

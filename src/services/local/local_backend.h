@@ -18,7 +18,7 @@ class LocalBackend final : public BackendService, public LocalService {
   void UpdateUserData(UserData data, Done done = {}) override;
   void GetStatistics(std::vector<std::string> names, Answer<Statistics> answer) override;
   void UpdateStatistic(const std::string& name, int value, Done done = {}) override;
-  void GetFriends(Answer<std::vector<BackendFriend>> answer) override;
+  void GetFriends(Parts<BackendFriend> parts) override;
   void GetFriendLeaderboard(const std::string& statistic, Answer<Leaderboard> answer) override;
   void GetFriendLeaderboardAroundPlayer(const std::string& statistic, int count,
                                         Answer<Leaderboard> answer) override;
@@ -36,7 +36,11 @@ class LocalBackend final : public BackendService, public LocalService {
   void Reach();
   void Admit();
 
-  Leaderboard Ranking(const std::string& statistic, bool always_with_player);
+  /// `Admit` for the first part of a call, and a check that the player is still there for the others.
+  void AdmitOnce(bool& first);
+  /// Answers with `finish` of the accounts of the title that have the statistic, best first.
+  void ServeRanking(const std::string& statistic, bool always_with_player, Answer<Leaderboard> answer,
+                    std::function<Leaderboard(Leaderboard)> finish);
   int ChangeBalance(const std::string& currency, int amount, int sign);
 
   Session session_;

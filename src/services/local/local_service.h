@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -37,6 +39,8 @@ struct Refusal : std::runtime_error {
 class LocalService : public engine::Tracked {
  public:
   static constexpr int kMostKeptEvents = 2000;
+  /// Of a long list, so that one frame is not held by all of it.
+  static constexpr int kPeoplePerPart = 500;
 
  protected:
   LocalService(const Context& context, std::string name) : context_(context), name_(std::move(name)) {}
@@ -54,6 +58,19 @@ class LocalService : public engine::Tracked {
     });
   }
   void Serve(Done done, std::function<void()> work);
+
+  /// Answers a part in each frame, until `page(part, after)` returns false or fails. It fills the part with
+  /// what follows the key `after`, and moves `after` on, which is the least key at first.
+  template <class T, class Page>
+  void ServeParts(Parts<T> parts, Page page, std::int64_t after = std::numeric_limits<std::int64_t>::min()) {
+    Later([this, parts = std::move(parts), page = std::move(page), after]() mutable {
+      Result<std::vector<T>> part;
+      bool more = false;
+      part.error = Attempt([&] { more = page(part.value, after); }).error;
+      parts(part, !more);
+      if (more) ServeParts(std::move(parts), std::move(page), after);
+    });
+  }
 
   /// Turns a refusal or a failure of the disk into a status.
   static Status Attempt(const std::function<void()>& work);

@@ -6,6 +6,11 @@
 #include "services/local/portrait.h"
 
 namespace services::local {
+namespace {
+
+constexpr int kMostDrawnPerPart = 8;
+
+}  // namespace
 
 LocalSocial::LocalSocial(const Context& context) : LocalService(context, "social") {
   Attempt([this] {
@@ -90,7 +95,7 @@ std::vector<Person> LocalSocial::Friends() const {
   std::vector<Person> friends;
   for (auto row = Shared().Query("SELECT id, name FROM people WHERE id != ? ORDER BY id", Me().id);
        row.Next();) {
-    friends.push_back({row.Int64(0), row.Text(1)});
+    if (std::optional<Person> person = PersonIn(row)) friends.push_back(std::move(*person));
   }
   return friends;
 }
@@ -137,7 +142,10 @@ void LocalSocial::OfferRequest(const AppRequest& request, const Answer<SentReque
 SentRequest LocalSocial::Post(const AppRequest& request, const std::vector<Person>& recipients) {
   Person me = Me();
   engine::Transaction write(Shared());
-  Shared().Run("INSERT INTO requests DEFAULT VALUES");
+  // Past the end of the range, below the least: a row stored there stops no request.
+  Shared().Run(
+      "INSERT INTO requests(id) SELECT CASE WHEN max(id) IS NULL THEN 1 WHEN max(id) < 9223372036854775807 "
+      "THEN max(id) + 1 WHEN min(id) > -9223372036854775808 THEN min(id) - 1 END FROM requests");
   std::int64_t id = Shared().LastInsertId();
   SentRequest sent{.id = std::to_string(id)};
   for (const Person& person : recipients) {
@@ -187,19 +195,29 @@ void LocalSocial::GetPicture(const std::string& user_id, Answer<std::string> ans
   NoteGraph("GET", "/" + user_id + "/picture");
   Serve(std::move(answer), [this, user_id] {
     Me();
-    auto row = Shared().Query("SELECT name FROM people WHERE id = ?", user_id);
-    if (!row.Next()) throw Refusal("There is no such user");
-    return DrawPortrait(row.Text(0));
+    auto row = Shared().Query("SELECT id, name FROM people WHERE id = ?", user_id);
+    std::optional<Person> person = row.Next() ? PersonIn(row) : std::nullopt;
+    if (!person) throw Refusal("There is no such user");
+    return DrawPortrait(person->name);
   });
 }
 
-void LocalSocial::GetFriendPictures(Answer<std::vector<FriendPicture>> answer) {
+void LocalSocial::GetFriendPictures(Parts<FriendPicture> parts) {
   NoteGraph("GET", "me/friends?fields=picture.width(100).height(100)");
-  Serve(std::move(answer), [this] {
-    std::vector<FriendPicture> pictures;
-    for (const Person& person : Friends())
-      pictures.push_back({std::to_string(person.id), DrawPortrait(person.name)});
-    return pictures;
+  ServeParts(std::move(parts), [this](std::vector<FriendPicture>& pictures, std::int64_t& after) {
+    int rows = 0;
+    int drawn = 0;
+    auto row = Shared().Query("SELECT id, name FROM people WHERE id != ? AND id > ? ORDER BY id LIMIT ?",
+                              Me().id, after, kPeoplePerPart);
+    // A part ends early rather than draw many pictures in one frame.
+    for (; drawn < kMostDrawnPerPart && row.Next(); ++rows) {
+      after = row.Int64(0);
+      std::optional<Person> person = PersonIn(row);
+      if (!person) continue;
+      drawn += IsPortraitDrawn(person->name) ? 0 : 1;
+      pictures.push_back({std::to_string(person->id), DrawPortrait(person->name)});
+    }
+    return drawn == kMostDrawnPerPart || rows == kPeoplePerPart;
   });
 }
 

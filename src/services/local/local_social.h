@@ -24,7 +24,7 @@ class LocalSocial final : public SocialService, public LocalService {
   void ShareLink(LinkShare link, Done done = {}) override;
   void GetFirstName(Answer<std::string> answer) override;
   void GetPicture(const std::string& user_id, Answer<std::string> answer) override;
-  void GetFriendPictures(Answer<std::vector<FriendPicture>> answer) override;
+  void GetFriendPictures(Parts<FriendPicture> parts) override;
   void GetRequests(Answer<std::vector<PendingRequest>> answer) override;
   void DeleteRequest(const std::string& request_id, Done done = {}) override;
 

@@ -46,12 +46,21 @@ std::string CleanName(std::string_view typed) {
   return engine::IsShowableName(name) ? name : std::string();
 }
 
+std::optional<Person> PersonIn(const engine::Statement& row, int first_column) {
+  std::string name = CleanName(row.Text(first_column + 1));
+  if (name.empty()) return std::nullopt;
+  return Person{row.Int64(first_column), std::move(name)};
+}
+
 Person Enrol(engine::Database& shared, const std::string& name) {
-  shared.Run("INSERT OR IGNORE INTO people(id, name) SELECT coalesce(max(id) + 1, ?), ? FROM people",
-             kFirstPersonId, name);
+  // The next id after the highest; past the end of the range, SQLite picks a free one of its own.
+  shared.Run(
+      "INSERT OR IGNORE INTO people(id, name) SELECT CASE WHEN max(id) IS NULL THEN ? "
+      "WHEN max(id) < 9223372036854775807 THEN max(id) + 1 END, ? FROM people",
+      kFirstPersonId, name);
   auto row = shared.Query("SELECT id, name FROM people WHERE name = ?", name);
   if (!row.Next()) throw Refusal("The account could not be made");
-  return {row.Int64(0), row.Text(1)};
+  return {row.Int64(0), CleanName(row.Text(1))};
 }
 
 std::string IssueToken(engine::Database& shared, const Person& person) {
@@ -70,7 +79,7 @@ Person Authenticate(engine::Database& shared, const std::string& token) {
   auto row = shared.Query("SELECT id, name FROM tokens JOIN people ON id = person WHERE digest = ?",
                           engine::Sha256Hex(token));
   if (!row.Next()) throw Refusal("The access token is not valid");
-  return {row.Int64(0), row.Text(1)};
+  return {row.Int64(0), CleanName(row.Text(1))};
 }
 
 }  // namespace services::local

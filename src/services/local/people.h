@@ -4,6 +4,7 @@
 // only their digests are kept.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,12 @@ struct Person {
 /// it is no name at all (see `engine::IsShowableName`).
 std::string CleanName(std::string_view typed);
 
-/// The person of that name, who is added when new.
+/// The person in the first two columns of the row, an id and a name that anybody who shares the folder may
+/// have written: the name is cleaned as a typed one is, and a name that is no name at all is nobody.
+std::optional<Person> PersonIn(const engine::Statement& row, int first_column = 0);
+
+/// The person of that name, who is added when new. An id is found for every newcomer, whatever ids are
+/// stored.
 Person Enrol(engine::Database& shared, const std::string& name);
 
 std::string IssueToken(engine::Database& shared, const Person& person);

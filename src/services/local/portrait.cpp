@@ -2,7 +2,9 @@
 
 #include <cairo.h>
 
+#include <compare>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <numbers>
 
@@ -112,24 +114,48 @@ cairo_status_t Append(void* png, const unsigned char* bytes, unsigned count) {
   return CAIRO_STATUS_SUCCESS;
 }
 
-}  // namespace
+struct Look {
+  std::size_t backdrop, fur, ears;
+  auto operator<=>(const Look&) const = default;
+};
 
-std::string DrawPortrait(std::string_view name) {
+std::string Draw(const Look& look) {
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
       cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize, kSize), cairo_surface_destroy);
   std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(surface.get()), cairo_destroy);
 
-  uint32_t hash = Hash(name);
-  SetColour(pen.get(), kBackdrops[hash % std::size(kBackdrops)]);
+  SetColour(pen.get(), kBackdrops[look.backdrop]);
   cairo_paint(pen.get());
   Oval(pen.get(), 38, 36, 50, 50);
   Fill(pen.get(), kCream, 0.22);
-  DrawAnimal(pen.get(), kFurs[(hash >> 8) % std::size(kFurs)],
-             static_cast<Ears>((hash >> 16) % static_cast<int>(Ears::kCount)));
+  DrawAnimal(pen.get(), kFurs[look.fur], static_cast<Ears>(look.ears));
 
   std::string png;
   cairo_surface_write_to_png_stream(surface.get(), Append, &png);
   return png;
 }
+
+std::map<Look, std::string>& Drawn() {
+  static std::map<Look, std::string> drawn;
+  return drawn;
+}
+
+Look LookOf(std::string_view name) {
+  const uint32_t hash = Hash(name);
+  return {hash % std::size(kBackdrops), (hash >> 8) % std::size(kFurs),
+          (hash >> 16) % static_cast<std::size_t>(Ears::kCount)};
+}
+
+}  // namespace
+
+// There are only so many looks, and a crowd shares them.
+std::string DrawPortrait(std::string_view name) {
+  const Look look = LookOf(name);
+  std::string& png = Drawn()[look];
+  if (png.empty()) png = Draw(look);
+  return png;
+}
+
+bool IsPortraitDrawn(std::string_view name) { return Drawn().contains(LookOf(name)); }
 
 }  // namespace services::local

@@ -59,6 +59,8 @@ engine::Database OpenOnce(const fs::path& file, const char* schema, Readers read
     database.Execute("PRAGMA user_version = 1");
     creation.Commit();
   }
+  // Anybody may have written the shared file: what the game did not make there is damage.
+  database.RequireSchema(schema);
   return database;
 }
 

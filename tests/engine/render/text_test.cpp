@@ -50,8 +50,58 @@ TEST(TextLayout, WrapsAsEachScriptExpects) {
     return std::ranges::count_if(layout.glyphs, [](const PlacedGlyph& glyph) { return glyph.origin.y > 5; });
   };
   EXPECT_EQ(onLastLine(wrapped("버블을 터뜨리세요", "ko", 7)), 5);
-  EXPECT_EQ(onLastLine(wrapped("消除所有泡泡消除所有泡泡", "zh-CN", 11.5f)), 5);
+  EXPECT_EQ(onLastLine(wrapped("消除所有泡泡消除所有泡泡", "zh-CN", 11.5f)), 6);
   EXPECT_NEAR(wrapped("أزل كل الفقاعات", "ar", 6).end.x, 30, .1f);
+}
+
+/// How many glyphs each line holds.
+std::vector<int> GlyphsByLine(const TextLayout& layout) {
+  std::vector<int> lines;
+  float y = -1e9f;
+  for (const PlacedGlyph& glyph : layout.glyphs) {
+    if (glyph.origin.y > y + 1) lines.push_back(0), y = glyph.origin.y;
+    ++lines.back();
+  }
+  return lines;
+}
+
+TEST(TextLayout, BreaksJapaneseBetweenPhrasesChineseBetweenWordsAndNoNumberFromItsWord) {
+  const Lettering style{.size = 10, .align = Align::kLeft, .wrap = true, .spacing = 0};
+  // ショットを|当てよう！|ボムを|発射して
+  const std::string japanese = "ショットを当てよう！ボムを発射して";
+  for (const float ems : {4.f, 6.f, 7.f, 8.f, 9.f, 11.f, 12.f}) {
+    const TextLayout layout =
+        LayOut({.text = japanese, .style = style, .box = {10 * ems, 100}, .language = "ja"});
+    int ends = 0;
+    for (const int glyphs : GlyphsByLine(layout)) {
+      ends += glyphs;
+      EXPECT_TRUE(ends == 5 || ends == 10 || ends == 13 || ends == 17)
+          << ems << " ems, a line ends at " << ends;
+    }
+  }
+
+  // 使用|此|道具|，|获得|额外|泡泡|！
+  for (const float ems : {4.f, 5.f, 6.f, 7.f, 8.f, 9.f, 10.f}) {
+    const TextLayout layout = LayOut(
+        {.text = "使用此道具，获得额外泡泡！", .style = style, .box = {10 * ems, 100}, .language = "zh-CN"});
+    int ends = 0;
+    for (const int glyphs : GlyphsByLine(layout)) {
+      ends += glyphs;
+      EXPECT_TRUE(ends != 1 && ends != 4 && ends != 7 && ends != 9 && ends != 11)
+          << ems << " ems, a line ends at " << ends;
+    }
+  }
+
+  const float width = LayOut({.text = "Réunis 3 bu", .style = style}).size.x;
+  const TextLayout french =
+      LayOut({.text = "Réunis 3 bulles", .style = style, .box = {width, 100}, .language = "fr"});
+  EXPECT_EQ(GlyphsByLine(french).front(), 6);
+  const TextLayout level =
+      LayOut({.text = "Atteins le niveau 120.",
+              .style = style,
+              .box = {LayOut({.text = "Atteins le niveau 1", .style = style}).size.x, 100},
+              .language = "fr"});
+  EXPECT_EQ(GlyphsByLine(level).back(), 11);
 }
 
 TEST(TextLayout, ArabicIsJoinedUnspacedAndReadFromTheRight) {

@@ -21,6 +21,20 @@ TEST(AppFiles, WritesAppendsAndDeletesByEitherKindOfPath) {
   EXPECT_FALSE(files.Exists("dates/user.txt"));
 }
 
+TEST(AppFiles, TheRootAndAFolderGivenWithATrailingSlashHoldFilesLikeAnyOther) {
+  ScratchFolder folder;
+  const std::string inside = folder / "files/dates/user.txt";
+  for (const std::string& given : {std::string("/"), folder / "files/", folder / "files//"}) {
+    const AppFiles files(given);
+    EXPECT_EQ(files.FullPath(inside), inside) << given;
+    EXPECT_TRUE(files.Write(inside, "one")) << given;
+    EXPECT_EQ(files.Read(inside, kAnyTestFile), "one") << given;
+    EXPECT_TRUE(files.Delete(inside)) << given;
+  }
+  EXPECT_EQ(AppFiles("/").FullPath("etc/../etc/hostname"), "/etc/hostname");
+  EXPECT_FALSE(AppFiles("/").FullPath(".."));
+}
+
 TEST(AppFiles, NoPathLeadsOutOfTheFolder) {
   ScratchFolder folder;
   const std::string secret = folder.Put("files-secret", "secret");

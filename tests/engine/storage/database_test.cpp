@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +130,33 @@ TEST(Database, AFullFolderOrALinkThatLeadsNowhereInPlaceOfItIsDamageThatCanBeSet
       }
     }
   }
+}
+
+TEST(Database, NoViewOrTriggerRunsAndNoStatementWorksForLong) {
+  constexpr const char* kForever =
+      "WITH RECURSIVE forever(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM forever) SELECT n FROM forever";
+  ScratchFolder folder;
+  Database database(folder / "test.db");
+  database.Execute(kSchema);
+  {
+    // Written by somebody else, with a connection of their own.
+    sqlite3* other = nullptr;
+    sqlite3_open((folder / "test.db").c_str(), &other);
+    const std::string code = std::string("CREATE VIEW everything AS ") + kForever +
+                             "; CREATE TRIGGER slow AFTER INSERT ON numbers BEGIN DELETE FROM numbers; END";
+    EXPECT_EQ(sqlite3_exec(other, code.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+  }
+  database.Run("INSERT INTO numbers VALUES (?)", 1);
+  EXPECT_EQ(Count(database), 1);
+  EXPECT_THROW(database.Query("SELECT count(*) FROM everything").Next(), DatabaseError);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(database.Query(kForever).Run(), DatabaseError);
+  EXPECT_THROW(database.Query("SELECT count(*) FROM (" + std::string(kForever) + ")").Next(), DatabaseError);
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(took, std::chrono::milliseconds(500));
+  EXPECT_THROW(database.RequireSchema(kSchema), DatabaseError);
+  EXPECT_NO_THROW(Database(folder / "other.db").RequireSchema(kSchema, true));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <climits>
 
 #include "engine/core/startup_error.h"
@@ -153,6 +155,34 @@ TEST_F(PreferencesTest, WithBothFilesRuinedTheGameStartsAfresh) {
   EXPECT_FALSE(prefs.WasSaveLost());
 }
 
+TEST_F(PreferencesTest, OfTwoSavesTheOneWithATrustedSerialWinsAndTheCountCannotWrap) {
+  const auto store = [this](const char* file, int coins, const char* serial) {
+    Database database(folder_ / file);
+    database.Run("UPDATE preferences SET value = ? WHERE key = 'coins'", coins);
+    database.Execute(fmt::format("UPDATE save SET serial = {}", serial).c_str());
+  };
+  Launch().SetInt("coins", 1);
+  store("preferences.db", 10, "-1");
+  store("preferences-copy.db", 20, "7");
+  EXPECT_EQ(Launch().GetInt("coins"), 20);
+  store("preferences.db", 30, "'text'");
+  store("preferences-copy.db", 40, "0");
+  EXPECT_EQ(Launch().GetInt("coins"), 30);
+
+  store("preferences.db", 50, "9223372036854775806");
+  store("preferences-copy.db", 50, "9223372036854775806");
+  {
+    Preferences prefs = Launch();
+    for (int frame = 0; frame < 4; ++frame) {
+      prefs.AddInt("coins", 1);
+      prefs.Commit();
+    }
+  }
+  const Preferences prefs = Launch();
+  EXPECT_EQ(prefs.GetInt("coins"), 54);
+  EXPECT_FALSE(prefs.WasSaveLost());
+}
+
 TEST_F(PreferencesTest, AFullDiskKeepsTheLastSaveAndConfirmsNothing) {
   Launch().SetInt("coins", 5);
   bool confirmed = false;
@@ -203,6 +233,8 @@ TEST_F(PreferencesTest, RefusesASecondLaunchAndAFolderThatCannotBeMade) {
   EXPECT_THAT([this] { Launch(); }, ThrowsMessage<StartupError>(HasSubstr("already running")));
   EXPECT_THAT([this] { Preferences(folder_.Put("file", "") + "/below"); },
               ThrowsMessage<StartupError>(HasSubstr("Cannot write")));
+  const std::string deep = folder_ / (std::string(250, 'a') + "/" + std::string(250, 'b'));
+  EXPECT_THAT([&deep] { Preferences{deep}; }, ThrowsMessage<StartupError>(HasSubstr("too long")));
 }
 
 }  // namespace

@@ -12,18 +12,12 @@
 namespace glimtor {
 namespace {
 
-TEST(DurationLabels, GiveMinutesOrWholeHours) {
+TEST(DurationClocks, GiveMinutesOrWholeHours) {
   const struct {
     int minutes;
-    const char *language, *label, *clock;
-  } cases[]{{5, "English", "5 mins", "05:00"},     {59, "German", "59 min", "59:00"},
-            {60, "", "1 hr", "01:00:00"},          {90, "Turkish", "1 sa", "01:00:00"},
-            {120, "Arabic", "2 س", "02:00:00"},    {720, "Klingon", "12 hrs", "12:00:00"},
-            {60, "Japanese", "1時間", "01:00:00"}, {30, "Korean", "30분", "30:00"}};
-  for (const auto& [minutes, language, label, clock] : cases) {
-    EXPECT_EQ(DurationLabel(minutes, language), label);
-    EXPECT_EQ(DurationClock(minutes), clock);
-  }
+    const char* clock;
+  } cases[]{{5, "05:00"}, {59, "59:00"}, {60, "01:00:00"}, {90, "01:00:00"}, {720, "12:00:00"}};
+  for (const auto& [minutes, clock] : cases) EXPECT_EQ(DurationClock(minutes), clock);
 }
 
 TEST(GiftCodes, GoBothWays) {

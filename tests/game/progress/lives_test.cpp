@@ -83,12 +83,13 @@ TEST(Lives, AnExitDateThatCannotBeTrueIsNoTimeAway) {
   }
 }
 
-// The clock was set back while the app was closed: what it shows again has been counted already.
-TEST(Lives, AnExitDateAheadOfTheClockHoldsTheCountdownUntilTheClockIsPastIt) {
+// The clock was set back while the app was closed: what it shows again has been counted already, and only
+// the time played counts until it is past the exit date.
+TEST(Lives, AnExitDateAheadOfTheClockCountsOnlyTheTimePlayedUntilTheClockIsPastIt) {
   Playing player([] { LeftWith(1, 300, WallClock().AddSeconds(kHour).ToIso())(); });
   player.Away(kHour - 10);
   EXPECT_EQ(player.Lives(), 1);
-  EXPECT_NEAR(InitScript::RestLifeTimer.Left(), 300, 0.01);
+  EXPECT_NEAR(InitScript::RestLifeTimer.Left(), 300 - Clock().Now(), 0.1);
   player.Away(110);
   EXPECT_NEAR(InitScript::RestLifeTimer.Left(), 200 - Clock().Now(), 1);
 }

@@ -1,9 +1,12 @@
 #include "drive/screen.h"
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/mixer.h"
 #include "game/common/boost_type.h"
 #include "game/common/tags.h"
 #include "game/field/ball.h"
 #include "game/field/grid.h"
 #include "game/level/mainscript.h"
+#include "game/progress/init_script.h"
 #include "journeys/boosters/helpers.h"
 
 namespace glimtor {
@@ -145,6 +148,41 @@ TEST(FiveBalls, UsesTheStockAndThenSellsOneForTwentyFive) {
   EXPECT_EQ(Prefs().GetInt(key::kFiveBallsBoost), 0);
 }
 
+std::vector<std::string> SoundsOf(const std::function<void()>& act) {
+  auto& audio = static_cast<SilentAudio&>(Audio().Backend());
+  audio.ForgetPlayed();
+  act();
+  std::vector<std::string> sounds;
+  for (const auto& shot : audio.Played()) sounds.push_back(shot.clip);
+  return sounds;
+}
+
+// With a ball booster loaded the button only clicks; with none in stock it sells one, unless the loaded
+// ball is a booster ball.
+TEST(FiveBalls, ClicksWhileABoosterIsLoadedAndSellsNoneForABoosterBall) {
+  InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 3, .prepare = [] {
+                               Prefs().SetInt(key::kFiveBallsBoost, 0);
+                               Prefs().SetInt(key::kColorBallBoost, 0);
+                             }});
+  player.ShootAtAngle(90);
+  InitScript::Instance->ColorBallBoost = 1;
+  player.Press("Canvas/ColorBallBoost");
+  EXPECT_EQ(player.Loaded()->Tag(), tag::kBall);
+  EXPECT_THAT(SoundsOf([&] { player.Press("Canvas/5BallsBoost"); }), testing::ElementsAre("button"));
+  EXPECT_EQ(player.Shots(), 2);
+  EXPECT_FALSE(player.Sees("BoostShop"));
+
+  // The colour ball's own press remembered the booster ball that it found in the launcher.
+  player.Press("Canvas/ColorBallBoost");
+  player.Loaded()->SetTag(tag::kBall);
+  player.Press("Canvas/ColorBallBoost");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("BoostShop"));
+  player.Press("Canvas/5BallsBoost");
+  player.Wait(0.5);
+  EXPECT_FALSE(player.Sees("BoostShop"));
+}
+
 // The button's own "+3" and its badge sit apart, whether the badge sells more or counts the stock.
 TEST(FiveBalls, ShotsOnTheButtonStayClearOfItsBadge) {
   const auto box = [](std::string_view path) {
@@ -174,7 +212,8 @@ TEST(FiveBalls, ShotsOnTheButtonStayClearOfItsBadge) {
 
 TEST(FiveBalls, ShopHasItsHeadingInThePlayersLanguage) {
   for (const auto& [locale, heading] :
-       {std::pair{"ko_KR", "+3 버블"}, std::pair{"ja_JP", "+3 ボール"}, std::pair{"fr_FR", "+3 BULLES"}}) {
+       {std::pair{"ko_KR", "+3 버블"}, std::pair{"ja_JP", "+3 バブル"}, std::pair{"pt_BR", "+3 BOLHAS"},
+        std::pair{"zh_CN", "+3 泡泡"}, std::pair{"tr_TR", "+3 BALONCUK"}}) {
     InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 3, .phone = {.locale = locale}});
     player.ShootAtAngle(90);
     player.Press("Canvas/5BallsBoost");

@@ -17,15 +17,18 @@ LevelSetup AtCrownStep(int step, ModeGame mode = ModeGame::Vertical) {
   return {.mode = mode, .prepare = [step] { Prefs().SetInt(key::kCrownNumber, step); }};
 }
 
-TEST(CrownBoost, EachStepGivesItsBoosterOnceALevel) {
+// The goal popup gives the step's booster each time it closes, also when the goal help shows it again.
+TEST(CrownBoost, EachStepGivesItsBoosterWithEveryRunOfTheGoal) {
   for (int step = 1; step <= 4; ++step) {
     SCOPED_TRACE(step);
     InLevel player(kTallWall, AtCrownStep(step));
+    EXPECT_EQ(CountInField("Bomb2"), step == 2);
+    EXPECT_EQ(CountInField("ball_nimal"), step == 3);
     OpenGoalHelp(player);
     player.Press("PreTutorial/Close");
     player.Ready();
-    EXPECT_EQ(CountInField("Bomb2"), step == 2);
-    EXPECT_EQ(CountInField("ball_nimal"), step == 3);
+    EXPECT_EQ(CountInField("Bomb2"), step == 2 ? 2 : 0);
+    EXPECT_EQ(CountInField("ball_nimal"), step == 3 ? 2 : 0);
     EXPECT_EQ(BoostVariables::IsChosen(BoostType::AimBoost), step == 4);
     // Each booster marks itself as given, with a 0 under its own key.
     const std::pair<const char*, int> kKeys[]{
@@ -140,7 +143,7 @@ TEST(RewardedBomb, APressMeantForTheOfferNeverShoots) {
   }
 }
 
-TEST(SubscribersShot, ComesOnceALevel) {
+TEST(SubscribersShot, ComesWithEveryRunOfTheGoal) {
   Player player;
   player.HasWonLevels(59);
   player.Overlay("Levels/60", InLevel::LevelText(kTallWall, {.shots = 20}));
@@ -152,7 +155,7 @@ TEST(SubscribersShot, ComesOnceALevel) {
   player.Press("PreTutorial/Close");
   player.Ready();
   player.Wait(2);
-  EXPECT_EQ(LevelData::LimitAmount(), 21);
+  EXPECT_EQ(LevelData::LimitAmount(), 22);
 }
 
 }  // namespace

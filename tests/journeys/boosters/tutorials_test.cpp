@@ -1,3 +1,6 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/common/tags.h"
 #include "game/field/ball.h"
 #include "game/field/grid.h"
 #include "game/field/level_data.h"
@@ -63,6 +66,41 @@ TEST(GoalHelp, LetsTheLevelGoOnWhateverTheTutorialWindowIsDoing) {
     player.Ready(2);
     EXPECT_EQ(player.Sees("GameTutorial"), level == 1);
   }
+}
+
+// A tap hands the level to the tutorials whatever its status, and the level then goes on; the popup that
+// closes by itself leaves a level in play alone.
+TEST(GoalPopup, TapHandsALevelInPlayToTheTutorialsAndItGoesOn) {
+  for (const bool tapped : {true, false}) {
+    SCOPED_TRACE(tapped);
+    Player player;
+    player.HasWonLevels(59);
+    player.Service({"ads", "empty"});
+    player.Start(scene::kGame);
+    player.Until("PreTutorial/Target");
+    GamePlay::SetGameStatus(GameState::Playing);
+    std::vector<GameState> seen;
+    if (tapped) player.Press("Canvas/PreTutorial");
+    player.Await("the popup to close", [&] {
+      if (seen.empty() || seen.back() != Status()) seen.push_back(Status());
+      return !player.Sees("PreTutorial");
+    });
+    player.Ready(3);
+    if (seen.back() != Status()) seen.push_back(Status());
+    EXPECT_EQ(std::ranges::count(seen, GameState::GameTutorial), tapped ? 1 : 0);
+    EXPECT_EQ(Status(), GameState::Playing);
+  }
+}
+
+// The goal help closes into the tutorials also when another popup is open over the paused level.
+TEST(GoalHelp, ClosesIntoTheTutorialsAlsoUnderAnotherPopup) {
+  InLevel player(kTallWall);
+  OpenGoalHelp(player);
+  // Another popup, open somewhere aside.
+  CreateObject("Aside")->SetTag(tag::kUI);
+  player.Press("Canvas/PreTutorial");
+  player.Wait(0.5);
+  EXPECT_NE(Status(), GameState::Pause);
 }
 
 TEST(GoalHelp, LeadsOnToTheRulesAndBackToPlay) {
@@ -240,14 +278,50 @@ TEST(Tutorials, WinThatUnlocksABoosterAlwaysReachesTheCompleteScreen) {
 
 void ForgetFiveBallsLesson() { Prefs().SetInt(key::kFiveBallTutorial, 0); }
 
-TEST(FiveBallsHint, FirstUseIsFree) {
-  InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 5, .prepare = ForgetFiveBallsLesson});
+// Free, and it also clears the stock of the booster that it teaches.
+TEST(FiveBallsHint, FirstUseIsFreeAndEmptiesTheStock) {
+  InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 5, .prepare = [] {
+                               ForgetFiveBallsLesson();
+                               Prefs().SetInt(key::kFiveBallsBoost, 4);
+                             }});
   player.ShootAtAngle(90);
   player.Until("FiveMoreBall");
   player.Press("Canvas/5BallsBoost");
   EXPECT_EQ(player.Shots(), 7);
   EXPECT_EQ(Prefs().GetInt(key::kFiveBallTutorial), 1);
+  EXPECT_EQ(Prefs().GetInt(key::kFiveBallsBoost), 0);
   EXPECT_FALSE(player.Sees("GameTutorial"));
+}
+
+// A ball booster pressed while the hint shows turns the hint red, and one that it loads greys it; the hint
+// itself never fades.
+TEST(FiveBallsHint, TurnsGreyWhileABallBoosterIsLoadedAndRedAsItIsTakenBack) {
+  for (const auto* booster : {"Canvas/ColorBallBoost", "Canvas/FireBallBoost"}) {
+    SCOPED_TRACE(booster);
+    InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 5, .prepare = [] {
+                                 ForgetFiveBallsLesson();
+                                 Prefs().SetInt(key::kColorBallBoost, 2);
+                                 Prefs().SetInt(key::kFireBallBoost, 2);
+                               }});
+    player.ShootAtAngle(90);
+    player.Until("FiveMoreBall");
+    const Node image = Require("Canvas/GameTutorial/Mask/FiveMoreBall/Image");
+    const auto tint = [&] {
+      EXPECT_EQ(image->Get<Image>()->color, image->Child("Text")->Get<Text>()->color);
+      for (Node node = image; node; node = node->Parent()) EXPECT_EQ(node->Opacity(), 1) << node->Name();
+      return image->Get<Image>()->color;
+    };
+    image->Get<Image>()->color = kWhite;
+    image->Child("Text")->Get<Text>()->color = kWhite;
+    player.Press(booster);
+    player.Frame();
+    EXPECT_EQ(player.Loaded()->Tag(), tag::kBall);
+    EXPECT_EQ(tint(), (Color{0.5f, 0.5f, 0.5f, 0.5f}));
+    player.Press(booster);
+    player.Frame();
+    EXPECT_EQ(player.Loaded()->Tag(), "yellow");
+    EXPECT_EQ(tint(), (Color{1, 0, 0, 1}));
+  }
 }
 
 TEST(FiveBallsHint, HidingItLeavesALostLevelLost) {

@@ -267,16 +267,18 @@ TEST(LevelBox, NamesItsMilestoneAsEachLanguageWritesIt) {
   const struct {
     const char *locale, *label, *call, *unlock;
   } cases[]{
+      {"ru_RU", "ДОЙДИ ДО УРОВНЯ 20.", "ДОЙДИ\nДО УРОВНЯ 20.", "Чтобы получить подарок, открой уровень 20."},
+      {"fr_FR", "Atteins le niveau 20.", "Atteins\nle niveau 20.",
+       "Pour prendre ton cadeau, débloque le niveau 20."},
       {"en_US", "REACH LEVEL 20.", "REACH\nLEVEL 20.", "To take your gift, unlock level 20."},
       {"de_DE", "Erreiche Level 20.", "Erreiche\nLevel 20.",
        "Um dir dein Geschenk zu holen, schalte Level 20 frei."},
-      {"ja_JP", "レベル20に到達", "レベル20に\n到達",
-       "レベル20のロックを解除して、ギフトを受け取ってください。"},
-      {"zh_CN", "达到第20关", "达到\n第20关", "要领取礼物，请先解锁第20关"},
+      {"ja_JP", "レベル20に到達", "レベル20に\n到達", "レベル20のロックを解除して、ギフトを受け取ろう！"},
+      {"zh_CN", "达到第20关", "达到\n第20关", "要领取礼物，请先解锁第20关。"},
       {"ko_KR", "레벨 20에 도달하세요", "레벨 20에\n도달하세요",
-       "선물을 가지려면, 레벨 20의 잠금을 해제하세요."},
-      {"ar_EG", "الوصول إلى المستوى 20.", "الوصول\nإلى المستوى 20.", "لأخذ هديتك، قم بإلغاء قفل المستوى 20."},
-      {"tr_TR", "20. SEVİYEYE ULAŞ", "20. SEVİYEYE\nULAŞ", "Ödülü almak için 20. seviyeye ulaş."},
+       "선물을 받으려면 레벨 20의 잠금을 해제하세요."},
+      {"ar_EG", "صِل إلى المستوى 20.", "صِل إلى\nالمستوى 20.", "لتحصل على هديتك، افتح المستوى 20."},
+      {"tr_TR", "20. SEVİYEYE ULAŞ", "20. SEVİYEYE\nULAŞ", "Hediyeni almak için 20. seviyeye ulaş."},
   };
   for (const auto& [locale, label, call, unlock] : cases) {
     Player player({.locale = locale});

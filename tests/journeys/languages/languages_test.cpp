@@ -50,6 +50,14 @@ class InLanguage : public testing::TestWithParam<SpokenLanguage> {
     }
   }
 
+  /// Names, the currency, and the player id's and the version's labels, which are the same in every
+  /// language.
+  void TearDown() override {
+    reader.ExpectWordsFromTheTable({kFriend, "Bubble Glimtor", "Kelvarin", "Wendrac", "Ostravel", "Zorplet",
+                                    "USD", "User Id", "^V [0-9.]+$"});
+  }
+
+  static constexpr const char* kFriend = "Maximiliane";
   Player player{{.locale = std::string(GetParam().code)}};
   Proofreader reader{player};
 };
@@ -102,12 +110,12 @@ TEST_P(InLanguage, TheMapAndItsWindowsFit) {
     const Node label = text->Self();
     if (label->Name() == "Count (1)" || label->Parent()->Name() == "etiket") ReadIn(label, durations);
   }
-  ExpectRead(Phrase("24 hrs"));
+  EXPECT_TRUE(reader.HasRead(HoursLabel(24)));
 }
 
 TEST_P(InLanguage, RowsOfFriendsFit) {
   Start(scene::kMap);
-  const std::string name = "Maximiliane";
+  const std::string name = kFriend;
   for (const Ref<FriendChecklist>& list : Require("Canvas")->AllInChildren<FriendChecklist>()) {
     list->AddRow({.id = "1"}, name, Phrase("Ask for a life"));
     list->AddRow({.id = "2"}, Phrase("Help your friend!"), name);

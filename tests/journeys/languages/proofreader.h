@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -23,10 +24,14 @@ class Proofreader {
   void ReadScene();
 
   bool HasRead(const std::string& text) const { return texts_.contains(text); }
+  /// Fails once for each text read whose words come from no phrase of the current language's table,
+  /// whole or around its numbers and names; `names` are words that no table holds, such as a player's.
+  void ExpectWordsFromTheTable(const std::set<std::string>& names = {}) const;
 
  private:
   Player& player_;
-  std::set<std::string> texts_;
+  /// Each text read, and where it was first read.
+  std::map<std::string, std::string> texts_;
   std::set<std::string> complaints_;
 };
 

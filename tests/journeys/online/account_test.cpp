@@ -1,9 +1,11 @@
 #include "engine/storage/app_files.h"
 #include "game/common/boost_type.h"
 #include "game/common/save_repair.h"
+#include "game/level/level_manager.h"
 #include "game/online/account_data.h"
 #include "game/online/account_manager.h"
 #include "game/online/fb_login_deneme.h"
+#include "game/online/network_manager.h"
 #include "journeys/online/online_journey.h"
 
 namespace glimtor {
@@ -27,7 +29,8 @@ TEST_F(Account, ProgressReachesAnEmptyPhone) {
   EXPECT_EQ(player.Coins(), 5 + 20 + 5);
 }
 
-TEST_F(Account, MergeKeepsTheBetterOfEachValue) {
+// The totals keep the larger value; the account's stars stand in for the phone's, fewer or more.
+TEST_F(Account, MergeKeepsTheLargerTotalsAndTakesTheAccountsStars) {
   {
     Player first(Phone("first"));
     first.HasWonLevels(12);
@@ -35,15 +38,19 @@ TEST_F(Account, MergeKeepsTheBetterOfEachValue) {
     Prefs().SetInt(key::kGems, 100);
     ConnectOnMap(first, "Ada");
   }
-  Player second(Phone("second"));
-  second.HasWonLevels(7);
-  Prefs().SetInt(MainStarsKey(4), 1);
-  ConnectOnMap(second, "Ada");
-  ArriveOnMap(second);
-  EXPECT_EQ(HighestLevelWon(), 12);
-  EXPECT_EQ(Prefs().GetInt(MainStarsKey(3)), 3);
-  EXPECT_EQ(Prefs().GetInt(MainStarsKey(4)), 3);
-  EXPECT_EQ(second.Coins(), 125);
+  {
+    Player second(Phone("second"));
+    second.HasWonLevels(7);
+    Prefs().SetInt(MainStarsKey(4), 1);
+    ConnectOnMap(second, "Ada");
+    ArriveOnMap(second);
+    EXPECT_EQ(HighestLevelWon(), 12);
+    EXPECT_EQ(Prefs().GetInt(MainStarsKey(3)), 1);
+    EXPECT_EQ(Prefs().GetInt(MainStarsKey(4)), 3);
+    EXPECT_EQ(second.Coins(), 125);
+  }
+  const std::string log = *AppFiles(Phone("second").data).Read("glimtor.log", kAnyTestFile);
+  EXPECT_THAT(log, HasSubstr("AccountManager.OnSuccessfulLogin(), levelIndex = 3, starCount = 1"));
 }
 
 TEST_F(Account, NonsenseFromTheAccountIsSkipped) {
@@ -57,17 +64,6 @@ TEST_F(Account, NonsenseFromTheAccountIsSkipped) {
   EXPECT_EQ(HighestLevelWon(), 7);
   EXPECT_EQ(Prefs().GetInt(MainStarsKey(1)), 1);
   EXPECT_THAT(ParseLocalRequests("1_a,broken,_b,,2_c"), ElementsAre(Pair("1", "a"), Pair("2", "c")));
-}
-
-TEST_F(Account, CountsFromTheAccountBeyondWhatTheCountersShowAreSkipped) {
-  Player player;
-  player.HasWonLevels(40);
-  player.Start("map");
-  const int coins = player.Coins();
-  MergeAccountData({{"Gems", std::to_string(kMostCoins + 1)}});
-  EXPECT_EQ(player.Coins(), coins);
-  MergeAccountData({{"Gems", std::to_string(kMostCoins)}});
-  EXPECT_EQ(player.Coins(), kMostCoins);
 }
 
 TEST_F(Account, BoosterStocksFromTheAccountAreTakenWholeAndKeptAtLaunch) {
@@ -88,6 +84,20 @@ TEST_F(Account, BoosterStocksFromTheAccountAreTakenWholeAndKeptAtLaunch) {
   EXPECT_EQ(Prefs().GetInt(NameOf(BoostType::FiveBallsBoost)), 1500);
 }
 
+// The account's coins are merged however many they are; only what would overflow the counter stops short.
+TEST_F(Account, CoinsFromTheAccountAreMergedBeyondAMillion) {
+  Player player;
+  player.HasWonLevels(40);
+  player.Start("map");
+  for (const auto& [account, merged] : {std::pair{"2000000", 2'000'000},
+                                        {"1999999999", kLargestCount},
+                                        {"99999999999", kLargestCount},
+                                        {"-5", kLargestCount}}) {
+    MergeAccountData({{"Gems", account}});
+    EXPECT_EQ(player.Coins(), merged) << account;
+  }
+}
+
 TEST_F(Account, GiftIsGivenOnceAndLogoutBringsTheButtonBack) {
   Player player;
   player.HasWonLevels(12);
@@ -98,13 +108,36 @@ TEST_F(Account, GiftIsGivenOnceAndLogoutBringsTheButtonBack) {
   ArriveOnMap(player);
   const int coins = player.Coins();
   player.Press("Canvas/Settings");
+  EXPECT_TRUE(LevelManager::OnMapFriend.HasListeners());
   player.Press("LogOutButton");
   EXPECT_TRUE(player.Sees("FacebookLogin"));
   EXPECT_TRUE(player.Sees("Canvas1/Rooster"));
+  // The managers of the backend's statistics and friends listen no more until a scene starts a new set.
+  EXPECT_FALSE(LevelManager::OnMapFriend.HasListeners());
   player.Press("LoginButton");
   SignIn(player, "Ada");
   ArriveOnMap(player);
+  EXPECT_TRUE(LevelManager::OnMapFriend.HasListeners());
   EXPECT_EQ(player.Coins(), coins);
+}
+
+// The map's Facebook buttons stay hidden until its level manager has started, and the scene can ask for a
+// login on the next frame.
+TEST_F(Account, MapsFacebookButtonsWaitForTheLevelManagerAndTheSceneCanAskForALogin) {
+  Player player;
+  player.HasWonLevels(12);
+  player.Start("map");
+  ArriveOnMap(player);
+  player.Press("FacebookLogin");
+  player.Until("ConnectNowPopup/Image/FaceBook");
+  LevelManager::THIS->FacebookEnable = false;
+  player.Wait(0.1);
+  EXPECT_FALSE(player.Sees("ConnectNowPopup/Image/FaceBook"));
+  EXPECT_FALSE(player.Sees("System/Login/Name"));
+  FBLoginDeneme::THIS->LoginEnable = true;
+  player.Wait(0.1);
+  EXPECT_FALSE(FBLoginDeneme::THIS->LoginEnable);
+  EXPECT_TRUE(player.Sees("System/Login/Name"));
 }
 
 TEST_F(Account, EveryLoginLetsThePlayerGoOnWithNothingLost) {
@@ -228,6 +261,31 @@ TEST_F(Account, AStoredLoginLogsInOnceARunWhicheverRoadLeadsToTheMap) {
     ConnectOnMap(other, "Bo");
     EXPECT_GE(other.Coins(), 70 + byTheExitVideo);
   }
+}
+
+TEST_F(Account, AStoredLoginThatFailedIsTriedAgainWhenTheBackendAnswers) {
+  Join("Bo", 12);
+  {
+    Player bo(Phone("Bo"));
+    bo.Service({"backend", "down"});
+    bo.Start("map");
+    ArriveOnMap(bo);
+    LoadScene("map");
+    ArriveOnMap(bo);
+    EXPECT_FALSE(NetworkManager::IsLoggedIn());
+    bo.Service({"backend", "up"});
+    bo.Await("the login", NetworkManager::IsLoggedIn, 60);
+    bo.Await("the merge", AccountManager::IsDataMigrated);
+    Prefs().SetInt(key::kGems, 77);
+    bo.Away(1);  // Going to the background saves, now that phone and account are one again.
+    bo.Wait(2);
+    bo.Quit();
+    const std::string log = *AppFiles(Phone("Bo").data).Read("glimtor.log", kAnyTestFile);
+    EXPECT_EQ(log.find("Not logged in"), std::string::npos);
+  }
+  Player other(Phone("other"));
+  ConnectOnMap(other, "Bo");
+  EXPECT_GE(other.Coins(), 77);
 }
 
 TEST_F(Account, TokenIsNeverLogged) {

@@ -1,10 +1,12 @@
 #include "drive/bot/bot.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/image.h"
 #include "game/online/account_manager.h"
 #include "game/online/avatar_manager.h"
 #include "game/online/fb_login_deneme.h"
 #include "game/online/leadboard.h"
+#include "game/online/network_manager.h"
 #include "game/online/portrait.h"
 #include "game/progress/levels_map.h"
 #include "game/progress/map_level.h"
@@ -20,6 +22,17 @@ struct Friends : OnlineJourney {
     player.Press("Canvas/Lifes/AddLife");
     player.Press("AskFriends");
     player.Until("FriendElement(Clone)");
+  }
+
+  /// Each joins with twelve levels won and that best score on level 13, on a phone named by the score.
+  void ScoreLevel13(const std::vector<std::pair<std::string, int>>& scores) const {
+    for (const auto& [name, score] : scores) {
+      Player player(Phone(std::to_string(score)));
+      player.HasWonLevels(12);
+      ConnectOnMap(player, name);
+      services::Backend().UpdateStatistic("Level_13", score);
+      player.Wait(1);
+    }
   }
 };
 
@@ -43,14 +56,7 @@ TEST_F(Friends, StandOnTheMapOnceHoweverOftenItLoads) {
 }
 
 TEST_F(Friends, LeaderboardShowsThoseWithAScoreBestFirst) {
-  const std::pair<std::string, int> kScores[] = {{"Ada", 300}, {"Bo", 0}, {"<b>{0}&'", 900}, {"Di", 450}};
-  for (const auto& [name, score] : kScores) {
-    Player player(Phone(std::to_string(score)));
-    player.HasWonLevels(12);
-    ConnectOnMap(player, name);
-    services::Backend().UpdateStatistic("Level_13", score);
-    player.Wait(1);
-  }
+  ScoreLevel13({{"Ada", 300}, {"Bo", 0}, {"<b>{0}&'", 900}, {"Di", 450}});
   Player di(Phone("450"));
   ComeBack(di);
   LevelsMap::OnLevelSelected(13);
@@ -62,6 +68,70 @@ TEST_F(Friends, LeaderboardShowsThoseWithAScoreBestFirst) {
     EXPECT_TRUE(row->icon->HasPicture());
   }
   EXPECT_THAT(rows, ElementsAre("1 <b>{0}&' 900", "2 YOU 450", "3 Ada 300"));
+}
+
+// A row of the leaderboard stays empty until its friend and the friend's picture have come.
+TEST_F(Friends, LeaderboardRowStaysEmptyUntilItsFriendHasCome) {
+  ScoreLevel13({{"Ada", 300}, {"Di", 450}});
+  Player di(Phone("450"));
+  ComeBack(di);
+  FBLoginDeneme::Friends->clear();  // As before the list of friends has come.
+  LevelsMap::OnLevelSelected(13);
+  di.Wait(2);
+  const auto& rows = InCanvas("MenuPlay/Leadboard")->Get<LeadboardManager>()->playerIconsList;
+  ASSERT_THAT(rows, SizeIs(2));
+  const auto shown = [&rows] {
+    std::vector<std::string> texts;
+    for (const auto row : rows) texts.push_back(row->place->Value() + row->playerName->Value());
+    return texts;
+  };
+  EXPECT_THAT(shown(), Each(IsEmpty()));
+  NetworkManager::friendsManager->GetFriends();
+  di.Wait(1);
+  EXPECT_THAT(shown(), ElementsAre("1YOU", "2Ada"));
+}
+
+// What the backend is asked when the layer's login event is raised, by name.
+std::vector<std::string> AskedOnLogin(Player& player) {
+  player.TakeEvents();
+  NetworkManager::THIS->SetIsLoggedIn(true);
+  player.Wait(1);
+  std::vector<std::string> asked;
+  for (const auto& event : player.TakeEvents()) {
+    if (event.service == "backend") asked.push_back(event.name);
+  }
+  return asked;
+}
+
+// A logout ends the listening of the managers; the next map brings one new set.
+TEST_F(Friends, AfterALogoutTheLayerListensToNothingUntilTheNextMap) {
+  Join("Bo", 12);
+  Player bo(Phone("Bo"));
+  ComeBack(bo);
+  bo.Press("Canvas/Settings");
+  bo.Press("LogOutButton");
+  bo.Wait(1);
+  EXPECT_THAT(AskedOnLogin(bo), IsEmpty());
+  LoadScene("map");
+  ArriveOnMap(bo);
+  EXPECT_THAT(AskedOnLogin(bo),
+              UnorderedElementsAre("get_statistics", "update_statistic", "get_user_data", "add_currency"));
+}
+
+TEST_F(Friends, LeaderboardAskedForBeforeTheLoginComesOnceTheBackendAnswers) {
+  ScoreLevel13({{"Ada", 300}, {"Di", 450}});
+  Player di(Phone("450"));
+  di.Service({"backend", "down"});
+  di.Start("map");
+  ArriveOnMap(di);
+  ClearRecentLogLines();
+  LevelsMap::OnLevelSelected(13);
+  di.Wait(2);
+  const auto leaderboard = InCanvas("MenuPlay/Leadboard")->Get<LeadboardManager>();
+  EXPECT_THAT(leaderboard->playerIconsList, IsEmpty());
+  EXPECT_THAT(RecentLogLines(), Contains(Field(&LogLine::level, LogLevel::kError)));
+  di.Service({"backend", "up"});
+  di.Await("the leaderboard", [&] { return leaderboard->playerIconsList.size() == 2; }, 60);
 }
 
 TEST_F(Friends, PictureOfAnyShapeFillsItsFrameAndNoMore) {
@@ -104,7 +174,12 @@ TEST_F(Friends, LifeIsAskedForSentAndAccepted) {
     ComeBack(bo);
     EXPECT_EQ(bo.Reads("FacebookMessages/Badge/Text"), "1");
     bo.Press("FacebookMessages");
+    // The tab on show is not pressed again, and its badge is tinted.
+    EXPECT_FALSE(CanPress("ReceiveTab"));
     bo.Press("RequestTab");
+    EXPECT_FALSE(CanPress("RequestTab"));
+    EXPECT_TRUE(CanPress("ReceiveTab"));
+    EXPECT_NE(Require("RequestTab/Badge")->Get<Image>()->color, kWhite);
     bo.Press("FriendElement(Clone)/Toggle");
     EXPECT_EQ(bo.Reads("FriendElement(Clone)/Text1"), "Ada");
     bo.Press("Request/Answer");

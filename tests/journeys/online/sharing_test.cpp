@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/storage/app_files.h"
+#include "engine/storage/phrase_book.h"
 #include "game/online/social_buttons.h"
 #include "game/online/vorrel.h"
 #include "journeys/online/online_journey.h"
@@ -23,6 +24,7 @@ struct Sharing : OnlineJourney {
 
 TEST_F(Sharing, StarsAreSharedAtOnceInThePlayersLanguage) {
   Prefs().SetString(key::kGameLanguage, "German");
+  Phrases().SetLanguage("German");
   InCanvas("NewLevels")->Show();
   player.Press("NewLevels/Follow");
   EXPECT_THAT(Sent(player, "open_link"), ElementsAre(HasSubstr("facebook.example.com/kelvarin")));

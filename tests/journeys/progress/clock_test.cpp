@@ -66,6 +66,58 @@ TEST(Clock, TimeThatRanBackwardsIsCountedOnceAcrossLaunches) {
   ExpectCountedOnly(before, WallClock().SecondsSince(start));
 }
 
+TEST(Clock, TimeGoesOnWhileTheGameRunsWithTheClockBehind) {
+  Player player;
+  ArriveCounting(player);
+  const Left before = Now();
+  player.Away(-kHour);
+  player.Wait(60);
+  ExpectCountedOnly(before, 60);
+  // Across a launch too, while the clock is still behind the latest moment.
+  player.Quit();
+  player.Start("map");
+  player.Wait(30);
+  ExpectCountedOnly(before, 90);
+  // An hour later by the clock, only the time played has passed.
+  player.Away(kHour);
+  ExpectCountedOnly(before, 90);
+}
+
+/// Stores `moment` as the latest moment counted and, unless `latestOnly`, as every moment that the game
+/// stores, as a clock would have left them that read that time.
+void StoreMoments(const std::string& moment, bool latestOnly) {
+  Prefs().SetString(key::kLatestCountedTime, moment);
+  if (latestOnly) return;
+  for (const char* exit : {"DateOfExit", "DateOfExit3", "DateOfExitLucky"}) Prefs().SetString(exit, moment);
+  Prefs().SetString(key::kLastRewardTime, moment);
+}
+
+/// Ahead of the clock that a player starts with.
+std::string Ahead(double seconds) {
+  return DateTime::ParseIso(DriverOptions().now, 0)->AddSeconds(seconds).ToIso();
+}
+
+TEST(Clock, ALatestMomentFarAheadOrDamagedHoldsBackNoTimeThatThePlayerPlays) {
+  const struct {
+    std::string moment;
+    bool latestOnly;
+  } cases[] = {{Ahead(3 * 365 * kDay), true}, {Ahead(3 * 365 * kDay), false}, {Ahead(30 * kDay), false},
+               {Ahead(1e13), true},           {"not a moment", true},         {"9999-99-99T99:99:99", true}};
+  for (const auto& [moment, latestOnly] : cases) {
+    SCOPED_TRACE(fmt::format("{}, {}", moment, latestOnly ? "the latest moment alone" : "all moments"));
+    Player player;
+    ArriveCounting(player);
+    const Left before = Now();
+    player.Quit();
+    StoreMoments(moment, latestOnly);
+    player.Start("map");
+    player.Wait(30);
+    ExpectCountedOnly(before, 30);
+    player.Away(100);
+    ExpectCountedOnly(before, 130);
+  }
+}
+
 /// Closes whatever greets the player on arrival until the cards come, if they do.
 bool OffersTheCards(Player& player) {
   player.Wait(4.5);
@@ -98,6 +150,17 @@ TEST(Clock, ADayThatRanBackwardsBringsNoSecondCard) {
   player.Relaunch("map");
   ClaimTheCard(player);
   EXPECT_GT(player.Coins(), coins);
+}
+
+TEST(Clock, ADayThatAClockFarAheadStoredStillEnds) {
+  Player player;
+  player.HasWonLevels(12);
+  StoreMoments(Ahead(365 * kDay), false);
+  player.Start("map");
+  EXPECT_FALSE(OffersTheCards(player));
+  player.Away(kDay);
+  player.Relaunch("map");
+  ClaimTheCard(player);
 }
 
 }  // namespace

@@ -99,11 +99,12 @@ TEST(Map, ReturnsToWhereThePlayerLookedAfterAReplay) {
   EXPECT_FLOAT_EQ(player.ViewX(), 30);
 }
 
+// The pin comes to rest a little below the next level's spot on the path.
 TEST(Map, ThePinWalksToTheNextLevelAndTheButtonsComeBack) {
   for (const int won : {0, 16}) {
     SCOPED_TRACE(won);
     OnMap player(won);
-    const Vec2 goal = LevelsMap::GetLevel(won + 1)->PathPivot->Position();
+    const Vec2 goal = LevelsMap::GetLevel(won + 1)->PathPivot->Position() - Vec2{0, 0.25f};
     player.Wait(0.5);
     EXPECT_EQ(CanPress("Canvas/Settings"), won == 0);
     player.Await("the pin", [&] { return Distance(Require("Character1")->Position(), goal) < 0.01f; }, 2.2);
@@ -134,10 +135,10 @@ TEST(Map, TheLivesCounterCountsDownFillsUpAndTurnsUnlimited) {
   EXPECT_TRUE(player.Sees("Canvas/Lifes"));
 }
 
-TEST(Map, UnlimitedLivesForYearsAreCountedInDays) {
-  for (const auto& [locale, shown] : {std::pair{"en_US", "23148 Days"}, {"fr_FR", "23148 Jours"}}) {
-    OnMap player(5, {}, {.locale = locale});
-    GrantUnlimitedSeconds(2'000'000'000);
+TEST(Map, UnlimitedLivesOfManyDaysAreCountedInHours) {
+  for (const auto& [seconds, shown] : {std::pair{101 * 3600, "100:59:59"}, {1'000 * 3600, "999:59:59"}}) {
+    OnMap player(5);
+    GrantUnlimitedSeconds(seconds);
     player.Wait(0.5);
     EXPECT_EQ(player.Reads("Canvas/LifesUnlimited/Image/LifesTimerUnlimited"), shown);
     EXPECT_TRUE(std::ranges::all_of(ShownTexts(), &ShownText::fits));

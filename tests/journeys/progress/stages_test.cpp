@@ -1,6 +1,7 @@
 #include "engine/storage/app_files.h"
 #include "game/progress/level_unlock_manager.h"
 #include "game/progress/map_camera.h"
+#include "game/ui/windows_manager.h"
 #include "journeys/progress/on_map.h"
 
 namespace glimtor {
@@ -57,7 +58,7 @@ TEST(Stages, AFrenchPlayerReadsTheWaitAndGetsTheNoticeInFrench) {
   OnMap player(kLastReleased, {}, {.locale = "fr_FR"});
   player.Until("NewLevels2");
   player.Wait(0.5);
-  EXPECT_THAT(ShownTexts(), testing::Contains(testing::Field(&ShownText::text, "3 Jours")));
+  EXPECT_THAT(ShownTexts(), testing::Contains(testing::Field(&ShownText::text, "3 jours")));
   player.TakeEvents();
   player.Press("NewLevels2/Image/Remind");
   const auto events = player.TakeEvents();
@@ -95,6 +96,25 @@ TEST(Stages, PastTheLastLevelNothingIsOffered) {
   OnMap player(kMainLevelCount, [] { Prefs().SetInt(key::kMenuPlayOpen, key::kYes); });
   player.Wait(5);
   EXPECT_THAT(ShownPopups(), ElementsAre("NewLevels"));
+}
+
+// The sign at the end of the released levels: before the stage's date its wait comes a moment after the tap,
+// and never over a popup.
+TEST(Stages, TheSignShowsTheWaitAMomentAfterItsTap) {
+  OnMap player(kLastReleased);
+  player.Settle();
+  ASSERT_THAT(ShownPopups(), testing::IsEmpty());
+  player.Press("Cloud/ComingSoon");
+  player.Wait(0.2);
+  EXPECT_THAT(ShownPopups(), testing::IsEmpty());
+  player.Wait(0.3);
+  EXPECT_THAT(ShownPopups(), ElementsAre("NewLevels2"));
+  player.Escape();
+  player.Wait(0.6);
+  player.Press("Cloud/ComingSoon");
+  QueuePopup("MenuSettings", DontWait);
+  player.Wait(0.5);
+  EXPECT_THAT(ShownPopups(), ElementsAre("MenuSettings"));
 }
 
 TEST(Stages, AnUpdateBringsItsOwnDatesAndKeepsWhatWasOpen) {

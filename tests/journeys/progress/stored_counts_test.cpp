@@ -15,13 +15,12 @@ void ExpectEveryTextFits() {
 TEST(StoredCounts, StopAtWhatTheCountersShowAndOwedRewardsPayNoMore) {
   Player player;
   player.HasWonLevels(40);
-  for (const auto key : {key::kGems, key::kLifes, key::kColorBallBoost, key::kOwedGems, key::kOwedColorBalls,
+  for (const auto key : {key::kLifes, key::kColorBallBoost, key::kOwedGems, key::kOwedColorBalls,
                          key::kOwedFireBalls, key::kOwedLifes})
     Prefs().SetInt(key, kBillion);
   Prefs().SetInt(key::kFireBallBoost, -7);
   player.Start("map");
   player.Wait(5);
-  EXPECT_EQ(player.Coins(), kMostCoins);
   EXPECT_EQ(player.Lives(), kMostLives);
   // A stock has no bound but the one that keeps adding to it from overflowing.
   EXPECT_EQ(Prefs().GetInt(key::kColorBallBoost), kBillion);
@@ -36,6 +35,20 @@ TEST(StoredCounts, StopAtWhatTheCountersShowAndOwedRewardsPayNoMore) {
   player.Ready();
   EXPECT_EQ(player.Reads("Count/ColorBallBoost"), "1500");
   ExpectEveryTextFits();
+}
+
+// Coins are kept however many there are; only what would overflow the counter is brought back.
+TEST(StoredCounts, CoinsAreKeptUpToWhereTheyWouldOverflow) {
+  for (const auto& [stored, kept] :
+       {std::pair{1'500'000, 1'500'000}, {kBillion, kBillion}, {2'000'000'000, kLargestCount}, {-3, 0}}) {
+    Player player;
+    player.HasWonLevels(40);
+    Prefs().SetInt(key::kGems, stored);
+    player.Start("map");
+    player.Wait(1);
+    EXPECT_EQ(player.Coins(), kept) << stored;
+    ExpectEveryTextFits();
+  }
 }
 
 TEST(StoredCounts, ACountdownStoredLongerThanItRunsStopsAtItsLength) {

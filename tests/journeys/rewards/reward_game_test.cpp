@@ -1,6 +1,5 @@
 #include "drive/bot/bot.h"
 #include "game/common/reward_game_levels.h"
-#include "game/ui/map_lessons.h"
 #include "journeys/flyin/holdings.h"
 #include "support/in_level.h"
 
@@ -52,6 +51,21 @@ class Entrant : public Player {
   }
 };
 
+// Its hint on the map counts as seen once it shows, and stays until the player opens the game.
+TEST(RewardGame, ItsHintStaysUntilTheGameIsOpened) {
+  Player player;
+  player.HasWonLevels(kRewardGameLevels.front());
+  player.Start("map");
+  player.Until("MenuPlay/Image/Next");
+  player.Escape();
+  player.Until("RewardGame/ArrowPosition");
+  EXPECT_EQ(Prefs().GetInt(key::kRewardGameWarning), 1);
+  player.Wait(30);
+  EXPECT_TRUE(player.Sees("RewardGame/ArrowPosition"));
+  player.Press("Canvas/RewardGame");
+  EXPECT_FALSE(player.Sees("RewardGame/ArrowPosition"));
+}
+
 // Its arrow on the map counts as seen as soon as it shows, so that a kill does not bring it back.
 TEST(RewardGame, ItsArrowIsSeenAsSoonAsItShows) {
   Player player;
@@ -61,7 +75,7 @@ TEST(RewardGame, ItsArrowIsSeenAsSoonAsItShows) {
   EXPECT_EQ(Prefs().GetInt(key::kRewardGameWarning), 1);
   player.Kill();
   player.Start("map");
-  player.Wait(MapLessons::kHintSeconds);
+  player.Wait(10);
   EXPECT_FALSE(player.Sees("RewardGame/ArrowPosition"));
 }
 

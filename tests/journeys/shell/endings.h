@@ -12,6 +12,8 @@ namespace glimtor {
 inline const std::vector<std::string> kWinningField{"3 3 3 3 3 3 3 3 3 3 3"};
 inline const std::vector<std::string> kLosingField{"3 1 1 1 1 1 1 1 1 1 1"};
 inline constexpr double kEndingSeconds = 30;
+/// Long enough for the pin's walk and the popups that greet the player on the map.
+inline constexpr double kArrivalSeconds = 4.5;
 
 inline LevelSetup OneShot(int number, std::function<void()> prepare = {}, DriverOptions phone = {}) {
   return {.launcher = BallColor::red,

@@ -5,6 +5,7 @@
 
 #include "drive/level.h"
 #include "engine/storage/app_files.h"
+#include "engine/storage/database.h"
 #include "game/level/mainscript.h"
 #include "game/progress/level_unlock_manager.h"
 #include "support/player.h"
@@ -98,6 +99,33 @@ TEST(OddFiles, ALinkThatLeadsRoundInPlaceOfTheSaveIsSetAsideAndTheCopyIsUsed) {
   EXPECT_EQ(HighestLevelWon(), 40);
   EXPECT_TRUE(fs::is_symlink(data + "/preferences.db.damaged"));
   EXPECT_TRUE(fs::is_regular_file(data + "/preferences.db"));
+}
+
+TEST(OddFiles, ASaveWhoseSerialCannotBeTrustedIsReadAndNoNewGameBegins) {
+  const std::string_view serials[] = {"0", "-1", "'text'", "x'ff'", "9223372036854775806", "2.5"};
+  for (const std::string_view serial : serials) {
+    SCOPED_TRACE(serial);
+    const ScratchFolder phone;
+    const std::string data = phone / "data";
+    {
+      Player before({.data = data});
+      before.HasWonLevels(40);
+      Prefs().SetInt(key::kGems, 777);
+      before.Start("map");
+      before.Frame();
+    }
+    for (const char* file : {"/preferences.db", "/preferences-copy.db"}) {
+      Database(data + file).Execute(fmt::format("UPDATE save SET serial = {}", serial).c_str());
+    }
+    for (int launch = 0; launch < 2; ++launch) {
+      Player after({.data = data});
+      after.Start("map");
+      after.Wait(1);
+      EXPECT_EQ(HighestLevelWon(), 40);
+      EXPECT_EQ(after.Coins(), 777);
+      EXPECT_FALSE(Prefs().WasSaveLost());
+    }
+  }
 }
 
 }  // namespace

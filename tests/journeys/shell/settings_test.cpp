@@ -62,7 +62,7 @@ TEST(Settings, SwitchesSilenceTheirChannelsAndOutliveAKill) {
   player.Kill();
   Prefs().SetInt(key::kOpenMenuPlay, 0);
   player.Start("map");
-  player.Wait(1);
+  player.Wait(kArrivalSeconds);
   while (!ShownPopups().empty()) player.Escape();
   EXPECT_EQ(SoundBase::Instance->Volume(), 0);
   EXPECT_EQ(VolumeOf("Music(Clone)"), 0);
@@ -79,7 +79,7 @@ TEST(Settings, SwitchesSilenceTheirChannelsAndOutliveAKill) {
 void ArriveOnTheMap(Player& player) {
   player.HasWonLevels(12);
   player.Start("map");
-  player.Wait(1);
+  player.Wait(kArrivalSeconds);
   while (!ShownPopups().empty()) player.Escape();
 }
 

@@ -67,6 +67,27 @@ TEST(Winning, TheNewStarsReachTheBankOnceWhereverAKillCutsTheWinShort) {
   }
 }
 
+TEST(Winning, AWinIsStoredWholeInOneFrameWhereverAKillCutsItShort) {
+  for (const char* shown : {"Canvas/WonderPop", "Canvas/LevelCleared", "Canvas/MenuComplete"}) {
+    SCOPED_TRACE(shown);
+    Winner player(60, Saved({{MainStarsKey(60), 1}, {key::kStarBoxCount, 4}, {key::kRemoveAds, 5}}));
+    // Whatever a frame stores of the win, it stores the level as won with it.
+    player.Watch([] {
+      if (Prefs().GetInt(MainStarsKey(60)) > 1 || Prefs().GetInt(key::kStarBoxCount) > 4) {
+        EXPECT_EQ(HighestLevelWon(), 60);
+      }
+    });
+    player.Until(shown, kEndingSeconds);
+    player.Kill();
+    player.Start("map");
+    EXPECT_EQ(HighestLevelWon(), 60);
+    EXPECT_EQ(Prefs().GetInt(MainStarsKey(60)), 3);
+    EXPECT_EQ(Prefs().GetInt(key::kStarBoxCount), 6);
+    player.Wait(5);
+    EXPECT_EQ(Prefs().GetInt(key::kOpenLevel), 61);
+  }
+}
+
 TEST(Winning, EscapeCannotLeaveBeforeTheWinIsRecorded) {
   Winner player(60);
   player.Until("Canvas/MenuComplete", kEndingSeconds);
@@ -84,10 +105,10 @@ TEST(Winning, ReplayKeepsTheHighestLevelAndOffersNoNextOne) {
 }
 
 TEST(Winning, RewardGameWinLeavesTheMainProgressAlone) {
-  Winner player(60, [] { Prefs().SetInt(key::kOpenLevelReward, 2); });
-  player.Until("Canvas/MenuComplete", kEndingSeconds);
+  InLevel player(kWinningField, OneShot(60, [] { Prefs().SetInt(key::kOpenLevelReward, 2); }));
   Prefs().SetInt(key::kRewardLevels, key::kYes);
-  player.AwaitNextButton();
+  player.ShootAtAngle(90);
+  player.Until("Canvas/RewardMenuComplete", kEndingSeconds);
   EXPECT_EQ(HighestLevelWon(), 59);
   EXPECT_EQ(Prefs().GetInt(key::kLastOpenedLevelRewarded), 2);
 }

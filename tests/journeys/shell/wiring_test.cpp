@@ -3,6 +3,7 @@
 #include "engine/ui/controls.h"
 #include "game/common/common.h"
 #include "game/ui/windows_manager.h"
+#include "journeys/shell/endings.h"
 #include "support/in_level.h"
 
 namespace glimtor {
@@ -65,7 +66,7 @@ TEST(Wiring, ClosingTheCoinShopOffersTheSubscriptionOncePerRun) {
   player.HasWonLevels(59);
   Prefs().SetInt(key::kSession, 8);
   player.Start(scene::kMap);
-  player.Wait(1);
+  player.Wait(kArrivalSeconds);
   for (const bool offered : {true, false}) {
     while (!ShownPopups().empty()) player.Escape();
     player.Press("Canvas/Gems/AddGems");

@@ -50,6 +50,18 @@ TEST(Purchase, EveryProductGivesWhatItsRowSays) {
   }
 }
 
+// Nothing holds coins to what a player might earn: a purchase always counts in full.
+TEST(Purchase, CoinsCountInFullBeyondAMillion) {
+  Shopper player(20);
+  Prefs().SetInt(key::kGems, 999'990);
+  player.OpenShop();
+  player.Buy("Small/Buy");
+  player.Wait(kFlyInSeconds);
+  EXPECT_EQ(player.Coins(), 1'000'030);
+  EXPECT_EQ(Stored(key::kGems), 1'000'030);
+  for (const ShownText& text : ShownTexts()) EXPECT_TRUE(text.fits) << text.path << ": " << text.text;
+}
+
 TEST(Purchase, AKillAtAnyFrameLeavesItGrantedOnce) {
   // Each frame until the store has its answer, and then all through the fly-in.
   for (int frames = 0; frames <= 450; frames += frames < 30 ? 1 : 15) {

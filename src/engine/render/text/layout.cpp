@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/text.h"
+#include "engine/render/text/phrases.h"
 
 namespace engine {
 namespace {
@@ -62,15 +63,53 @@ bool HasArabic(const std::string& text) {
   return false;
 }
 
+/// Lets no line break inside [start, end), in bytes.
+void KeepTogether(std::size_t start, std::size_t end, PangoAttrList* attributes) {
+  if (end <= start) return;
+  PangoAttribute* together = pango_attr_allow_breaks_new(false);
+  together->start_index = start;
+  together->end_index = end;
+  pango_attr_list_insert(attributes, together);
+}
+
 /// Pango would break Korean between any two syllables; its readers expect whole words.
 void KeepWordsWhole(const std::string& text, PangoAttrList* attributes) {
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
-    PangoAttribute* word = pango_attr_allow_breaks_new(false);
-    word->start_index = start;
-    word->end_index = end;
-    pango_attr_list_insert(attributes, word);
+    KeepTogether(start, end, attributes);
     start = end + 1;
+  }
+}
+
+/// Pango breaks Japanese and Chinese between almost any two characters, even inside a word; readers of
+/// Japanese expect lines to break between phrases, and readers of Chinese at least between words, which
+/// ICU finds.
+void KeepPhrasesWhole(const std::string& text, const std::string& language, PangoAttrList* attributes) {
+  for (const auto& [start, end] : PhrasesOf(text, language)) KeepTogether(start, end, attributes);
+}
+
+bool IsDigit(char letter) { return letter >= '0' && letter <= '9'; }
+
+/// A line break between a number and its word, as in "match 3 / bubbles", makes both hard to read: each
+/// number is kept with the word that follows it, or else with the one before it.
+void KeepNumbersWithTheirWords(const std::string& text, PangoAttrList* attributes) {
+  const auto wordEnd = [&](std::size_t at) {
+    const std::size_t end = text.find_first_of(" \n", at);
+    return end == std::string::npos ? text.size() : end;
+  };
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (!IsDigit(text[at]) || (at > 0 && IsDigit(text[at - 1]))) continue;
+    std::size_t end = at;
+    while (end < text.size() && (IsDigit(text[end]) || text[end] == '.' || text[end] == ',')) ++end;
+    if (end + 1 < text.size() && text[end] == ' ' && text[end + 1] != '\n') {
+      KeepTogether(at, wordEnd(end + 1), attributes);
+    } else if (end < text.size() && text[end] != ' ' && text[end] != '\n') {
+      // Written straight after the number, as the languages of East Asia write their units.
+      KeepTogether(at, end + g_utf8_skip[static_cast<unsigned char>(text[end])], attributes);
+    } else if (at >= 2 && text[at - 1] == ' ') {
+      const std::size_t before = text.find_last_of(" \n", at - 2);
+      KeepTogether(before == std::string::npos ? 0 : before + 1, end, attributes);
+    }
   }
 }
 
@@ -91,6 +130,8 @@ class Paragraph {
         pango_language_from_string(request.language.empty() ? "en" : request.language.c_str())));
     if (!HasArabic(text)) add(pango_attr_letter_spacing_new(style_.spacing * kUnitsPerEm));
     if (style_.wrap && request.language.starts_with("ko")) KeepWordsWhole(text, attributes);
+    if (style_.wrap) KeepPhrasesWhole(text, request.language, attributes);
+    if (style_.wrap) KeepNumbersWithTheirWords(text, attributes);
     pango_layout_set_attributes(layout_.get(), attributes);
     pango_attr_list_unref(attributes);
   }

@@ -1,0 +1,169 @@
+#include <filesystem>
+
+#include "drive/screen.h"
+#include "engine/storage/database.h"
+#include "engine/storage/settings.h"
+#include "game/common/saved_game.h"
+#include "journeys/online/online_journey.h"
+
+namespace glimtor {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+/// A query that never ends.
+constexpr char kForever[] =
+    "WITH RECURSIVE forever(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM forever) SELECT n FROM forever";
+
+/// What somebody else who can write to the services folder may leave in it.
+struct SharedFile : OnlineJourney {
+  engine::Database Shared() const { return engine::Database(Phone("").services + "/services.db"); }
+
+  /// A friend with an account of the game, as though made by another game. A driver must be alive.
+  void AddFriend(std::int64_t id, const std::string& name) const {
+    engine::Database shared = Shared();
+    shared.Run("INSERT INTO people(id, name) VALUES(?, ?)", id, name);
+    shared.Run("INSERT INTO accounts(id, title, person, display_name) VALUES(?, ?, ?, ?)", std::to_string(id),
+               engine::Config().GetString("backend.title_id"), id, name);
+  }
+
+  static std::vector<std::string> AskableNames(Player& player) {
+    player.Press("Canvas/Lifes/AddLife");
+    player.Press("AskFriends");
+    player.Until("FriendElement(Clone)");
+    std::vector<std::string> names;
+    for (const Node& row : ShownMatches("FriendElement(Clone)/Text0")) names.push_back(TextOf(row));
+    return names;
+  }
+};
+
+TEST_F(SharedFile, NamesWrittenByOthersAreCleanedAsTypedOnesAre) {
+  Join("Ada", 12);
+  Join("Bo", 12);
+  Player bo(Phone("Bo"));
+  const std::pair<std::string, std::string> kNames[] = {
+      {"Line\nbreak", "Linebreak"},
+      {std::string("Nul\0byte", 8), "Nulbyte"},
+      {"\x1b[31mRed\x1b[0m", "[31mRed[0m"},
+      {"\xC2\x85"
+       "Next\xE2\x80\xA8line",
+       "Nextline"},
+      {std::string(1'000'000, 'x'), std::string(40, 'x')},
+      {"  Blanks  ", "Blanks"},
+      {"\xE2\x80\xAE"
+       "desrever",
+       ""},
+      {"\t\r\n", ""},
+      {"\xFF\xFEnot text", ""},
+  };
+  std::int64_t id = 500'000'000;
+  std::vector<std::string> shown{"Ada"};
+  for (const auto& [stored, cleaned] : kNames) {
+    AddFriend(++id, stored);
+    if (!cleaned.empty()) shown.push_back(cleaned);
+  }
+  ComeBack(bo);
+  Prefs().SetInt(key::kLifes, 1);
+  EXPECT_THAT(AskableNames(bo), UnorderedElementsAreArray(shown));
+  bo.Press("AskForLives/Image/All");
+  bo.Press("AskForLives/Image/Send");
+  const std::string sheet = bo.Reads("System/Request/Names");
+  EXPECT_LT(sheet.size(), 1000u);
+  for (const std::string& unwanted : {std::string("\n"), std::string(1, '\0'), std::string("\x1b")})
+    EXPECT_THAT(sheet, Not(HasSubstr(unwanted)));
+}
+
+TEST_F(SharedFile, StoredIdsAtTheTopOfTheRangeStopNeitherTheNextPlayerNorTheNextRequest) {
+  constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+  Join("Ada", 12);
+  {
+    Player bo(Phone("Bo"));
+    AddFriend(kTop, "Top");
+    Shared().Run("INSERT INTO requests(id) VALUES(?)", kTop);
+  }
+  for (const char* name : {"Bo", "Cy"}) {
+    Player player(Phone(name));
+    player.HasWonLevels(12);
+    ConnectOnMap(player, name);
+    ArriveOnMap(player);
+    EXPECT_TRUE(services::Social().IsLoggedIn()) << name;
+    EXPECT_FALSE(player.Sees("FacebookLogin")) << name;
+  }
+  std::set<std::int64_t> ids;
+  engine::Database shared = Shared();
+  for (auto row = shared.Query("SELECT id FROM people"); row.Next();) ids.insert(row.Int64(0));
+  EXPECT_EQ(ids.size(), 4u);
+
+  Player cy(Phone("Cy"));
+  ComeBack(cy);
+  Prefs().SetInt(key::kLifes, 1);
+  AskableNames(cy);
+  cy.Press("AskForLives/Image/All");
+  cy.Press("AskForLives/Image/Send");
+  cy.Press("System/Request/Confirm");
+  cy.Until("NoMessagesBox");
+  auto asked = shared.Query("SELECT count(*) FROM inbox WHERE request != ?", kTop);
+  ASSERT_TRUE(asked.Next());
+  EXPECT_EQ(asked.Int(0), 3);
+}
+
+TEST_F(SharedFile, ViewsAndTriggersThatTheGameDidNotMakeAreDamageSetAside) {
+  const std::string kHarm[] = {
+      fmt::format("ALTER TABLE people RENAME TO kept; CREATE VIEW people(id, name) AS "
+                  "SELECT n, 'Someone' || n FROM ({})",
+                  kForever),
+      fmt::format("CREATE TRIGGER slow AFTER INSERT ON tokens BEGIN SELECT count(*) FROM ({}); END",
+                  kForever),
+      "CREATE TABLE extra(x)",
+  };
+  for (const std::string& harm : kHarm) {
+    SCOPED_TRACE(harm);
+    const std::string round = std::to_string(&harm - kHarm);
+    Join("Ada" + round, 12);
+    Join("Bo" + round, 12);
+    Shared().Execute(harm.c_str());
+    {
+      Player bo(Phone("Bo" + round));
+      ComeBack(bo);
+      EXPECT_TRUE(fs::exists(Phone("").services + "/services.db.damaged"));
+    }
+    // The accounts went with the damage, and newcomers are let in.
+    Player cy(Phone("Cy" + round));
+    cy.HasWonLevels(3);
+    ConnectOnMap(cy, "Cy" + round);
+    ArriveOnMap(cy);
+    EXPECT_FALSE(cy.Sees("FacebookLogin"));
+    EXPECT_TRUE(services::Social().IsLoggedIn());
+    engine::Database shared = Shared();
+    auto kinds = shared.Query("SELECT count(*) FROM sqlite_schema WHERE type IN ('view', 'trigger')");
+    ASSERT_TRUE(kinds.Next());
+    EXPECT_EQ(kinds.Int(0), 0);
+  }
+}
+
+TEST_F(SharedFile, TriggerInTheSavedGameIsDamageAndTheCopyTakesOver) {
+  const std::string data = Phone("Ada").data;
+  {
+    Player ada(Phone("Ada"));
+    ada.HasWonLevels(12);
+    ada.Start("map");
+    ArriveOnMap(ada);
+  }
+  engine::Database(data + "/preferences.db")
+      .Execute(fmt::format("CREATE TRIGGER slow BEFORE UPDATE ON save BEGIN SELECT count(*) FROM ({}); END",
+                           kForever)
+                   .c_str());
+  Player ada(Phone("Ada"));
+  ada.Start("map");
+  ArriveOnMap(ada);
+  Prefs().SetInt(key::kGems, 77);
+  ada.Wait(1);
+  EXPECT_EQ(HighestLevelWon(), 12);
+  EXPECT_TRUE(fs::exists(data + "/preferences.db.damaged"));
+  ada.Relaunch("map");
+  EXPECT_EQ(ada.Coins(), 77);
+}
+
+}  // namespace
+}  // namespace glimtor
