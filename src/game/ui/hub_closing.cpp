@@ -11,6 +11,7 @@
 #include "game/store/subscription_info_holder.h"
 #include "game/ui/animation_manager.h"
 #include "game/ui/escape.h"
+#include "game/ui/windows_manager.h"
 
 namespace glimtor {
 namespace {
@@ -22,7 +23,9 @@ constexpr float kTutorialPause = 0.5f;
 void AfterRating() { QueuePopup("MenuComplete", WaitTurn); }
 
 void AfterCrownPopup() {
-  Prefs().SetInt(key::kOpenLevel, HighestLevelWon() + 1);
+  // A level that the player chose while the popup was in front stays chosen: it is the one its popup names.
+  if (!WindowsManager::Instance->CheckGameobjectOnList(InCanvas("MenuPlay")))
+    Prefs().SetInt(key::kOpenLevel, HighestLevelWon() + 1);
   InCanvas("CrownGameButton/Timer")->Show();
   OfferNextLevel();
 }

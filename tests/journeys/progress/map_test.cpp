@@ -203,16 +203,20 @@ TEST(MapArrival, TheCrownPopupComesBeforeTheNextLevel) {
 }
 
 // The crown's popup comes in front when it is due, over a level that the player has chosen meanwhile; a
-// level's popup is back when it closes.
+// level's popup is back when it closes, and that level is the one that plays.
 TEST(MapArrival, TheCrownPopupComesInFrontOfALevelThatThePlayerChose) {
   OnMap player(16, [] { Prefs().SetInt(key::kSession, 9); });
   player.Wait(1);
-  player.Tap("Levels/Level16");
+  player.Tap("Levels/Level15");
   player.Until("MenuPlay/Image/Next");
   player.Until("CrownPopup/Image/Close", 4);
   EXPECT_THAT(ShownPopups(), ElementsAre("CrownPopup"));
   player.Press("CrownPopup/Image/Close");
   player.Until("MenuPlay/Image/Next");
+  EXPECT_EQ(player.Reads("MenuPlay/Image/Title"), "LEVEL 15");
+  player.Press("MenuPlay/Image/Next");
+  player.AwaitScene(scene::kGame);
+  EXPECT_EQ(ChosenLevel(), 15);
 }
 
 // A win that fills the star bank tells of it on the arrival. That notice waits behind the crown's popup
