@@ -324,6 +324,29 @@ TEST(FiveBallsHint, TurnsGreyWhileABallBoosterIsLoadedAndRedAsItIsTakenBack) {
   }
 }
 
+// Once the loaded booster has been shot, the hint is no longer greyed: its picture turns red and its words
+// white, as the buttons turn white again.
+TEST(FiveBallsHint, TurnsRedWithWhiteWordsOnceTheLoadedBoosterIsShot) {
+  for (const auto* booster : {"Canvas/ColorBallBoost", "Canvas/FireBallBoost"}) {
+    SCOPED_TRACE(booster);
+    InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 5, .prepare = [] {
+                                 ForgetFiveBallsLesson();
+                                 Prefs().SetInt(key::kColorBallBoost, 2);
+                                 Prefs().SetInt(key::kFireBallBoost, 2);
+                               }});
+    player.ShootAtAngle(90);
+    player.Until("FiveMoreBall");
+    player.Press(booster);
+    player.Ready();
+    player.ShootAtAngle(90);
+    player.Ready();
+    ASSERT_TRUE(player.Sees("FiveMoreBall"));
+    const Node image = Require("Canvas/GameTutorial/Mask/FiveMoreBall/Image");
+    EXPECT_EQ(image->Get<Image>()->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(image->Child("Text")->Get<Text>()->color, kWhite);
+  }
+}
+
 TEST(FiveBallsHint, HidingItLeavesALostLevelLost) {
   InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 1, .prepare = ForgetFiveBallsLesson});
   player.ShootAtAngle(90);
