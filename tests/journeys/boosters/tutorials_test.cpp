@@ -293,16 +293,21 @@ TEST(FiveBallsHint, FirstUseIsFreeAndEmptiesTheStock) {
   EXPECT_FALSE(player.Sees("GameTutorial"));
 }
 
+/// Its hint shows after one shot, with two of each ball booster in stock.
+LevelSetup WithBallBoostersToHand() {
+  return {.launcher = BallColor::yellow, .shots = 5, .prepare = [] {
+            ForgetFiveBallsLesson();
+            Prefs().SetInt(key::kColorBallBoost, 2);
+            Prefs().SetInt(key::kFireBallBoost, 2);
+          }};
+}
+
 // A ball booster pressed while the hint shows turns the hint red, and one that it loads greys it; the hint
 // itself never fades.
 TEST(FiveBallsHint, TurnsGreyWhileABallBoosterIsLoadedAndRedAsItIsTakenBack) {
   for (const auto* booster : {"Canvas/ColorBallBoost", "Canvas/FireBallBoost"}) {
     SCOPED_TRACE(booster);
-    InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 5, .prepare = [] {
-                                 ForgetFiveBallsLesson();
-                                 Prefs().SetInt(key::kColorBallBoost, 2);
-                                 Prefs().SetInt(key::kFireBallBoost, 2);
-                               }});
+    InLevel player(kTallWall, WithBallBoostersToHand());
     player.ShootAtAngle(90);
     player.Until("FiveMoreBall");
     const Node image = Require("Canvas/GameTutorial/Mask/FiveMoreBall/Image");
@@ -329,11 +334,7 @@ TEST(FiveBallsHint, TurnsGreyWhileABallBoosterIsLoadedAndRedAsItIsTakenBack) {
 TEST(FiveBallsHint, TurnsRedWithWhiteWordsOnceTheLoadedBoosterIsShot) {
   for (const auto* booster : {"Canvas/ColorBallBoost", "Canvas/FireBallBoost"}) {
     SCOPED_TRACE(booster);
-    InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 5, .prepare = [] {
-                                 ForgetFiveBallsLesson();
-                                 Prefs().SetInt(key::kColorBallBoost, 2);
-                                 Prefs().SetInt(key::kFireBallBoost, 2);
-                               }});
+    InLevel player(kTallWall, WithBallBoostersToHand());
     player.ShootAtAngle(90);
     player.Until("FiveMoreBall");
     player.Press(booster);
