@@ -55,11 +55,11 @@ void ShowArmed(std::optional<BoostType> armed) {
   for (const BallBooster& booster : {kColorBall, kFireBall}) ShowBoosterBadge(booster.type);
 }
 
-void TintFiveBallsHint(Color tint) {
+void TintFiveBallsHint(Color tint, std::optional<Color> words = std::nullopt) {
   const Node hint = InCanvas("GameTutorial/Mask/FiveMoreBall");
   if (!hint->IsShown()) return;
   hint->Child("Image")->Get<Image>()->color = tint;
-  hint->Child("Image/Text")->Get<Text>()->color = tint;
+  hint->Child("Image/Text")->Get<Text>()->color = words.value_or(tint);
 }
 
 /// The five-balls hint turns red when the colour ball is pressed over any ball but a fire ball, and when the
@@ -83,7 +83,8 @@ void Disarm(const BallBooster& booster, ball& loaded, std::string_view formerTag
   InitScript::Instance->BoostActivated = false;
   // Only a shot takes a booster from the stored stock, so reading that again gives this one back.
   InitScript::Instance->ReloadBoosts();
-  RestoreBoosterButtons();
+  // The press has tinted the five-balls hint already.
+  ShowArmed(std::nullopt);
 
   loaded.*booster.armed = false;
   if (const Node effect = loaded.Self()->FindChild(booster.effect)) effect->Destroy();
@@ -169,7 +170,10 @@ void GreyOtherBoosters(BoostType armed) {
   TintFiveBallsHint({kGreyedOpacity, kGreyedOpacity, kGreyedOpacity, kGreyedOpacity});
 }
 
-void RestoreBoosterButtons() { ShowArmed(std::nullopt); }
+void RestoreBoosterButtons() {
+  ShowArmed(std::nullopt);
+  TintFiveBallsHint({1, 0, 0, 1}, kWhite);
+}
 
 void LoadBooster(BoostType type) {
   if (type != BoostType::ColorBallBoost && type != BoostType::FireBallBoost) return;

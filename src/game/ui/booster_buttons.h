@@ -18,6 +18,7 @@ void ShowBoosterBadge(BoostType type);
 void ShowIconStock(Node icon, BoostType type, int stock);
 /// Greys the other buttons, and the five-balls hint, until `armed` is shot or taken back.
 void GreyOtherBoosters(BoostType armed);
+/// After a booster shot: the buttons white again, and the five-balls hint red with white words.
 void RestoreBoosterButtons();
 /// Loads a colour or fire ball from the stock into the launcher, as a press on its button does, when the
 /// launcher holds an ordinary ball.

@@ -293,16 +293,21 @@ TEST(FiveBallsHint, FirstUseIsFreeAndEmptiesTheStock) {
   EXPECT_FALSE(player.Sees("GameTutorial"));
 }
 
+/// Its hint shows after one shot, with two of each ball booster in stock.
+LevelSetup WithBallBoostersToHand() {
+  return {.launcher = BallColor::yellow, .shots = 5, .prepare = [] {
+            ForgetFiveBallsLesson();
+            Prefs().SetInt(key::kColorBallBoost, 2);
+            Prefs().SetInt(key::kFireBallBoost, 2);
+          }};
+}
+
 // A ball booster pressed while the hint shows turns the hint red, and one that it loads greys it; the hint
 // itself never fades.
 TEST(FiveBallsHint, TurnsGreyWhileABallBoosterIsLoadedAndRedAsItIsTakenBack) {
   for (const auto* booster : {"Canvas/ColorBallBoost", "Canvas/FireBallBoost"}) {
     SCOPED_TRACE(booster);
-    InLevel player(kTallWall, {.launcher = BallColor::yellow, .shots = 5, .prepare = [] {
-                                 ForgetFiveBallsLesson();
-                                 Prefs().SetInt(key::kColorBallBoost, 2);
-                                 Prefs().SetInt(key::kFireBallBoost, 2);
-                               }});
+    InLevel player(kTallWall, WithBallBoostersToHand());
     player.ShootAtAngle(90);
     player.Until("FiveMoreBall");
     const Node image = Require("Canvas/GameTutorial/Mask/FiveMoreBall/Image");
@@ -321,6 +326,25 @@ TEST(FiveBallsHint, TurnsGreyWhileABallBoosterIsLoadedAndRedAsItIsTakenBack) {
     player.Frame();
     EXPECT_EQ(player.Loaded()->Tag(), "yellow");
     EXPECT_EQ(tint(), (Color{1, 0, 0, 1}));
+  }
+}
+
+// Once the loaded booster has been shot, the hint is no longer greyed: its picture turns red and its words
+// white, as the buttons turn white again.
+TEST(FiveBallsHint, TurnsRedWithWhiteWordsOnceTheLoadedBoosterIsShot) {
+  for (const auto* booster : {"Canvas/ColorBallBoost", "Canvas/FireBallBoost"}) {
+    SCOPED_TRACE(booster);
+    InLevel player(kTallWall, WithBallBoostersToHand());
+    player.ShootAtAngle(90);
+    player.Until("FiveMoreBall");
+    player.Press(booster);
+    player.Ready();
+    player.ShootAtAngle(90);
+    player.Ready();
+    ASSERT_TRUE(player.Sees("FiveMoreBall"));
+    const Node image = Require("Canvas/GameTutorial/Mask/FiveMoreBall/Image");
+    EXPECT_EQ(image->Get<Image>()->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(image->Child("Text")->Get<Text>()->color, kWhite);
   }
 }
 

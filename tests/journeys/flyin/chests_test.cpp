@@ -150,6 +150,21 @@ TEST(StarBank, ItsPointerIsNotShownOnceTheBankHasBeenTapped) {
   EXPECT_FALSE(player.Sees("StarBank/Pointer"));
 }
 
+// A first arrival that fills the bank points at it and offers it at once; opened through that offer, the bank
+// has been found, and its pointer does not come back afterwards.
+TEST(StarBank, OpenedThroughItsFirstOfferItIsNotPointedOutAgain) {
+  Player player;
+  SettleWithBank(player, 19);
+  Prefs().DeleteKey(key::kStarBoxTutorial);
+  ArriveWithStars(player, 12, 1);
+  player.Press("StarBoxTutorial2/Image/Open");
+  OpenAndClaim(player);
+  player.Until("MenuPlay/Image/Next");
+  player.Escape();
+  player.Wait(1);
+  EXPECT_FALSE(player.Sees("StarBank/Pointer"));
+}
+
 TEST(StarBank, PaysOnceWhenFullAndThenExplainsItself) {
   Player player;
   SettleWithBank(player, 22);

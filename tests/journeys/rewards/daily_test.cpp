@@ -187,6 +187,22 @@ TEST(LuckyWheel, ItsLessonCountsAsShownFromTheMomentItShows) {
   EXPECT_FALSE(player.Sees("LuckyWheelTutorial"));
 }
 
+// A popup that greets the player holds the lesson back, and a kill meanwhile costs the player no lesson:
+// it counts as shown only once it has shown.
+TEST(LuckyWheel, ItsLessonHeldBackByAnOfferSurvivesAKill) {
+  Winner player(3, Saved({{key::kLuckTuto, 0}, {key::kSession, 20}}));
+  player.Press("MenuComplete/Image/Next", kEndingSeconds);
+  player.AwaitScene("map");
+  player.Until("SpecialOffer");
+  player.Wait(2);
+  ASSERT_FALSE(player.Sees("LuckyWheelTutorial"));
+  player.Kill();
+  player.Start("map");
+  player.Wait(4.5);
+  while (IsAnyPopupOpen() && PressCloseButton(FrontPopup())) player.Wait(0.5);
+  player.Until("LuckyWheelTutorial/Spot/Hand");
+}
+
 /// Closes whatever else greets the player.
 void ReachTheCards(Player& player) {
   player.Wait(4.5);
