@@ -1,6 +1,8 @@
+#include <chrono>
 #include <filesystem>
 
 #include "drive/screen.h"
+#include "engine/engine.h"
 #include "engine/storage/database.h"
 #include "engine/storage/settings.h"
 #include "game/common/saved_game.h"
@@ -26,6 +28,17 @@ struct SharedFile : OnlineJourney {
     shared.Run("INSERT INTO people(id, name) VALUES(?, ?)", id, name);
     shared.Run("INSERT INTO accounts(id, title, person, display_name) VALUES(?, ?, ?, ?)", std::to_string(id),
                engine::Config().GetString("backend.title_id"), id, name);
+  }
+
+  /// Keeps the longest frame of the player's in `slowest`, which must outlive the player.
+  static void TimeFrames(Player& player, double& slowest) {
+    player.SetFrameRunner([&slowest](Engine& engine) {
+      const auto start = std::chrono::steady_clock::now();
+      engine.Frame(kFrameSeconds);
+      slowest = std::max(
+          slowest,
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    });
   }
 
   static std::vector<std::string> AskableNames(Player& player) {
@@ -163,6 +176,31 @@ TEST_F(SharedFile, TriggerInTheSavedGameIsDamageAndTheCopyTakesOver) {
   EXPECT_TRUE(fs::exists(data + "/preferences.db.damaged"));
   ada.Relaunch("map");
   EXPECT_EQ(ada.Coins(), 77);
+}
+
+TEST_F(SharedFile, HugeTextsWrittenByOthersHoldNoFrame) {
+  // A frame once waited for all of each text to be read, however long.
+  constexpr double kSlowestMs = 250;
+  constexpr int kHuge = 200'000'000;
+  Join("Ada", 12);
+  Join("Bo", 12);
+  {
+    Player bo(Phone("Bo"));
+    AddFriend(777, "Big");
+    engine::Database shared = Shared();
+    shared.Run("UPDATE people SET name = name || zeroblob(?) WHERE id = 777", kHuge);
+    shared.Run(
+        "INSERT INTO inbox(recipient, sender, message, request) SELECT id, 777, 'Hi' || zeroblob(?), 1 "
+        "FROM people WHERE name = 'Bo'",
+        kHuge);
+  }
+  double slowest = 0;
+  Player bo(Phone("Bo"));
+  TimeFrames(bo, slowest);
+  ComeBack(bo);
+  bo.Press("FacebookMessages");
+  bo.Wait(2);
+  EXPECT_LT(slowest, kSlowestMs);
 }
 
 }  // namespace
