@@ -1,6 +1,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "drive/crowd.h"
 #include "drive/screen.h"
 #include "engine/engine.h"
 #include "engine/storage/database.h"
@@ -201,6 +202,31 @@ TEST_F(SharedFile, HugeTextsWrittenByOthersHoldNoFrame) {
   bo.Press("FacebookMessages");
   bo.Wait(2);
   EXPECT_LT(slowest, kSlowestMs);
+}
+
+TEST_F(SharedFile, ACrowdInTheFolderHoldsNoFrameOfTheAskForLivesDialog) {
+  // Far above the aim of 50 ms; each person once cost the dialog a fraction of a millisecond.
+  constexpr double kSlowestMs = 250;
+  Join("Ada", 12);
+  Join("Bo", 12);
+  {
+    Player bo(Phone("Bo"));
+    AddPeople(Phone("").services, 10'000);
+  }
+  double slowest = 0;
+  Player ada(Phone("Ada"));
+  ComeBack(ada);
+  Prefs().SetInt(key::kLifes, 1);
+  TimeFrames(ada, slowest);
+  AskableNames(ada);
+  ada.Wait(1);
+  EXPECT_LT(slowest, kSlowestMs) << "opening the dialog";
+  slowest = 0;
+  ada.Press("AskForLives/Image/All");
+  ada.Press("AskForLives/Image/Send");
+  ada.Press("System/Request/Confirm");
+  ada.Until("NoMessagesBox");
+  EXPECT_LT(slowest, kSlowestMs) << "asking everybody";
 }
 
 }  // namespace
