@@ -7,6 +7,8 @@
 #include "engine/storage/database.h"
 #include "engine/storage/settings.h"
 #include "game/common/saved_game.h"
+#include "game/online/leadboard.h"
+#include "game/progress/levels_map.h"
 #include "journeys/online/online_journey.h"
 
 namespace glimtor {
@@ -227,6 +229,34 @@ TEST_F(SharedFile, ACrowdInTheFolderHoldsNoFrameOfTheAskForLivesDialog) {
   ada.Press("System/Request/Confirm");
   ada.Until("NoMessagesBox");
   EXPECT_LT(slowest, kSlowestMs) << "asking everybody";
+}
+
+TEST_F(SharedFile, AccountsWhosePersonIsNoNumberStillLetTheLeaderboardCome) {
+  for (const auto& [name, score] : {std::pair{"Ada", 300}, {"Di", 450}}) {
+    Player player(Phone(name));
+    player.HasWonLevels(12);
+    ConnectOnMap(player, name);
+    services::Backend().UpdateStatistic("Level_13", score);
+    player.Wait(1);
+  }
+  {
+    Player di(Phone("Di"));
+    engine::Database shared = Shared();
+    engine::Transaction write(shared);
+    // More than a part of the list, each read as the person 0, which comes before all of them.
+    for (int i = 0; i < 600; ++i) {
+      const std::string id = fmt::format("ODD{}", i);
+      shared.Run("INSERT INTO accounts(id, title, person, display_name) VALUES(?, ?, ?, ?)", id,
+                 engine::Config().GetString("backend.title_id"), fmt::format("p{:03}", i), "Odd");
+      shared.Run("INSERT INTO statistics(account, name, value) VALUES(?, 'Level_13', 1)", id);
+    }
+    write.Commit();
+  }
+  Player di(Phone("Di"));
+  ComeBack(di);
+  LevelsMap::OnLevelSelected(13);
+  const auto leaderboard = InCanvas("MenuPlay/Leadboard")->Get<LeadboardManager>();
+  di.Await("the leaderboard", [&] { return !leaderboard->playerIconsList.empty(); }, 20);
 }
 
 }  // namespace
