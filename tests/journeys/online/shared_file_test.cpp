@@ -257,6 +257,8 @@ TEST_F(SharedFile, AccountsWhosePersonIsNoNumberStillLetTheLeaderboardCome) {
   LevelsMap::OnLevelSelected(13);
   const auto leaderboard = InCanvas("MenuPlay/Leadboard")->Get<LeadboardManager>();
   di.Await("the leaderboard", [&] { return !leaderboard->playerIconsList.empty(); }, 20);
+  // Ada and Di: an account whose person is no number is nobody's.
+  EXPECT_THAT(leaderboard->playerIconsList, SizeIs(2));
 }
 
 }  // namespace
