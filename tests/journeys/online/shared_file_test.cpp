@@ -261,5 +261,28 @@ TEST_F(SharedFile, AccountsWhosePersonIsNoNumberStillLetTheLeaderboardCome) {
   EXPECT_THAT(leaderboard->playerIconsList, SizeIs(2));
 }
 
+TEST_F(SharedFile, StoredRequestsAtBothEndsOfTheRangeDoNotStopTheNext) {
+  Join("Ada", 12);
+  Join("Bo", 12);
+  {
+    Player bo(Phone("Bo"));
+    for (const std::int64_t id :
+         {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()})
+      Shared().Run("INSERT INTO requests(id) VALUES(?)", id);
+  }
+  Player bo(Phone("Bo"));
+  ComeBack(bo);
+  Prefs().SetInt(key::kLifes, 1);
+  AskableNames(bo);
+  bo.Press("AskForLives/Image/All");
+  bo.Press("AskForLives/Image/Send");
+  bo.Press("System/Request/Confirm");
+  bo.Until("NoMessagesBox");
+  engine::Database shared = Shared();
+  auto asked = shared.Query("SELECT count(*) FROM inbox");
+  ASSERT_TRUE(asked.Next());
+  EXPECT_EQ(asked.Int(0), 1);
+}
+
 }  // namespace
 }  // namespace glimtor
