@@ -284,5 +284,24 @@ TEST_F(SharedFile, StoredRequestsAtBothEndsOfTheRangeDoNotStopTheNext) {
   EXPECT_EQ(asked.Int(0), 1);
 }
 
+TEST_F(SharedFile, SchemaChangedWhileAGameRunsHoldsNoFrame) {
+  constexpr double kSlowestMs = 250;
+  Join("Ada", 12);
+  Join("Bo", 12);
+  double slowest = 0;
+  Player bo(Phone("Bo"));
+  ComeBack(bo);
+  Prefs().SetInt(key::kLifes, 1);
+  AskableNames(bo);
+  // After the game has looked at the file: each message now makes a value of half a gigabyte.
+  Shared().Execute("CREATE INDEX heavy ON inbox(zeroblob(500000000))");
+  TimeFrames(bo, slowest);
+  bo.Press("AskForLives/Image/All");
+  bo.Press("AskForLives/Image/Send");
+  bo.Press("System/Request/Confirm");
+  bo.Wait(2);
+  EXPECT_LT(slowest, kSlowestMs);
+}
+
 }  // namespace
 }  // namespace glimtor
