@@ -298,7 +298,9 @@ TEST_F(SharedFile, SchemaChangedWhileAGameRunsHoldsNoFrame) {
   TimeFrames(bo, slowest);
   bo.Press("AskForLives/Image/All");
   bo.Press("AskForLives/Image/Send");
-  bo.Press("System/Request/Confirm");
+  bo.Wait(1);
+  // The file is no longer the game's own, so the request may fail before the sheet.
+  if (bo.Sees("System/Request/Confirm")) bo.Press("System/Request/Confirm");
   bo.Wait(2);
   EXPECT_LT(slowest, kSlowestMs);
 }
