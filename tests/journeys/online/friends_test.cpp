@@ -65,13 +65,7 @@ TEST_F(Friends, LeaderboardShowsThoseWithAScoreBestFirst) {
 }
 
 TEST_F(Friends, LeaderboardAskedForBeforeTheLoginComesOnceTheBackendAnswers) {
-  for (const auto& [name, score] : {std::pair{"Ada", 300}, {"Di", 450}}) {
-    Player player(Phone(name));
-    player.HasWonLevels(12);
-    ConnectOnMap(player, name);
-    services::Backend().UpdateStatistic("Level_13", score);
-    player.Wait(1);
-  }
+  JoinAdaAndDiWithScores();
   Player di(Phone("Di"));
   di.Service({"backend", "down"});
   di.Start("map");

@@ -46,6 +46,17 @@ class OnlineJourney : public testing::Test {
     ConnectOnMap(player, name);
   }
 
+  /// Ada with 300 points on level 13 and Di with 450, each with an account.
+  void JoinAdaAndDiWithScores() const {
+    for (const auto& [name, score] : {std::pair{"Ada", 300}, {"Di", 450}}) {
+      Player player(Phone(name));
+      player.HasWonLevels(12);
+      ConnectOnMap(player, name);
+      services::Backend().UpdateStatistic("Level_13", score);
+      player.Wait(1);
+    }
+  }
+
   /// A later launch, by the start screen's play button.
   static void ComeBack(Player& player) {
     player.Start();

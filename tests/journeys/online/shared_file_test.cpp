@@ -33,6 +33,16 @@ struct SharedFile : OnlineJourney {
                engine::Config().GetString("backend.title_id"), id, name);
   }
 
+  /// With one life left, asks every friend for one, and confirms it.
+  static void AskEverybodyForALife(Player& player) {
+    Prefs().SetInt(key::kLifes, 1);
+    AskableNames(player);
+    player.Press("AskForLives/Image/All");
+    player.Press("AskForLives/Image/Send");
+    player.Press("System/Request/Confirm");
+    player.Until("NoMessagesBox");
+  }
+
   /// Keeps the longest frame of the player's in `slowest`, which must outlive the player.
   static void TimeFrames(Player& player, double& slowest) {
     player.SetFrameRunner([&slowest](Engine& engine) {
@@ -113,12 +123,7 @@ TEST_F(SharedFile, StoredIdsAtTheTopOfTheRangeStopNeitherTheNextPlayerNorTheNext
 
   Player cy(Phone("Cy"));
   ComeBack(cy);
-  Prefs().SetInt(key::kLifes, 1);
-  AskableNames(cy);
-  cy.Press("AskForLives/Image/All");
-  cy.Press("AskForLives/Image/Send");
-  cy.Press("System/Request/Confirm");
-  cy.Until("NoMessagesBox");
+  AskEverybodyForALife(cy);
   auto asked = shared.Query("SELECT count(*) FROM inbox WHERE request != ?", kTop);
   ASSERT_TRUE(asked.Next());
   EXPECT_EQ(asked.Int(0), 3);
@@ -232,13 +237,7 @@ TEST_F(SharedFile, ACrowdInTheFolderHoldsNoFrameOfTheAskForLivesDialog) {
 }
 
 TEST_F(SharedFile, AccountsWhosePersonIsNoNumberStillLetTheLeaderboardCome) {
-  for (const auto& [name, score] : {std::pair{"Ada", 300}, {"Di", 450}}) {
-    Player player(Phone(name));
-    player.HasWonLevels(12);
-    ConnectOnMap(player, name);
-    services::Backend().UpdateStatistic("Level_13", score);
-    player.Wait(1);
-  }
+  JoinAdaAndDiWithScores();
   {
     Player di(Phone("Di"));
     engine::Database shared = Shared();
@@ -272,12 +271,7 @@ TEST_F(SharedFile, StoredRequestsAtBothEndsOfTheRangeDoNotStopTheNext) {
   }
   Player bo(Phone("Bo"));
   ComeBack(bo);
-  Prefs().SetInt(key::kLifes, 1);
-  AskableNames(bo);
-  bo.Press("AskForLives/Image/All");
-  bo.Press("AskForLives/Image/Send");
-  bo.Press("System/Request/Confirm");
-  bo.Until("NoMessagesBox");
+  AskEverybodyForALife(bo);
   engine::Database shared = Shared();
   auto asked = shared.Query("SELECT count(*) FROM inbox");
   ASSERT_TRUE(asked.Next());
