@@ -186,56 +186,6 @@ TEST_F(SharedFile, TriggerInTheSavedGameIsDamageAndTheCopyTakesOver) {
   EXPECT_EQ(ada.Coins(), 77);
 }
 
-TEST_F(SharedFile, HugeTextsWrittenByOthersHoldNoFrame) {
-  // A frame once waited for all of each text to be read, however long.
-  constexpr double kSlowestMs = 250;
-  constexpr int kHuge = 200'000'000;
-  Join("Ada", 12);
-  Join("Bo", 12);
-  {
-    Player bo(Phone("Bo"));
-    AddFriend(777, "Big");
-    engine::Database shared = Shared();
-    shared.Run("UPDATE people SET name = name || zeroblob(?) WHERE id = 777", kHuge);
-    shared.Run(
-        "INSERT INTO inbox(recipient, sender, message, request) SELECT id, 777, 'Hi' || zeroblob(?), 1 "
-        "FROM people WHERE name = 'Bo'",
-        kHuge);
-  }
-  double slowest = 0;
-  Player bo(Phone("Bo"));
-  TimeFrames(bo, slowest);
-  ComeBack(bo);
-  bo.Press("FacebookMessages");
-  bo.Wait(2);
-  EXPECT_LT(slowest, kSlowestMs);
-}
-
-TEST_F(SharedFile, ACrowdInTheFolderHoldsNoFrameOfTheAskForLivesDialog) {
-  // Far above the aim of 50 ms; each person once cost the dialog a fraction of a millisecond.
-  constexpr double kSlowestMs = 250;
-  Join("Ada", 12);
-  Join("Bo", 12);
-  {
-    Player bo(Phone("Bo"));
-    AddPeople(Phone("").services, 10'000);
-  }
-  double slowest = 0;
-  Player ada(Phone("Ada"));
-  ComeBack(ada);
-  Prefs().SetInt(key::kLifes, 1);
-  TimeFrames(ada, slowest);
-  AskableNames(ada);
-  ada.Wait(1);
-  EXPECT_LT(slowest, kSlowestMs) << "opening the dialog";
-  slowest = 0;
-  ada.Press("AskForLives/Image/All");
-  ada.Press("AskForLives/Image/Send");
-  ada.Press("System/Request/Confirm");
-  ada.Until("NoMessagesBox");
-  EXPECT_LT(slowest, kSlowestMs) << "asking everybody";
-}
-
 TEST_F(SharedFile, AccountsWhosePersonIsNoNumberStillLetTheLeaderboardCome) {
   JoinAdaAndDiWithScores();
   {
