@@ -185,6 +185,11 @@ void Database::Execute(const char* script) {
 }
 
 Statement Database::Prepare(std::string_view sql) {
+  if (required_ && SchemaVersion() != checked_version_) CheckSchema();
+  return PrepareUnchecked(sql);
+}
+
+Statement Database::PrepareUnchecked(std::string_view sql) {
   sqlite3_stmt* statement = nullptr;
   const int length = static_cast<int>(sql.size());
   CheckResult(connection_.get(),
@@ -192,21 +197,41 @@ Statement Database::Prepare(std::string_view sql) {
   return Statement(statement, watch_.get());
 }
 
+std::int64_t Database::SchemaVersion() const {
+  sqlite3_stmt* statement = nullptr;
+  CheckResult(connection_.get(),
+              sqlite3_prepare_v2(connection_.get(), "PRAGMA schema_version", -1, &statement, nullptr));
+  const std::unique_ptr<sqlite3_stmt, Statement::Finalizer> owned(statement);
+  const int code = sqlite3_step(statement);
+  if (code != SQLITE_ROW) CheckResult(connection_.get(), code);
+  return sqlite3_column_int64(statement, 0);
+}
+
 void Database::RequireSchema(const char* schema, bool or_nothing) {
+  required_ = schema;
+  or_nothing_ = or_nothing;
+  checked_version_ = -1;
+  CheckSchema();
+}
+
+void Database::CheckSchema() {
   constexpr std::string_view kListing =
       "SELECT type, name, tbl_name, coalesce(sql, '') FROM sqlite_schema ORDER BY type, name";
   const auto list = [&](Database& database) {
     std::string listing;
-    for (Statement row = database.Prepare(kListing); row.Next();) {
+    for (Statement row = database.PrepareUnchecked(kListing); row.Next();) {
       for (int column = 0; column < 4; ++column) listing += row.Text(column) + '\0';
     }
     return listing;
   };
+  const std::int64_t version = SchemaVersion();
   const std::string found = list(*this);
-  if (or_nothing && found.empty()) return;
-  Database own(":memory:");
-  own.Execute(schema);
-  if (found != list(own)) throw DatabaseError(SQLITE_CORRUPT, "The file's schema is not the game's own");
+  if (!(or_nothing_ && found.empty())) {
+    Database own(":memory:");
+    own.Execute(required_);
+    if (found != list(own)) throw DatabaseError(SQLITE_CORRUPT, "The file's schema is not the game's own");
+  }
+  checked_version_ = version;
 }
 
 std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(connection_.get()); }

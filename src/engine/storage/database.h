@@ -105,7 +105,8 @@ class Database {
   /// Runs statements that take no values, such as a schema.
   void Execute(const char* script);
   /// Throws damage unless the file holds exactly the tables and indexes that `schema` makes in an empty
-  /// database, or, with `or_nothing`, nothing at all.
+  /// database, or, with `or_nothing`, nothing at all; and from then on, whenever somebody has changed the
+  /// schema, before a statement is prepared.
   void RequireSchema(const char* schema, bool or_nothing = false);
   Statement Prepare(std::string_view sql);
 
@@ -134,10 +135,17 @@ class Database {
 
   void EnterWalMode();
   void Guard();
+  std::int64_t SchemaVersion() const;
+  void CheckSchema();
+  Statement PrepareUnchecked(std::string_view sql);
 
   std::unique_ptr<sqlite3, Closer> connection_;
   /// Its address is kept by the handlers and the statements.
   std::unique_ptr<long*> watch_ = std::make_unique<long*>(nullptr);
+  /// What `RequireSchema` asked for, and the version of the schema last found to be it.
+  const char* required_ = nullptr;
+  bool or_nothing_ = false;
+  std::int64_t checked_version_ = -1;
 };
 
 /// Takes the write lock at once, and undoes everything unless `Commit` is reached. Does not nest.

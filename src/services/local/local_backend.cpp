@@ -160,10 +160,12 @@ void LocalBackend::ServeRanking(const std::string& statistic, bool always_with_p
   ServeParts(std::move(gathered), [=, this, first = true](Leaderboard&, std::int64_t& after) mutable {
     AdmitOnce(first);
     int rows = 0;
+    // A person that is no whole number would be read as another, and the part after it never found.
     auto row = Shared().Query(
         "SELECT id, display_name, coalesce(value, 0), person FROM accounts "
         "LEFT JOIN statistics ON account = id AND name = ? "
-        "WHERE title = ? AND person > ? AND (value IS NOT NULL OR (? AND id = ?)) ORDER BY person LIMIT ?",
+        "WHERE title = ? AND person > ? AND typeof(person) = 'integer' AND (value IS NOT NULL OR (? AND id = "
+        "?)) ORDER BY person LIMIT ?",
         statistic, session_.title, after, always_with_player, session_.account, kPeoplePerPart);
     for (; row.Next(); ++rows) {
       after = row.Int64(3);

@@ -142,10 +142,15 @@ void LocalSocial::OfferRequest(const AppRequest& request, const Answer<SentReque
 SentRequest LocalSocial::Post(const AppRequest& request, const std::vector<Person>& recipients) {
   Person me = Me();
   engine::Transaction write(Shared());
-  // Past the end of the range, below the least: a row stored there stops no request.
-  Shared().Run(
-      "INSERT INTO requests(id) SELECT CASE WHEN max(id) IS NULL THEN 1 WHEN max(id) < 9223372036854775807 "
-      "THEN max(id) + 1 WHEN min(id) > -9223372036854775808 THEN min(id) - 1 END FROM requests");
+  // Past the end of the range, below the least, and with both ends taken any free id: SQLite would count on
+  // from the highest id it ever gave and fail, so a row stored there stops no request.
+  const bool both_ends_taken =
+      Shared().Run(
+          "INSERT INTO requests(id) SELECT next FROM (SELECT CASE WHEN max(id) IS NULL THEN 1 "
+          "WHEN max(id) < 9223372036854775807 THEN max(id) + 1 WHEN min(id) > "
+          "-9223372036854775808 THEN min(id) - 1 END AS next FROM requests) WHERE next IS NOT NULL") == 0;
+  while (both_ends_taken && Shared().Run("INSERT OR IGNORE INTO requests(id) VALUES(random())") == 0) {
+  }
   std::int64_t id = Shared().LastInsertId();
   SentRequest sent{.id = std::to_string(id)};
   for (const Person& person : recipients) {

@@ -23,17 +23,6 @@ struct Friends : OnlineJourney {
     player.Press("AskFriends");
     player.Until("FriendElement(Clone)");
   }
-
-  /// Each joins with twelve levels won and that best score on level 13, on a phone named by the score.
-  void ScoreLevel13(const std::vector<std::pair<std::string, int>>& scores) const {
-    for (const auto& [name, score] : scores) {
-      Player player(Phone(std::to_string(score)));
-      player.HasWonLevels(12);
-      ConnectOnMap(player, name);
-      services::Backend().UpdateStatistic("Level_13", score);
-      player.Wait(1);
-    }
-  }
 };
 
 TEST_F(Friends, StandOnTheMapOnceHoweverOftenItLoads) {

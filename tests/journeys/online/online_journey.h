@@ -46,6 +46,18 @@ class OnlineJourney : public testing::Test {
     ConnectOnMap(player, name);
   }
 
+  /// Ada with 300 points on level 13 and Di with 450, each with an account.
+  /// Each joins with twelve levels won and that best score on level 13, on a phone named by the score.
+  void ScoreLevel13(const std::vector<std::pair<std::string, int>>& scores) const {
+    for (const auto& [name, score] : scores) {
+      Player player(Phone(std::to_string(score)));
+      player.HasWonLevels(12);
+      ConnectOnMap(player, name);
+      services::Backend().UpdateStatistic("Level_13", score);
+      player.Wait(1);
+    }
+  }
+
   /// A later launch, by the start screen's play button.
   static void ComeBack(Player& player) {
     player.Start();

@@ -1,9 +1,14 @@
+#include <chrono>
 #include <filesystem>
 
+#include "drive/crowd.h"
 #include "drive/screen.h"
+#include "engine/engine.h"
 #include "engine/storage/database.h"
 #include "engine/storage/settings.h"
 #include "game/common/saved_game.h"
+#include "game/online/leadboard.h"
+#include "game/progress/levels_map.h"
 #include "journeys/online/online_journey.h"
 
 namespace glimtor {
@@ -26,6 +31,27 @@ struct SharedFile : OnlineJourney {
     shared.Run("INSERT INTO people(id, name) VALUES(?, ?)", id, name);
     shared.Run("INSERT INTO accounts(id, title, person, display_name) VALUES(?, ?, ?, ?)", std::to_string(id),
                engine::Config().GetString("backend.title_id"), id, name);
+  }
+
+  /// With one life left, asks every friend for one, and confirms it.
+  static void AskEverybodyForALife(Player& player) {
+    Prefs().SetInt(key::kLifes, 1);
+    AskableNames(player);
+    player.Press("AskForLives/Image/All");
+    player.Press("AskForLives/Image/Send");
+    player.Press("System/Request/Confirm");
+    player.Until("NoMessagesBox");
+  }
+
+  /// Keeps the longest frame of the player's in `slowest`, which must outlive the player.
+  static void TimeFrames(Player& player, double& slowest) {
+    player.SetFrameRunner([&slowest](Engine& engine) {
+      const auto start = std::chrono::steady_clock::now();
+      engine.Frame(kFrameSeconds);
+      slowest = std::max(
+          slowest,
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    });
   }
 
   static std::vector<std::string> AskableNames(Player& player) {
@@ -97,12 +123,7 @@ TEST_F(SharedFile, StoredIdsAtTheTopOfTheRangeStopNeitherTheNextPlayerNorTheNext
 
   Player cy(Phone("Cy"));
   ComeBack(cy);
-  Prefs().SetInt(key::kLifes, 1);
-  AskableNames(cy);
-  cy.Press("AskForLives/Image/All");
-  cy.Press("AskForLives/Image/Send");
-  cy.Press("System/Request/Confirm");
-  cy.Until("NoMessagesBox");
+  AskEverybodyForALife(cy);
   auto asked = shared.Query("SELECT count(*) FROM inbox WHERE request != ?", kTop);
   ASSERT_TRUE(asked.Next());
   EXPECT_EQ(asked.Int(0), 3);
@@ -163,6 +184,69 @@ TEST_F(SharedFile, TriggerInTheSavedGameIsDamageAndTheCopyTakesOver) {
   EXPECT_TRUE(fs::exists(data + "/preferences.db.damaged"));
   ada.Relaunch("map");
   EXPECT_EQ(ada.Coins(), 77);
+}
+
+TEST_F(SharedFile, AccountsWhosePersonIsNoNumberStillLetTheLeaderboardCome) {
+  ScoreLevel13({{"Ada", 300}, {"Di", 450}});
+  {
+    Player di(Phone("450"));
+    engine::Database shared = Shared();
+    engine::Transaction write(shared);
+    // More than a part of the list, each read as the person 0, which comes before all of them.
+    for (int i = 0; i < 600; ++i) {
+      const std::string id = fmt::format("ODD{}", i);
+      shared.Run("INSERT INTO accounts(id, title, person, display_name) VALUES(?, ?, ?, ?)", id,
+                 engine::Config().GetString("backend.title_id"), fmt::format("p{:03}", i), "Odd");
+      shared.Run("INSERT INTO statistics(account, name, value) VALUES(?, 'Level_13', 1)", id);
+    }
+    write.Commit();
+  }
+  Player di(Phone("450"));
+  ComeBack(di);
+  LevelsMap::OnLevelSelected(13);
+  const auto leaderboard = InCanvas("MenuPlay/Leadboard")->Get<LeadboardManager>();
+  di.Await("the leaderboard", [&] { return !leaderboard->playerIconsList.empty(); }, 20);
+  // Ada and Di: an account whose person is no number is nobody's.
+  EXPECT_THAT(leaderboard->playerIconsList, SizeIs(2));
+}
+
+TEST_F(SharedFile, StoredRequestsAtBothEndsOfTheRangeDoNotStopTheNext) {
+  Join("Ada", 12);
+  Join("Bo", 12);
+  {
+    Player bo(Phone("Bo"));
+    for (const std::int64_t id :
+         {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()})
+      Shared().Run("INSERT INTO requests(id) VALUES(?)", id);
+  }
+  Player bo(Phone("Bo"));
+  ComeBack(bo);
+  AskEverybodyForALife(bo);
+  engine::Database shared = Shared();
+  auto asked = shared.Query("SELECT count(*) FROM inbox");
+  ASSERT_TRUE(asked.Next());
+  EXPECT_EQ(asked.Int(0), 1);
+}
+
+TEST_F(SharedFile, SchemaChangedWhileAGameRunsHoldsNoFrame) {
+  constexpr double kSlowestMs = 250;
+  Join("Ada", 12);
+  Join("Bo", 12);
+  double slowest = 0;
+  Player bo(Phone("Bo"));
+  ComeBack(bo);
+  Prefs().SetInt(key::kLifes, 1);
+  AskableNames(bo);
+  // After the game has looked at the file: each message now makes a value of half a gigabyte.
+  Shared().Execute("CREATE INDEX heavy ON inbox(zeroblob(500000000))");
+  TimeFrames(bo, slowest);
+  bo.Press("AskForLives/Image/All");
+  bo.Press("AskForLives/Image/Send");
+  bo.Wait(1);
+  // The file is no longer the game's own, so the request may fail before the sheet.
+  if (bo.Sees("System/Request/Confirm")) bo.Press("System/Request/Confirm");
+  bo.Wait(2);
+  EXPECT_LT(slowest, kSlowestMs);
 }
 
 }  // namespace
