@@ -88,6 +88,23 @@ TEST(Winning, AWinIsStoredWholeInOneFrameWhereverAKillCutsItShort) {
   }
 }
 
+// The life that the level cost comes back with the win, before the chick of a Vertical level flies.
+TEST(Winning, AKillAsTheChickFliesKeepsTheLifeThatTheWinGivesBack) {
+  Winner player(60, Saved({{key::kLifes, 2}, {key::kRemoveAds, 5}}));
+  player.AwaitNextButton();
+  player.Tap("MenuComplete/Image/TryAgain");
+  player.Press("MenuGameoverSelectBooster/Image/Next");
+  player.AwaitScene("game");
+  player.Await("the launcher", IsLevelReady);
+  ASSERT_EQ(player.Lives(), 2);
+  player.ShootAtAngle(90);
+  ASSERT_FALSE(player.Sees("Canvas/WonderPop"));
+  player.Kill();
+  player.Start("map");
+  EXPECT_EQ(HighestLevelWon(), 60);
+  EXPECT_EQ(player.Lives(), 3);
+}
+
 TEST(Winning, EscapeCannotLeaveBeforeTheWinIsRecorded) {
   Winner player(60);
   player.Until("Canvas/MenuComplete", kEndingSeconds);
