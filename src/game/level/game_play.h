@@ -56,7 +56,8 @@ class GamePlay final : public Behaviour {
   Task FlyChickToGoal();
   Task FireBonusShots();
   void OfferExtraShots();
-  /// The level as won, with its stars and what they bring the bank, in the frame that the win is decided.
+  /// The level as won, with its stars, what they bring the bank and the life it cost back, in the frame that
+  /// the win is decided.
   void StoreWin();
   void StoreBestStars();
   void StoreBestScore();

@@ -116,7 +116,6 @@ Task GamePlay::WinAction() {
   ClosePopup("OutOfMoves");
   if (vertical) co_await FlyChickToGoal();
 
-  InitScript::Instance->AddLife(1);
   InCanvas("WonderPop")->Show();
   HideShotOffers();
   if (const Node music = Find("Music")) music->Hide();
@@ -167,6 +166,7 @@ void GamePlay::StoreWin() {
   highestBeforeWin_ = HighestLevelWon();
   RaiseStored(InRewardGame() ? key::kLastOpenedLevelRewarded : key::kLastOpenedLevel, ChosenLevel());
   StoreBestStars();
+  InitScript::Instance->AddLife(1);
 }
 
 int GamePlay::HighestLevelBeforeTheWin() {
