@@ -105,6 +105,18 @@ TEST(Winning, AKillAsTheChickFliesKeepsTheLifeThatTheWinGivesBack) {
   EXPECT_EQ(player.Lives(), 3);
 }
 
+TEST(Winning, AFirstWinAdvancesTheCrownStreakOnceWhereverAKillCutsItShort) {
+  for (const char* shown : {"Canvas/WonderPop", "Canvas/LevelCleared", "Canvas/MenuComplete"}) {
+    SCOPED_TRACE(shown);
+    Winner player(60, Saved({{key::kCrownNumber, 2}, {key::kRemoveAds, 5}}));
+    player.Until(shown, kEndingSeconds);
+    player.Kill();
+    player.Start("map");
+    EXPECT_EQ(HighestLevelWon(), 60);
+    EXPECT_EQ(Prefs().GetInt(key::kCrownNumber), 3);
+  }
+}
+
 TEST(Winning, EscapeCannotLeaveBeforeTheWinIsRecorded) {
   Winner player(60);
   player.Until("Canvas/MenuComplete", kEndingSeconds);
