@@ -59,6 +59,8 @@ class GamePlay final : public Behaviour {
   /// The level as won, with its stars, what they bring the bank and the life it cost back, in the frame that
   /// the win is decided.
   void StoreWin();
+  /// The crown streak's step that a first win brings.
+  void AdvanceCrown();
   void StoreBestStars();
   void StoreBestScore();
 

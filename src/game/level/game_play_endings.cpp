@@ -167,6 +167,7 @@ void GamePlay::StoreWin() {
   RaiseStored(InRewardGame() ? key::kLastOpenedLevelRewarded : key::kLastOpenedLevel, ChosenLevel());
   StoreBestStars();
   InitScript::Instance->AddLife(1);
+  if (!InRewardGame()) AdvanceCrown();
 }
 
 int GamePlay::HighestLevelBeforeTheWin() {
