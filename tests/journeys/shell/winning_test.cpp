@@ -117,6 +117,15 @@ TEST(Winning, AFirstWinAdvancesTheCrownStreakOnceWhereverAKillCutsItShort) {
   }
 }
 
+TEST(Winning, AKillDuringTheBonusShotsKeepsTheScoreThatWonTheLevelAsItsBest) {
+  Winner player(60, Saved({{"Score60", 0}, {key::kRemoveAds, 5}}));
+  player.Until("Canvas/WonderPop", kEndingSeconds);
+  player.Kill();
+  player.Start("map");
+  EXPECT_EQ(HighestLevelWon(), 60);
+  EXPECT_GT(Prefs().GetInt("Score60"), 0);
+}
+
 TEST(Winning, EscapeCannotLeaveBeforeTheWinIsRecorded) {
   Winner player(60);
   player.Until("Canvas/MenuComplete", kEndingSeconds);
