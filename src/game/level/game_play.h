@@ -62,7 +62,8 @@ class GamePlay final : public Behaviour {
   /// The crown streak's step that a first win brings.
   void AdvanceCrown();
   void StoreBestStars();
-  void StoreBestScore();
+  /// Stores the score as the level's best where it is; `atTheEnd` of the win, tells a record too.
+  void StoreBestScore(bool atTheEnd);
 
   GameState gameStatus = GameState::BlockedGame;
   int kalanTop = 0;  ///< The shots left at the win.
@@ -71,6 +72,7 @@ class GamePlay final : public Behaviour {
   bool OnceCrown = false;
   /// Set when the win is stored.
   std::optional<int> highestBeforeWin_;
+  std::optional<int> bestScoreBeforeWin_;
   TaskHandle losing_;
 };
 
