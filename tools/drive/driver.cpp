@@ -197,6 +197,11 @@ void Driver::Ready(double seconds) {
 }
 
 void Driver::Away(double seconds) {
+  // Without a launch made ready, the next one starts from `now_`.
+  if (!launch_) {
+    now_ = now_.AddSeconds(seconds);
+    return;
+  }
   if (!running_) return Clock().MoveWallClock(seconds);
   launch_->Engine().Pause();
   Clock().MoveWallClock(seconds);

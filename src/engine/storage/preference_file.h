@@ -38,6 +38,8 @@ class PreferenceFile {
   bool Store(const PreferenceSnapshot& snapshot, const Keys& changed, bool synced);
 
   bool Holds(const PreferenceSnapshot& snapshot) const { return serial_ == snapshot.serial; }
+  /// Takes the file as holding no save that the next one can build on, so that `Store` writes it whole.
+  void Disown() { serial_ = 0; }
   /// Whether the file has been found damaged, and renamed with ".damaged", since it was opened.
   bool WasSetAside() const { return set_aside_; }
   /// Why the last `Store` failed; `kNone` when it did not.

@@ -43,10 +43,18 @@ struct Preferences::State {
         files{PreferenceFile(folder + "/preferences.db"), PreferenceFile(folder + "/preferences-copy.db")} {
     RequireShortEnoughPath(folder);
     // Of two saves of the same age, the first file's is the later, since every save goes there first.
-    for (PreferenceFile& file : files) {
-      PreferenceSnapshot stored = file.Load();
-      if (stored.serial > current.serial || (stored.found && !current.found)) current = std::move(stored);
+    std::array<PreferenceSnapshot, 2> stored{files[0].Load(), files[1].Load()};
+    PreferenceSnapshot* chosen = &current;
+    for (PreferenceSnapshot& save : stored) {
+      if (save.serial > chosen->serial || (save.found && !chosen->found)) chosen = &save;
     }
+    // A file that claims the same save but holds another has none to build on, and is written whole.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      if (&stored[i] != chosen && files[i].Holds(*chosen) && stored[i].values != chosen->values) {
+        files[i].Disown();
+      }
+    }
+    if (chosen != &current) current = std::move(*chosen);
     save_lost = !current.found && std::ranges::any_of(files, &PreferenceFile::WasSetAside);
     // A save whose count cannot be trusted is written afresh at once, with a count that can.
     const bool trusted = current.serial > 0 || !current.found;

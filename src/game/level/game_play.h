@@ -56,10 +56,14 @@ class GamePlay final : public Behaviour {
   Task FlyChickToGoal();
   Task FireBonusShots();
   void OfferExtraShots();
-  /// The level as won, with its stars and what they bring the bank, in the frame that the win is decided.
+  /// The level as won, with its stars, what they bring the bank and the life it cost back, in the frame that
+  /// the win is decided.
   void StoreWin();
+  /// The crown streak's step that a first win brings.
+  void AdvanceCrown();
   void StoreBestStars();
-  void StoreBestScore();
+  /// Stores the score as the level's best where it is; `atTheEnd` of the win, tells a record too.
+  void StoreBestScore(bool atTheEnd);
 
   GameState gameStatus = GameState::BlockedGame;
   int kalanTop = 0;  ///< The shots left at the win.
@@ -68,6 +72,7 @@ class GamePlay final : public Behaviour {
   bool OnceCrown = false;
   /// Set when the win is stored.
   std::optional<int> highestBeforeWin_;
+  std::optional<int> bestScoreBeforeWin_;
   TaskHandle losing_;
 };
 

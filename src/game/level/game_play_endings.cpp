@@ -116,7 +116,6 @@ Task GamePlay::WinAction() {
   ClosePopup("OutOfMoves");
   if (vertical) co_await FlyChickToGoal();
 
-  InitScript::Instance->AddLife(1);
   InCanvas("WonderPop")->Show();
   HideShotOffers();
   if (const Node music = Find("Music")) music->Hide();
@@ -135,7 +134,7 @@ Task GamePlay::WinAction() {
   while (IsAnyBallInTheAir() && Clock().Now() < patience) co_await Seconds{kPotCheckInterval};
 
   StoreBestStars();
-  StoreBestScore();
+  StoreBestScore(true);
   InRewardGame() ? levelActionsReward() : levelActions();
   AnalyticsActions(MenuGameOver ? std::nullopt : std::optional(kalanTop));
 }
@@ -167,6 +166,9 @@ void GamePlay::StoreWin() {
   highestBeforeWin_ = HighestLevelWon();
   RaiseStored(InRewardGame() ? key::kLastOpenedLevelRewarded : key::kLastOpenedLevel, ChosenLevel());
   StoreBestStars();
+  StoreBestScore(false);
+  InitScript::Instance->AddLife(1);
+  if (!InRewardGame()) AdvanceCrown();
 }
 
 int GamePlay::HighestLevelBeforeTheWin() {
@@ -183,16 +185,19 @@ void GamePlay::StoreBestStars() {
   if (!InRewardGame()) StarBoxManager::Bank(gained, ChosenLevel());
 }
 
-void GamePlay::StoreBestScore() {
+// The score that won is stored with the win, and what the bonus shots add at their end; a record is told
+// then, against the best before the win.
+void GamePlay::StoreBestScore(bool atTheEnd) {
   // The key is that of the main level with the same number.
   if (InRewardGame()) return;
   const int level = mainscript::Instance->currentLevel;
   const std::string scoreKey = fmt::format("Score{}", level);
-  const bool isRecord = Prefs().GetInt(scoreKey) < mainscript::score;
+  if (!bestScoreBeforeWin_) bestScoreBeforeWin_ = Prefs().GetInt(scoreKey);
+  if (Prefs().GetInt(scoreKey) < mainscript::score) Prefs().SetInt(scoreKey, mainscript::score);
+  if (!atTheEnd) return;
+  const bool isRecord = *bestScoreBeforeWin_ < mainscript::score;
   InCanvas("MenuComplete/Image/HighScore")->SetActive(isRecord);
-  if (!isRecord) return;
-  Prefs().SetInt(scoreKey, mainscript::score);
-  SendBestScore(level, mainscript::score);
+  if (isRecord) SendBestScore(level, mainscript::score);
 }
 
 }  // namespace glimtor

@@ -1,6 +1,7 @@
 // Which screen follows a win.
 
 #include <algorithm>
+#include <optional>
 
 #include "game/common/keys.h"
 #include "game/common/saved_game.h"
@@ -22,19 +23,31 @@ constexpr int kFirstLevelWithAds = 6;
 constexpr int kHighestCrown = 4;
 constexpr double kBannerSeconds = 3;
 
-/// Shows the popup of a booster that this level unlocks. False when it unlocks none.
-bool ShowUnlockedBooster(int level) {
+/// The popup of a booster that this level unlocks, if it unlocks one.
+std::optional<TutorialSystem> UnlockedBooster(int level) {
   const Ref<GameTutorial> tutorial = GameTutorial::OfLevel();
   for (const TutorialName name : {TutorialName::POPUP_COLORBALL_OPEN, TutorialName::POPUP_FIREBALL_OPEN}) {
-    const TutorialSystem entry = tutorial->FindTutorial(name);
-    if (!entry.IsFor(level)) continue;
-    if (name == TutorialName::POPUP_FIREBALL_OPEN) Log("Fireball Open");
-    tutorial->activeTutorial = entry;
-    tutorial->Self()->Show();
-    return true;
+    if (const TutorialSystem entry = tutorial->FindTutorial(name); entry.IsFor(level)) return entry;
   }
-  return false;
+  return std::nullopt;
 }
+
+/// Shows the popup of a booster that this level unlocks. False when it unlocks none.
+bool ShowUnlockedBooster(int level) {
+  const std::optional<TutorialSystem> entry = UnlockedBooster(level);
+  if (!entry) return false;
+  if (entry->type == TutorialName::POPUP_FIREBALL_OPEN) Log("Fireball Open");
+  const Ref<GameTutorial> tutorial = GameTutorial::OfLevel();
+  tutorial->activeTutorial = *entry;
+  tutorial->Self()->Show();
+  return true;
+}
+
+bool OpensTheRatingPopup(int level) {
+  return Prefs().GetInt(key::kRateRemove) == 0 && std::ranges::binary_search(kRatingLevels, level);
+}
+
+bool OffersRemoveAds(int level) { return !AreAdsRemoved() && GamePlay::RemoveAdsPackControl(level); }
 
 }  // namespace
 
@@ -43,13 +56,13 @@ bool GamePlay::RemoveAdsPackControl(int level) { return std::ranges::binary_sear
 void GamePlay::levelActions() {
   const int level = Prefs().GetInt(key::kOpenLevel);
   InCanvas("WonderPop")->Hide();
-  if (Prefs().GetInt(key::kRateRemove) == 0 && std::ranges::binary_search(kRatingLevels, level)) {
+  if (OpensTheRatingPopup(level)) {
     QueuePopup("RateComplete", DontWait);
     return PlaySound(sfx::handShake);
   }
   if (ShowUnlockedBooster(level)) return;
 
-  const bool offersRemoveAds = !AreAdsRemoved() && RemoveAdsPackControl(level);
+  const bool offersRemoveAds = OffersRemoveAds(level);
   if (!offersRemoveAds && mainscript::Instance->currentLevel >= kFirstLevelWithAds) ShowInterstitial();
   InCanvas("LevelCleared")->Show();
   After(kBannerSeconds, offersRemoveAds ? &GamePlay::OpenRemoveAdsShop : &GamePlay::OpenMenuComplete);
@@ -64,11 +77,22 @@ void GamePlay::levelActionsReward() {
 void GamePlay::ShowInterstitial() { OfferInterstitial("win"); }
 
 void GamePlay::OpenMenuComplete() {
-  const bool isFirstWin = Prefs().GetInt(key::kOpenLevel) > HighestLevelBeforeTheWin();
   InCanvas("LevelCleared")->Hide();
   QueuePopup("MenuComplete", WaitTurn);
+}
+
+// Only a first win that leads straight to the complete screen advances the streak. It is stored with the
+// win, so that no kill before the complete screen parts the two.
+void GamePlay::AdvanceCrown() {
+  const int level = Prefs().GetInt(key::kOpenLevel);
+  const bool isFirstWin = level > HighestLevelBeforeTheWin();
+  const bool toCompleteScreen =
+      !OpensTheRatingPopup(level) && !UnlockedBooster(level) && !OffersRemoveAds(level);
   const int crown = Prefs().GetInt(key::kCrownNumber);
-  if (!isFirstWin || crown < 1 || crown >= kHighestCrown || std::exchange(OnceCrown, true)) return;
+  if (!isFirstWin || !toCompleteScreen || crown < 1 || crown >= kHighestCrown ||
+      std::exchange(OnceCrown, true)) {
+    return;
+  }
   Prefs().SetInt(key::kCrownNumber, crown + 1);
   Log("crownnumberrrrr :{}", crown + 1);
 }

@@ -159,8 +159,12 @@ class RandomGame {
   void SeeWinOut() {
     const mainscript& level = *mainscript::Instance;
     Demand(IsRoundMode(mode_) || GoalsGone() >= level.GoalCount(), "a win is earned");
-    const auto isStored = [] { return Prefs().GetInt(fmt::format("Score{}", LevelSetup().number)) > 0; };
-    Await("the score to be stored", isStored, kLongestEnding);
+    // The score is stored with the win; the banner follows the bonus shots and the field's fall.
+    const auto isStored = [this] {
+      return Prefs().GetInt(fmt::format("Score{}", LevelSetup().number)) > 0 &&
+             player_.Sees("Canvas/LevelCleared");
+    };
+    Await("the score to be stored and the banner", isStored, kLongestEnding);
     Demand(IsRoundMode(mode_) || level.TargetCounter == static_cast<int>(goals_.size()),
            "every goal counts once");
     Demand(level.Balls->Children().empty(), "a win empties the field",

@@ -32,6 +32,20 @@ TEST(Driver, AfterALaunchThatFailsEveryCommandAnswersAndTheDriverGoesOn) {
   }
 }
 
+TEST(Driver, TimeAwayWhileTheLaunchCannotBeMadeReadyReachesTheNextLaunch) {
+  const ScratchFolder folder;
+  const std::string settings = folder.Put("settings.json", "{}");
+  Player player({.settings = settings});
+  ASSERT_TRUE(Execute(player, "start map").ok);
+  const DateTime closed = WallClock();
+  folder.Put("settings.json", "{");
+  EXPECT_FALSE(Execute(player, "close").ok);
+  EXPECT_TRUE(Execute(player, "away 3600").ok);
+  folder.Put("settings.json", "{}");
+  ASSERT_TRUE(Execute(player, "start map").ok);
+  EXPECT_GE(WallClock().SecondsSince(closed), 3600);
+}
+
 TEST(Driver, AKillOnAFullDiskKeepsTheLastFrameAndLeavesNothingBehind) {
   Player player;
   player.HasWonLevels(12);

@@ -128,5 +128,28 @@ TEST(OddFiles, ASaveWhoseSerialCannotBeTrustedIsReadAndNoNewGameBegins) {
   }
 }
 
+// Two files that claim the same save but differ: the copy is made to hold the save that was read, and is the
+// one that counts once the first file is lost.
+TEST(OddFiles, OfTwoSavesOfTheSameAgeThatDifferTheCopyTakesTheOneThatWasRead) {
+  const ScratchFolder phone;
+  const std::string data = phone / "data";
+  {
+    Player before({.data = data});
+    before.HasWonLevels(40);
+    before.Start("map");
+    before.Frame();
+  }
+  for (const auto& [file, coins] : {std::pair{"/preferences.db", 100}, {"/preferences-copy.db", 900}}) {
+    Database(data + file).Run("UPDATE preferences SET value = ? WHERE key = 'Gems'", coins);
+  }
+  for (const bool firstLost : {false, true}) {
+    if (firstLost) fs::remove(data + "/preferences.db");
+    Player after({.data = data});
+    after.Start("map");
+    after.Wait(1);
+    EXPECT_EQ(after.Coins(), 100) << firstLost;
+  }
+}
+
 }  // namespace
 }  // namespace glimtor

@@ -88,6 +88,44 @@ TEST(Winning, AWinIsStoredWholeInOneFrameWhereverAKillCutsItShort) {
   }
 }
 
+// The life that the level cost comes back with the win, before the chick of a Vertical level flies.
+TEST(Winning, AKillAsTheChickFliesKeepsTheLifeThatTheWinGivesBack) {
+  Winner player(60, Saved({{key::kLifes, 2}, {key::kRemoveAds, 5}}));
+  player.AwaitNextButton();
+  player.Tap("MenuComplete/Image/TryAgain");
+  player.Press("MenuGameoverSelectBooster/Image/Next");
+  player.AwaitScene("game");
+  player.Await("the launcher", IsLevelReady);
+  ASSERT_EQ(player.Lives(), 2);
+  player.ShootAtAngle(90);
+  ASSERT_FALSE(player.Sees("Canvas/WonderPop"));
+  player.Kill();
+  player.Start("map");
+  EXPECT_EQ(HighestLevelWon(), 60);
+  EXPECT_EQ(player.Lives(), 3);
+}
+
+TEST(Winning, AFirstWinAdvancesTheCrownStreakOnceWhereverAKillCutsItShort) {
+  for (const char* shown : {"Canvas/WonderPop", "Canvas/LevelCleared", "Canvas/MenuComplete"}) {
+    SCOPED_TRACE(shown);
+    Winner player(60, Saved({{key::kCrownNumber, 2}, {key::kRemoveAds, 5}}));
+    player.Until(shown, kEndingSeconds);
+    player.Kill();
+    player.Start("map");
+    EXPECT_EQ(HighestLevelWon(), 60);
+    EXPECT_EQ(Prefs().GetInt(key::kCrownNumber), 3);
+  }
+}
+
+TEST(Winning, AKillDuringTheBonusShotsKeepsTheScoreThatWonTheLevelAsItsBest) {
+  Winner player(60, Saved({{"Score60", 0}, {key::kRemoveAds, 5}}));
+  player.Until("Canvas/WonderPop", kEndingSeconds);
+  player.Kill();
+  player.Start("map");
+  EXPECT_EQ(HighestLevelWon(), 60);
+  EXPECT_GT(Prefs().GetInt("Score60"), 0);
+}
+
 TEST(Winning, EscapeCannotLeaveBeforeTheWinIsRecorded) {
   Winner player(60);
   player.Until("Canvas/MenuComplete", kEndingSeconds);
