@@ -1,3 +1,4 @@
+#include "drive/bot/bot.h"
 #include "engine/storage/app_files.h"
 #include "game/common/boost_type.h"
 #include "game/common/save_repair.h"
@@ -6,6 +7,7 @@
 #include "game/online/account_manager.h"
 #include "game/online/fb_login_deneme.h"
 #include "game/online/network_manager.h"
+#include "game/progress/levels_map.h"
 #include "journeys/online/online_journey.h"
 
 namespace glimtor {
@@ -51,6 +53,56 @@ TEST_F(Account, MergeKeepsTheLargerTotalsAndTakesTheAccountsStars) {
   }
   const std::string log = *AppFiles(Phone("second").data).Read("glimtor.log", kAnyTestFile);
   EXPECT_THAT(log, HasSubstr("AccountManager.OnSuccessfulLogin(), levelIndex = 3, starCount = 1"));
+}
+
+// Stars won while the account cannot hear of them, by a failing backend or logged out, are not taken back by
+// the account's older stars at the next login, and reach the account with the save after it.
+TEST_F(Account, StarsWonWhileTheAccountCannotHearOfThemOutlastTheNextLogin) {
+  for (const bool loggedOut : {false, true}) {
+    SCOPED_TRACE(loggedOut);
+    ScratchFolder folder;
+    const DriverOptions phone{.data = folder.Path() + "/phone", .services = folder.Path() + "/services"};
+    {
+      Player ada(phone);
+      ada.HasWonLevels(12);
+      Prefs().SetInt(MainStarsKey(3), 1);
+      ConnectOnMap(ada, "Ada");
+      ArriveOnMap(ada);
+      if (loggedOut) {
+        ada.Press("Canvas/Settings");
+        ada.Press("LogOutButton");
+        ada.Press("MenuSettings/Image/Close");
+      } else {
+        ada.Service({"backend", "down"});
+      }
+      LevelsMap::OnLevelSelected(3);
+      ada.Press("MenuPlay/Image/Next");
+      ada.AwaitScene("game");
+      ASSERT_TRUE(bot::PlayLevel(ada).won);
+      ada.Until("MenuComplete/Image/Next", 60);
+      ASSERT_EQ(Prefs().GetInt(MainStarsKey(3)), 3);
+      ada.Wait(5);
+      ada.Quit();
+    }
+    {
+      Player ada(phone);
+      ada.Start();
+      if (loggedOut) {
+        ada.Press("Canvas/Login");
+        SignIn(ada, "Ada");
+      }
+      ada.Press("PlayMain");
+      ArriveOnMap(ada);
+      EXPECT_EQ(Prefs().GetInt(MainStarsKey(3)), 3);
+      ada.Away(1);  // Going to the background saves.
+      ada.Wait(2);
+    }
+    Player other({.data = folder.Path() + "/other", .services = phone.services});
+    other.HasWonLevels(7);
+    Prefs().SetInt(MainStarsKey(3), 2);
+    ConnectOnMap(other, "Ada");
+    EXPECT_EQ(Prefs().GetInt(MainStarsKey(3)), 3);
+  }
 }
 
 TEST_F(Account, NonsenseFromTheAccountIsSkipped) {
