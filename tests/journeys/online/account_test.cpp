@@ -55,24 +55,37 @@ TEST_F(Account, MergeKeepsTheLargerTotalsAndTakesTheAccountsStars) {
   EXPECT_THAT(log, HasSubstr("AccountManager.OnSuccessfulLogin(), levelIndex = 3, starCount = 1"));
 }
 
-// Stars won while the account cannot hear of them, by a failing backend or logged out, are not taken back by
-// the account's older stars at the next login, and reach the account with the save after it.
+// Stars won on a phone that has been one with the account, while the account cannot hear of them by a failing
+// backend or a logout, are not taken back by its older stars at the next login, and reach it with the save
+// after that. A phone that was never logged in takes the account's stars, fewer or more.
 TEST_F(Account, StarsWonWhileTheAccountCannotHearOfThemOutlastTheNextLogin) {
-  for (const bool loggedOut : {false, true}) {
-    SCOPED_TRACE(loggedOut);
+  enum Road { kBackendDown, kLoggedOut, kNeverLoggedIn };
+  for (const Road road : {kBackendDown, kLoggedOut, kNeverLoggedIn}) {
+    SCOPED_TRACE(road);
+    const int expected = road == kNeverLoggedIn ? 1 : 3;
     ScratchFolder folder;
     const DriverOptions phone{.data = folder.Path() + "/phone", .services = folder.Path() + "/services"};
+    if (road == kNeverLoggedIn) {
+      Player maker({.data = folder.Path() + "/maker", .services = phone.services});
+      maker.HasWonLevels(12);
+      Prefs().SetInt(MainStarsKey(3), 1);
+      ConnectOnMap(maker, "Ada");
+    }
     {
       Player ada(phone);
       ada.HasWonLevels(12);
       Prefs().SetInt(MainStarsKey(3), 1);
-      ConnectOnMap(ada, "Ada");
+      if (road == kNeverLoggedIn) {
+        ada.Start("map");
+      } else {
+        ConnectOnMap(ada, "Ada");
+      }
       ArriveOnMap(ada);
-      if (loggedOut) {
+      if (road == kLoggedOut) {
         ada.Press("Canvas/Settings");
         ada.Press("LogOutButton");
         ada.Press("MenuSettings/Image/Close");
-      } else {
+      } else if (road == kBackendDown) {
         ada.Service({"backend", "down"});
       }
       LevelsMap::OnLevelSelected(3);
@@ -87,13 +100,13 @@ TEST_F(Account, StarsWonWhileTheAccountCannotHearOfThemOutlastTheNextLogin) {
     {
       Player ada(phone);
       ada.Start();
-      if (loggedOut) {
+      if (road != kBackendDown) {
         ada.Press("Canvas/Login");
         SignIn(ada, "Ada");
       }
       ada.Press("PlayMain");
       ArriveOnMap(ada);
-      EXPECT_EQ(Prefs().GetInt(MainStarsKey(3)), 3);
+      EXPECT_EQ(Prefs().GetInt(MainStarsKey(3)), expected);
       ada.Away(1);  // Going to the background saves.
       ada.Wait(2);
     }
@@ -101,7 +114,7 @@ TEST_F(Account, StarsWonWhileTheAccountCannotHearOfThemOutlastTheNextLogin) {
     other.HasWonLevels(7);
     Prefs().SetInt(MainStarsKey(3), 2);
     ConnectOnMap(other, "Ada");
-    EXPECT_EQ(Prefs().GetInt(MainStarsKey(3)), 3);
+    EXPECT_EQ(Prefs().GetInt(MainStarsKey(3)), expected);
   }
 }
 
