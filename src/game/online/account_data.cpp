@@ -52,6 +52,8 @@ void MergeAccountData(const services::UserData& data) {
 }
 
 void NoteStarsWon() {
+  // A phone that has never been one with an account takes the account's stars as they are.
+  if (Prefs().GetString(key::kBackendPlayerId).empty()) return;
   Prefs().SetInt(key::kStarsWonUnsaved, std::min(StarsWonUnsaved(), kLargestCount - 1) + 1);
 }
 

@@ -19,7 +19,8 @@ std::vector<std::string> AccountKeys();
 /// account is outside input: whatever is no number, or none that the game could have stored, is skipped.
 void MergeAccountData(const services::UserData& data);
 
-/// A win raised stars on this phone: until a save has taken them to the account, its older stars are no loss.
+/// A win raised stars on a phone that has logged in to an account before: until a save has taken them there,
+/// the account's older stars do not take their place.
 void NoteStarsWon();
 /// The wins noted so far; a save that began after `noted` of them and succeeded forgets those.
 int StarsWonUnsaved();
