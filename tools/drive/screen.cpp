@@ -47,6 +47,7 @@ std::string Obstacle(Node object) {
   if (!object->IsShown()) return "hidden";
   const Ref<Camera> camera = Camera::Main();
   if (!camera->View().Contains(object->Position())) return "off screen";
+  if (gui::Covers(PixelOf(object->Position()))) return "covered by the debug GUI";
   const Node target = TouchRouter::TargetAt(camera->WorldToScreen(object->Position()));
   if (!target) return "not a button";
   if (!IsWithin(target, object) && !IsWithin(object, target)) return "covered by " + target->Path();

@@ -136,11 +136,15 @@ void EndPass() {
   ImGui::Render();
 }
 
+bool Covers(Vec2 pixel) {
+  return std::ranges::any_of(Session::Current().areas,
+                             [&](const Rect& area) { return area.Contains(pixel); });
+}
+
 bool TakeTouch(TouchPhase phase, Vec2 pixel) {
   Session& session = Session::Current();
   if (phase == TouchPhase::kDown) {
-    session.holdsTouch =
-        std::ranges::any_of(session.areas, [&](const Rect& area) { return area.Contains(pixel); });
+    session.holdsTouch = Covers(pixel);
     if (!session.holdsTouch && IsTyping()) Type("\n");
   }
   if (!session.holdsTouch) return false;

@@ -31,6 +31,8 @@ void EndPass();
 
 /// Returns whether the touch is the GUI's: one that began on it stays so until it is lifted.
 bool TakeTouch(TouchPhase phase, Vec2 pixel);
+/// Whether a touch that began at that pixel would be the GUI's.
+bool Covers(Vec2 pixel);
 /// While it is, text and keys are for the GUI.
 bool IsTyping();
 /// '\b' is the backspace key and '\n' the enter key.

@@ -113,6 +113,8 @@ inline constexpr std::string_view kBackendPlayerId = "BackendPlayerId";
 inline constexpr std::string_view kFirstPlay3 = "FirstPlay3";
 inline constexpr std::string_view kDataMigration = "DataMigration";
 inline constexpr std::string_view kFaceGift = "FaceGift";
+/// How many wins have raised stars on this phone since the account last took all of its stars.
+inline constexpr std::string_view kStarsWonUnsaved = "StarsWonUnsaved";
 
 // Test panel
 inline constexpr std::string_view kAutomatedTest = "automatedTest";

@@ -14,6 +14,7 @@
 #include "game/level/goal_flight.h"
 #include "game/level/level_reports.h"
 #include "game/level/mainscript.h"
+#include "game/online/account_data.h"
 #include "game/progress/init_script.h"
 #include "game/rewards/star_box_manager.h"
 #include "game/ui/sound_base.h"
@@ -182,7 +183,9 @@ void GamePlay::StoreBestStars() {
   const int gained = mainscript::Instance->stars - Prefs().GetInt(starsKey);
   if (gained <= 0) return;
   Prefs().SetInt(starsKey, mainscript::Instance->stars);
-  if (!InRewardGame()) StarBoxManager::Bank(gained, ChosenLevel());
+  if (InRewardGame()) return;
+  StarBoxManager::Bank(gained, ChosenLevel());
+  NoteStarsWon();
 }
 
 // The score that won is stored with the win, and what the bonus shots add at their end; a record is told

@@ -29,6 +29,7 @@ void TakeStars(const services::UserData& data, int level) {
   if (entry == data.end()) return;
   const int stars = ParseInt(entry->second).value_or(-1);
   if (stars < 0 || stars > kMostStars) return;
+  if (StarsWonUnsaved() > 0 && stars < Prefs().GetInt(entry->first)) return;
   Prefs().SetInt(entry->first, stars);
   Log("AccountManager.OnSuccessfulLogin(), levelIndex = {}, starCount = {}", level, stars);
 }
@@ -48,6 +49,18 @@ void MergeAccountData(const services::UserData& data) {
   KeepLarger(data, key::kLastOpenedLevel, kMainLevelCount);
   KeepLarger(data, key::kRemoveAds, key::kYes);
   for (int level = 1; level <= LevelsWithStars(); ++level) TakeStars(data, level);
+}
+
+void NoteStarsWon() {
+  // A phone that has never been one with an account takes the account's stars as they are.
+  if (Prefs().GetString(key::kBackendPlayerId).empty()) return;
+  Prefs().SetInt(key::kStarsWonUnsaved, std::min(StarsWonUnsaved(), kLargestCount - 1) + 1);
+}
+
+int StarsWonUnsaved() { return std::max(Prefs().GetInt(key::kStarsWonUnsaved), 0); }
+
+void ForgetStarsWon(int noted) {
+  if (StarsWonUnsaved() == noted) Prefs().SetInt(key::kStarsWonUnsaved, 0);
 }
 
 void TakeBoosterData(const services::UserData& data) {

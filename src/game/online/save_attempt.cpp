@@ -21,6 +21,7 @@ void SaveAttempt::BeginSave() {
 }
 
 void SaveAttempt::GenerateKeysToUpdate() {
+  starsWonNoted_ = StarsWonUnsaved();
   const std::vector<std::string> keys = AccountKeys();
   _keysForDataLeftToSave.assign(keys.begin(), keys.end());
 }
@@ -50,6 +51,7 @@ void SaveAttempt::OnBlockSaved() {
   }
   SaveState = Success;
   AccountManager::SetIsDataMigrated(true);
+  if (!_immediatelyTriggerAnotherSave) ForgetStarsWon(starsWonNoted_);
   _immediatelyTriggerAnotherSave ? BeginSave() : _successCallback();
 }
 

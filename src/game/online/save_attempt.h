@@ -42,6 +42,8 @@ class SaveAttempt final : public Tracked {
 
   bool _immediatelyTriggerAnotherSave = false;
   int _currentRequestAttemptNumber = 0;
+  /// The wins with new stars noted when the key list was made.
+  int starsWonNoted_ = 0;
   std::list<std::string> _keysForDataLeftToSave;
   services::UserData _currentDataToSave;
   Action _successCallback;

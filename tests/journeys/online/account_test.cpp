@@ -1,3 +1,4 @@
+#include "drive/bot/bot.h"
 #include "engine/storage/app_files.h"
 #include "game/common/boost_type.h"
 #include "game/common/save_repair.h"
@@ -6,6 +7,7 @@
 #include "game/online/account_manager.h"
 #include "game/online/fb_login_deneme.h"
 #include "game/online/network_manager.h"
+#include "game/progress/levels_map.h"
 #include "journeys/online/online_journey.h"
 
 namespace glimtor {
@@ -51,6 +53,69 @@ TEST_F(Account, MergeKeepsTheLargerTotalsAndTakesTheAccountsStars) {
   }
   const std::string log = *AppFiles(Phone("second").data).Read("glimtor.log", kAnyTestFile);
   EXPECT_THAT(log, HasSubstr("AccountManager.OnSuccessfulLogin(), levelIndex = 3, starCount = 1"));
+}
+
+// Stars won on a phone that has been one with the account, while the account cannot hear of them by a failing
+// backend or a logout, are not taken back by its older stars at the next login, and reach it with the save
+// after that. A phone that was never logged in takes the account's stars, fewer or more.
+TEST_F(Account, StarsWonWhileTheAccountCannotHearOfThemOutlastTheNextLogin) {
+  enum Road { kBackendDown, kLoggedOut, kNeverLoggedIn };
+  for (const Road road : {kBackendDown, kLoggedOut, kNeverLoggedIn}) {
+    SCOPED_TRACE(road);
+    const int expected = road == kNeverLoggedIn ? 1 : 3;
+    ScratchFolder folder;
+    const DriverOptions phone{.data = folder.Path() + "/phone", .services = folder.Path() + "/services"};
+    if (road == kNeverLoggedIn) {
+      Player maker({.data = folder.Path() + "/maker", .services = phone.services});
+      maker.HasWonLevels(12);
+      Prefs().SetInt(MainStarsKey(3), 1);
+      ConnectOnMap(maker, "Ada");
+    }
+    {
+      Player ada(phone);
+      ada.HasWonLevels(12);
+      Prefs().SetInt(MainStarsKey(3), 1);
+      if (road == kNeverLoggedIn) {
+        ada.Start("map");
+      } else {
+        ConnectOnMap(ada, "Ada");
+      }
+      ArriveOnMap(ada);
+      if (road == kLoggedOut) {
+        ada.Press("Canvas/Settings");
+        ada.Press("LogOutButton");
+        ada.Press("MenuSettings/Image/Close");
+      } else if (road == kBackendDown) {
+        ada.Service({"backend", "down"});
+      }
+      LevelsMap::OnLevelSelected(3);
+      ada.Press("MenuPlay/Image/Next");
+      ada.AwaitScene("game");
+      ASSERT_TRUE(bot::PlayLevel(ada).won);
+      ada.Until("MenuComplete/Image/Next", 60);
+      ASSERT_EQ(Prefs().GetInt(MainStarsKey(3)), 3);
+      ada.Wait(5);
+      ada.Quit();
+    }
+    {
+      Player ada(phone);
+      ada.Start();
+      if (road != kBackendDown) {
+        ada.Press("Canvas/Login");
+        SignIn(ada, "Ada");
+      }
+      ada.Press("PlayMain");
+      ArriveOnMap(ada);
+      EXPECT_EQ(Prefs().GetInt(MainStarsKey(3)), expected);
+      ada.Away(1);  // Going to the background saves.
+      ada.Wait(2);
+    }
+    Player other({.data = folder.Path() + "/other", .services = phone.services});
+    other.HasWonLevels(7);
+    Prefs().SetInt(MainStarsKey(3), 2);
+    ConnectOnMap(other, "Ada");
+    EXPECT_EQ(Prefs().GetInt(MainStarsKey(3)), expected);
+  }
 }
 
 TEST_F(Account, NonsenseFromTheAccountIsSkipped) {

@@ -1,4 +1,5 @@
 #include "engine/storage/settings.h"
+#include "game/ui/escape.h"
 #include "journeys/testpanel/tester.h"
 
 namespace glimtor {
@@ -49,6 +50,17 @@ TEST(Password, NothingUnlocksABuildWithoutOne) {
   tester.GoTo(scene::kMap);
   EXPECT_FALSE(CanPress("Debug/Show API tests"));
   EXPECT_FALSE(tester.Sees("ReportButton"));
+}
+
+// Once the panel is open, its debug GUI lies over the map's corner, and a tap there is the GUI's.
+TEST(Password, OpensADebugGuiThatCoversTheButtonsBeneathIt) {
+  Tester tester(12);
+  tester.UnlockAndGoTo(scene::kMap);
+  tester.Wait(5);
+  for (int tries = 0; tries < 10 && (tester.Wait(1), FrontPopup()); ++tries) tester.Escape();
+  ASSERT_TRUE(CanPress("Canvas/Settings"));
+  EXPECT_FALSE(CanPress("Canvas/FacebookLogin"));
+  EXPECT_THROW(tester.Tap("Canvas/FacebookLogin"), DriverError);
 }
 
 TEST(Password, HoldsInEverySceneOfThisRunOnly) {
