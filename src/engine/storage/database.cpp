@@ -131,6 +131,8 @@ Database::Database(const std::string& path, Sharing sharing) {
   EnterWalMode();
 }
 
+void Database::LimitValues(int bytes) { sqlite3_limit(connection_.get(), SQLITE_LIMIT_LENGTH, bytes); }
+
 std::size_t Database::LongestPath() {
   const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
   return files ? static_cast<std::size_t>(files->mxPathname) : 0;

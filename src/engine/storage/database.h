@@ -124,6 +124,9 @@ class Database {
   }
 
   std::int64_t LastInsertId() const;
+  /// Refuses, as too big, any text or blob longer than `bytes` that a statement would read or make, so that
+  /// no value that somebody else wrote can hold a frame while it is read.
+  void LimitValues(int bytes);
   /// Whether each commit waits for the disk. Without it a commit survives a kill, but maybe no power cut.
   void SetSyncedCommits(bool synced);
 

@@ -231,7 +231,8 @@ void LocalSocial::GetRequests(Answer<std::vector<PendingRequest>> answer) {
   Serve(std::move(answer), [this] {
     std::vector<PendingRequest> requests;
     auto row = Shared().Query(
-        "SELECT request, message, sender, recipient FROM inbox WHERE recipient = ? ORDER BY request",
+        "SELECT request, message, sender, recipient FROM inbox NOT INDEXED WHERE recipient = ? ORDER BY "
+        "request",
         Me().id);
     while (row.Next()) requests.push_back({row.Text(0), row.Text(1), row.Text(2), row.Text(3)});
     return requests;

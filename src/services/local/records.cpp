@@ -43,6 +43,8 @@ constexpr char kSharedSchema[] = R"(
 
 enum class Readers { kOwner, kAnybody };
 
+constexpr int kLongestSharedValue = 2 << 20;
+
 engine::Database OpenOnce(const fs::path& file, const char* schema, Readers readers) {
   // A folder that cannot be made shows as a database that cannot be opened.
   std::error_code ignored;
@@ -52,6 +54,8 @@ engine::Database OpenOnce(const fs::path& file, const char* schema, Readers read
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
   }
   engine::Database database(file);
+  // Far above any value the game writes there, and read in a few milliseconds.
+  if (readers == Readers::kAnybody) database.LimitValues(kLongestSharedValue);
   bool is_new = database.Query("SELECT 1 FROM pragma_user_version WHERE user_version = 0").Next();
   if (is_new) {
     engine::Transaction creation(database);
