@@ -31,11 +31,14 @@ class LocalSocial final : public SocialService, public LocalService {
  private:
   /// The logged-in player; throws `Refusal` when there is none or the device is offline.
   Person Me() const;
-  std::vector<Person> Friends() const;
-  std::vector<Person> Recipients(const AppRequest& request) const;
   void SignIn(const std::string& name);
-  void OfferRequest(const AppRequest& request, const Answer<SentRequest>& answer);
-  SentRequest Post(const AppRequest& request, const std::vector<Person>& recipients);
+  /// The friends that the request names, or all of them when it names none; read in parts.
+  void GatherRecipients(AppRequest request, Answer<SentRequest> answer);
+  void OfferRequest(const AppRequest& request, std::vector<Person> recipients,
+                    const Answer<SentRequest>& answer);
+  std::int64_t NewRequestId();
+  void Post(const AppRequest& request, const std::vector<Person>& recipients,
+            const Answer<SentRequest>& answer);
   void NoteGraph(const std::string& method, const std::string& path);
 
   /// Brackets a sheet. `Cover` throws `Refusal` while another is up.
