@@ -22,11 +22,18 @@ void FriendChecklist::AddRow(const services::FacebookInfo& who, Caption firstLin
   byId_.try_emplace(who.id, entry.get());
   entries_.push_back(std::move(entry));
   ++open_;
+  ShowWaitingRows();
   Changed();
 }
 
+void FriendChecklist::ShowWaitingRows() {
+  for (; shownThisFrame_ < kRowsShownPerFrame && shown_ < entries_.size(); ++shownThisFrame_)
+    Show(*entries_[shown_++]);
+}
+
 void FriendChecklist::Update() {
-  for (int made = 0; made < kRowsShownPerFrame && shown_ < entries_.size(); ++made) Show(*entries_[shown_++]);
+  shownThisFrame_ = 0;
+  ShowWaitingRows();
   for (int asked = 0; asked < kPicturesAskedPerFrame && !awaitingPictures_.empty();) {
     const Ref<LifeRequestData> row = awaitingPictures_.front();
     awaitingPictures_.pop_front();

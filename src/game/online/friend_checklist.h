@@ -66,6 +66,7 @@ class FriendChecklist final : public Behaviour {
 
   void Wake() override;
   void Update() override;
+  void ShowWaitingRows();
   void Show(Entry& entry);
   void Select(const std::string& facebookId, bool on);
   void Changed();
@@ -77,6 +78,7 @@ class FriendChecklist final : public Behaviour {
   std::vector<std::unique_ptr<Entry>> entries_;
   std::unordered_map<std::string, Entry*> byId_;
   std::size_t shown_ = 0;
+  int shownThisFrame_ = 0;
   int open_ = 0;
   std::deque<Ref<LifeRequestData>> awaitingPictures_;
   std::vector<std::string> selection_;
