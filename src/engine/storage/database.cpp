@@ -48,6 +48,8 @@ bool DatabaseError::IsDamage() const {
   return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR;
 }
 
+bool DatabaseError::IsTooBig() const { return code_ == SQLITE_TOOBIG; }
+
 bool DatabaseError::IsDiskFull() const { return code_ == SQLITE_FULL; }
 
 bool DatabaseError::IsReadOnly() const { return code_ == SQLITE_READONLY || code_ == SQLITE_PERM; }

@@ -23,6 +23,8 @@ class DatabaseError : public std::runtime_error {
   bool IsDiskFull() const;
   /// SQLite knows that the file may not be written.
   bool IsReadOnly() const;
+  /// A value is longer than the database allows.
+  bool IsTooBig() const;
 
  private:
   int code_;

@@ -115,16 +115,28 @@ void LocalSocial::GatherRecipients(AppRequest request, Answer<SentRequest> answe
     if (!offered) answer({offered});
   };
   ServeParts(std::move(gathered), [this, wanted](std::vector<Person>& part, std::int64_t& after) {
+    return ReadFriends(after, [&](Person person) {
+      if (wanted->empty() || wanted->contains(std::to_string(person.id))) part.push_back(std::move(person));
+      return true;
+    });
+  });
+}
+
+bool LocalSocial::ReadFriends(std::int64_t& after, const std::function<bool(Person)>& take) const {
+  const std::int64_t me = Me().id;
+  const auto read = [&] {
     int rows = 0;
-    auto row = Shared().Query("SELECT id, name FROM people WHERE id != ? AND id > ? ORDER BY id LIMIT ?",
-                              Me().id, after, kPeoplePerPart);
+    auto row = Shared().Query("SELECT id, name FROM people WHERE id != ? AND id > ? ORDER BY id LIMIT ?", me,
+                              after, kPeoplePerPart);
     for (; row.Next(); ++rows) {
       after = row.Int64(0);
       std::optional<Person> person = PersonIn(row);
-      if (person && (wanted->empty() || wanted->contains(std::to_string(person->id))))
-        part.push_back(std::move(*person));
+      if (person && !take(std::move(*person))) return true;
     }
     return rows == kPeoplePerPart;
+  };
+  return SkippingTooBig(after, read, [&](std::int64_t last) {
+    return FirstKey("SELECT id FROM people WHERE id != ? AND id > ? ORDER BY id LIMIT 1", me, last);
   });
 }
 
@@ -238,31 +250,44 @@ void LocalSocial::GetPicture(const std::string& user_id, Answer<std::string> ans
 void LocalSocial::GetFriendPictures(Parts<FriendPicture> parts) {
   NoteGraph("GET", "me/friends?fields=picture.width(100).height(100)");
   ServeParts(std::move(parts), [this](std::vector<FriendPicture>& pictures, std::int64_t& after) {
-    int rows = 0;
     int drawn = 0;
-    auto row = Shared().Query("SELECT id, name FROM people WHERE id != ? AND id > ? ORDER BY id LIMIT ?",
-                              Me().id, after, kPeoplePerPart);
     // A part ends early rather than draw many pictures in one frame.
-    for (; drawn < kMostDrawnPerPart && row.Next(); ++rows) {
-      after = row.Int64(0);
-      std::optional<Person> person = PersonIn(row);
-      if (!person) continue;
-      drawn += IsPortraitDrawn(person->name) ? 0 : 1;
-      pictures.push_back({std::to_string(person->id), DrawPortrait(person->name)});
-    }
-    return drawn == kMostDrawnPerPart || rows == kPeoplePerPart;
+    return ReadFriends(after, [&](const Person& person) {
+      drawn += IsPortraitDrawn(person.name) ? 0 : 1;
+      pictures.push_back({std::to_string(person.id), DrawPortrait(person.name)});
+      return drawn < kMostDrawnPerPart;
+    });
   });
 }
 
 void LocalSocial::GetRequests(Answer<std::vector<PendingRequest>> answer) {
   NoteGraph("GET", "/me/apprequests");
   Serve(std::move(answer), [this] {
+    // Found without the index, whose keys hold the messages, which may be of any length.
+    const std::int64_t me = Me().id;
+    std::vector<std::pair<std::int64_t, PendingRequest>> found;
+    std::int64_t after = std::numeric_limits<std::int64_t>::min();
+    const auto read = [&] {
+      auto row = Shared().Query(
+          "SELECT rowid, request, message, sender, recipient FROM inbox NOT INDEXED "
+          "WHERE recipient = ? AND rowid > ? ORDER BY rowid",
+          me, after);
+      while (row.Next()) {
+        after = row.Int64(0);
+        found.push_back({row.Int64(1), {row.Text(1), row.Text(2), row.Text(3), row.Text(4)}});
+      }
+      return false;
+    };
+    const auto next = [&](std::int64_t last) {
+      return FirstKey(
+          "SELECT rowid FROM inbox NOT INDEXED WHERE recipient = ? AND rowid > ? ORDER BY rowid LIMIT 1", me,
+          last);
+    };
+    while (SkippingTooBig(after, read, next)) {
+    }
+    std::ranges::stable_sort(found, {}, &std::pair<std::int64_t, PendingRequest>::first);
     std::vector<PendingRequest> requests;
-    auto row = Shared().Query(
-        "SELECT request, message, sender, recipient FROM inbox NOT INDEXED WHERE recipient = ? ORDER BY "
-        "request",
-        Me().id);
-    while (row.Next()) requests.push_back({row.Text(0), row.Text(1), row.Text(2), row.Text(3)});
+    for (auto& [request, pending] : found) requests.push_back(std::move(pending));
     return requests;
   });
 }

@@ -37,6 +37,9 @@ class LocalSocial final : public SocialService, public LocalService {
   void OfferRequest(const AppRequest& request, std::vector<Person> recipients,
                     const Answer<SentRequest>& answer);
   std::int64_t NewRequestId();
+  /// Hands the friends after `after` to `take`, in the order of their ids and a part at most, until it
+  /// returns false; moves `after` on, and says whether more may follow.
+  bool ReadFriends(std::int64_t& after, const std::function<bool(Person)>& take) const;
   void Post(const AppRequest& request, const std::vector<Person>& recipients,
             const Answer<SentRequest>& answer);
   void NoteGraph(const std::string& method, const std::string& path);

@@ -8,6 +8,7 @@
 #include "engine/storage/settings.h"
 #include "game/common/saved_game.h"
 #include "game/online/leadboard.h"
+#include "game/online/life_request.h"
 #include "game/progress/levels_map.h"
 #include "journeys/online/online_journey.h"
 
@@ -201,6 +202,11 @@ TEST_F(SharedFile, HugeTextsWrittenByOthersHoldNoFrame) {
         "INSERT INTO inbox(recipient, sender, message, request) SELECT id, 777, 'Hi' || zeroblob(?), 1 "
         "FROM people WHERE name = 'Bo'",
         kHuge);
+    // After the huge texts, in the order in which the friends and the messages are read.
+    shared.Run(
+        "INSERT INTO inbox(recipient, sender, message, request) SELECT bo.id, ada.id, ?, 2 "
+        "FROM people bo, people ada WHERE bo.name = 'Bo' AND ada.name = 'Ada'",
+        std::string(MessageTypes::REQUEST_LIFE_MESSAGE));
   }
   double slowest = 0;
   Player bo(Phone("Bo"));
@@ -209,6 +215,8 @@ TEST_F(SharedFile, HugeTextsWrittenByOthersHoldNoFrame) {
   bo.Press("FacebookMessages");
   bo.Wait(2);
   EXPECT_LT(slowest, kSlowestMs);
+  // Their rows are passed over, and the rest of the file still serves: Ada is a friend, who asks for a life.
+  EXPECT_EQ(bo.Reads("FacebookMessages/Badge/Text"), "1");
 }
 
 TEST_F(SharedFile, ACrowdInTheFolderHoldsNoFrameOfTheAskForLivesDialog) {
