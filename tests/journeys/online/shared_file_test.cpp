@@ -76,7 +76,8 @@ TEST_F(SharedFile, NamesWrittenByOthersAreCleanedAsTypedOnesAre) {
       {"\xC2\x85"
        "Next\xE2\x80\xA8line",
        "Nextline"},
-      {std::string(1'000'000, 'x'), std::string(40, 'x')},
+      // As long as a value of the file may be.
+      {std::string(8'000, 'x'), std::string(40, 'x')},
       {"  Blanks  ", "Blanks"},
       {"\xE2\x80\xAE"
        "desrever",
