@@ -48,6 +48,8 @@ bool DatabaseError::IsDamage() const {
   return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB || code_ == SQLITE_ERROR;
 }
 
+bool DatabaseError::IsTooBig() const { return code_ == SQLITE_TOOBIG; }
+
 bool DatabaseError::IsDiskFull() const { return code_ == SQLITE_FULL; }
 
 bool DatabaseError::IsReadOnly() const { return code_ == SQLITE_READONLY || code_ == SQLITE_PERM; }
@@ -130,6 +132,8 @@ Database::Database(const std::string& path, Sharing sharing) {
   if (sharing == Sharing::kExclusive) Execute("PRAGMA locking_mode = EXCLUSIVE");
   EnterWalMode();
 }
+
+void Database::LimitValues(int bytes) { sqlite3_limit(connection_.get(), SQLITE_LIMIT_LENGTH, bytes); }
 
 std::size_t Database::LongestPath() {
   const sqlite3_vfs* files = sqlite3_vfs_find(nullptr);

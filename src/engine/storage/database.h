@@ -23,6 +23,8 @@ class DatabaseError : public std::runtime_error {
   bool IsDiskFull() const;
   /// SQLite knows that the file may not be written.
   bool IsReadOnly() const;
+  /// A value is longer than the database allows.
+  bool IsTooBig() const;
 
  private:
   int code_;
@@ -124,6 +126,9 @@ class Database {
   }
 
   std::int64_t LastInsertId() const;
+  /// Refuses, as too big, any text or blob longer than `bytes` that a statement would read or make, so that
+  /// no value that somebody else wrote can hold a frame while it is read.
+  void LimitValues(int bytes);
   /// Whether each commit waits for the disk. Without it a commit survives a kill, but maybe no power cut.
   void SetSyncedCommits(bool synced);
 

@@ -73,10 +73,8 @@ void AskForLivesDialog::OnSendClicked() {
 void AskForLivesDialog::OnAsked(const services::Result<services::SentRequest>& sent) {
   if (sent->recipients.empty()) return;
   LocalRequests asked = AccountManager::GetLocalRequests();
-  for (const std::string& id : sent->recipients) {
-    asked.try_emplace(id, sent->id);
-    list->Lock(id);
-  }
+  for (const std::string& id : sent->recipients) asked.try_emplace(id, sent->id);
+  list->Lock(sent->recipients);
   AccountManager::SetLocalRequests(asked);
   list->SelectAll(false);
   noMessagesBox->SetActive(list->OpenRowCount() == 0);
@@ -140,7 +138,8 @@ void MessagesDialog::OnAcceptButtonClicked() {
   for (const std::string& id : std::vector(receive.list->Selection())) {
     if (Settle(Account().MyLifeRequests, id)) {
       InitScript::Instance->AddLife(1);
-      Run(InOutManager::instance->FBLife(receive.list->RowOf(id)->Self()));
+      if (const Ref<LifeRequestData> row = receive.list->RowOf(id))
+        Run(InOutManager::instance->FBLife(row->Self()));
     }
     receive.list->RemoveRow(id);
     asked.erase(id);

@@ -125,17 +125,25 @@ void LocalBackend::GetFriends(Parts<BackendFriend> parts) {
   ServeParts(std::move(parts),
              [this, first = true](std::vector<BackendFriend>& friends, std::int64_t& after) mutable {
                AdmitOnce(first);
-               int rows = 0;
-               auto row = Shared().Query(
-                   "SELECT a.id, p.id, p.name FROM accounts a JOIN people p ON p.id = a.person "
-                   "WHERE a.title = ? AND a.id != ? AND a.person > ? ORDER BY a.person LIMIT ?",
-                   session_.title, session_.account, after, kPeoplePerPart);
-               for (; row.Next(); ++rows) {
-                 after = row.Int64(1);
-                 if (std::optional<Person> person = PersonIn(row, 1))
-                   friends.push_back({row.Text(0), {std::to_string(person->id), person->name}});
-               }
-               return rows == kPeoplePerPart;
+               const auto read = [&] {
+                 int rows = 0;
+                 auto row = Shared().Query(
+                     "SELECT a.id, p.id, p.name FROM accounts a JOIN people p ON p.id = a.person "
+                     "WHERE a.title = ? AND a.id != ? AND a.person > ? ORDER BY a.person LIMIT ?",
+                     session_.title, session_.account, after, kPeoplePerPart);
+                 for (; row.Next(); ++rows) {
+                   after = row.Int64(1);
+                   if (std::optional<Person> person = PersonIn(row, 1))
+                     friends.push_back({row.Text(0), {std::to_string(person->id), person->name}});
+                 }
+                 return rows == kPeoplePerPart;
+               };
+               return SkippingTooBig(after, read, [this](std::int64_t last) {
+                 return FirstKey(
+                     "SELECT a.person FROM accounts a JOIN people p ON p.id = a.person "
+                     "WHERE a.title = ? AND a.id != ? AND a.person > ? ORDER BY a.person LIMIT 1",
+                     session_.title, session_.account, last);
+               });
              });
 }
 
@@ -159,19 +167,27 @@ void LocalBackend::ServeRanking(const std::string& statistic, bool always_with_p
   };
   ServeParts(std::move(gathered), [=, this, first = true](Leaderboard&, std::int64_t& after) mutable {
     AdmitOnce(first);
-    int rows = 0;
     // A person that is no whole number would be read as another, and the part after it never found.
-    auto row = Shared().Query(
-        "SELECT id, display_name, coalesce(value, 0), person FROM accounts "
-        "LEFT JOIN statistics ON account = id AND name = ? "
+    constexpr char kRanked[] =
+        "FROM accounts LEFT JOIN statistics ON account = id AND name = ? "
         "WHERE title = ? AND person > ? AND typeof(person) = 'integer' AND (value IS NOT NULL OR (? AND id = "
-        "?)) ORDER BY person LIMIT ?",
-        statistic, session_.title, after, always_with_player, session_.account, kPeoplePerPart);
-    for (; row.Next(); ++rows) {
-      after = row.Int64(3);
-      ranked->push_back({after, {row.Text(0), CleanName(row.Text(1)), 0, row.Int(2)}});
-    }
-    return rows == kPeoplePerPart;
+        "?)) "
+        "ORDER BY person LIMIT ?";
+    const auto read = [&] {
+      int rows = 0;
+      auto row = Shared().Query(
+          fmt::format("SELECT id, display_name, coalesce(value, 0), person {}", kRanked), statistic,
+          session_.title, after, always_with_player, session_.account, kPeoplePerPart);
+      for (; row.Next(); ++rows) {
+        after = row.Int64(3);
+        ranked->push_back({after, {row.Text(0), CleanName(row.Text(1)), 0, row.Int(2)}});
+      }
+      return rows == kPeoplePerPart;
+    };
+    return SkippingTooBig(after, read, [&](std::int64_t last) {
+      return FirstKey(fmt::format("SELECT person {}", kRanked), statistic, session_.title, last,
+                      always_with_player, session_.account, 1);
+    });
   });
 }
 

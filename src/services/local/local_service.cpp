@@ -14,6 +14,20 @@ void LocalService::Serve(Done done, std::function<void()> work) {
   Later([done = std::move(done), work = std::move(work)] { done(Attempt(work)); });
 }
 
+bool LocalService::SkippingTooBig(std::int64_t& after, const std::function<bool()>& read,
+                                  const std::function<std::optional<std::int64_t>(std::int64_t)>& next_key) {
+  try {
+    return read();
+  } catch (const engine::DatabaseError& error) {
+    if (!error.IsTooBig()) throw;
+    const std::optional<std::int64_t> key = next_key(after);
+    if (!key) throw;
+    engine::LogWarning("Row {} of the shared file is skipped: {}", *key, error.what());
+    after = *key;
+    return true;
+  }
+}
+
 Status LocalService::Attempt(const std::function<void()>& work) {
   try {
     work();

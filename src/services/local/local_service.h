@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -70,6 +71,19 @@ class LocalService : public engine::Tracked {
       parts(part, !more);
       if (more) ServeParts(std::move(parts), std::move(page), after);
     });
+  }
+
+  /// Runs `read`, which reads a part of a list in the order of its keys, moves `after` past each row that it
+  /// reads and says whether there is more. A row holding a value too big to read, which somebody else must
+  /// have written there, ends the part: `next_key(after)` finds its key, and it is told and skipped.
+  static bool SkippingTooBig(std::int64_t& after, const std::function<bool()>& read,
+                             const std::function<std::optional<std::int64_t>(std::int64_t)>& next_key);
+
+  /// The integer in the first column of the query's first row, if it has any.
+  template <class... Values>
+  std::optional<std::int64_t> FirstKey(std::string_view sql, const Values&... values) const {
+    auto row = Shared().Query(sql, values...);
+    return row.Next() ? std::optional(row.Int64(0)) : std::nullopt;
   }
 
   /// Turns a refusal or a failure of the disk into a status.

@@ -1,6 +1,8 @@
 #include "services/local/local_social.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_set>
 
 #include "engine/core/text.h"
 #include "services/local/portrait.h"
@@ -91,57 +93,69 @@ Person LocalSocial::Me() const {
   return Authenticate(Shared(), token_.text);
 }
 
-std::vector<Person> LocalSocial::Friends() const {
-  std::vector<Person> friends;
-  for (auto row = Shared().Query("SELECT id, name FROM people WHERE id != ? ORDER BY id", Me().id);
-       row.Next();) {
-    if (std::optional<Person> person = PersonIn(row)) friends.push_back(std::move(*person));
-  }
-  return friends;
-}
-
-std::vector<Person> LocalSocial::Recipients(const AppRequest& request) const {
-  std::vector<Person> friends = Friends();
-  if (!request.recipients.empty()) {
-    std::erase_if(friends, [&](const Person& person) {
-      return std::ranges::count(request.recipients, std::to_string(person.id)) == 0;
-    });
-  }
-  if (friends.empty()) throw Refusal("There is nobody to send the request to");
-  return friends;
-}
-
 void LocalSocial::SendRequest(AppRequest request, Answer<SentRequest> answer) {
   Note("app_request", {{"message", request.message},
                        {"action", request.action == RequestAction::kSend ? "send" : "ask_for"},
                        {"object_id", request.object_id},
                        {"to", engine::Join(request.recipients, ",")},
                        {"title", request.title}});
-  Later([=, this] {
-    Status offered = Attempt([&] { OfferRequest(request, answer); });
+  GatherRecipients(std::move(request), std::move(answer));
+}
+
+void LocalSocial::GatherRecipients(AppRequest request, Answer<SentRequest> answer) {
+  // The friends are read a part a frame, and those asked for are picked out of each part.
+  auto recipients = std::make_shared<std::vector<Person>>();
+  auto wanted = std::make_shared<const std::unordered_set<std::string>>(request.recipients.begin(),
+                                                                        request.recipients.end());
+  Parts<Person> gathered = [=, this](const Result<std::vector<Person>>& part, bool last) {
+    if (!part) return answer({{part.error}, {}});
+    recipients->insert(recipients->end(), part->begin(), part->end());
+    if (!last) return;
+    Status offered = Attempt([&] { OfferRequest(request, std::move(*recipients), answer); });
     if (!offered) answer({offered});
+  };
+  ServeParts(std::move(gathered), [this, wanted](std::vector<Person>& part, std::int64_t& after) {
+    return ReadFriends(after, [&](Person person) {
+      if (wanted->empty() || wanted->contains(std::to_string(person.id))) part.push_back(std::move(person));
+      return true;
+    });
   });
 }
 
-void LocalSocial::OfferRequest(const AppRequest& request, const Answer<SentRequest>& answer) {
-  std::vector<Person> recipients = Recipients(request);
+bool LocalSocial::ReadFriends(std::int64_t& after, const std::function<bool(Person)>& take) const {
+  const std::int64_t me = Me().id;
+  const auto read = [&] {
+    int rows = 0;
+    auto row = Shared().Query("SELECT id, name FROM people WHERE id != ? AND id > ? ORDER BY id LIMIT ?", me,
+                              after, kPeoplePerPart);
+    for (; row.Next(); ++rows) {
+      after = row.Int64(0);
+      std::optional<Person> person = PersonIn(row);
+      if (person && !take(std::move(*person))) return true;
+    }
+    return rows == kPeoplePerPart;
+  };
+  return SkippingTooBig(after, read, [&](std::int64_t last) {
+    return FirstKey("SELECT id FROM people WHERE id != ? AND id > ? ORDER BY id LIMIT 1", me, last);
+  });
+}
+
+void LocalSocial::OfferRequest(const AppRequest& request, std::vector<Person> recipients,
+                               const Answer<SentRequest>& answer) {
+  if (recipients.empty()) throw Refusal("There is nobody to send the request to");
   RequestSheet sheet{.title = request.title, .message = request.message};
   for (const Person& person : recipients) sheet.names.push_back(person.name);
 
-  auto decided = [=, this](bool confirmed) {
+  auto decided = [=, this, recipients = std::move(recipients)](bool confirmed) {
     Uncover();
-    Serve(answer, [=, this] {
-      if (!confirmed) throw Refusal("Cancelled");
-      return Post(request, recipients);
-    });
+    if (confirmed) return Post(request, recipients, answer);
+    Serve(answer, []() -> SentRequest { throw Refusal("Cancelled"); });
   };
   Cover();
   context_.sheets.ConfirmRequest(sheet, {this, decided});
 }
 
-SentRequest LocalSocial::Post(const AppRequest& request, const std::vector<Person>& recipients) {
-  Person me = Me();
-  engine::Transaction write(Shared());
+std::int64_t LocalSocial::NewRequestId() {
   // Past the end of the range, below the least, and with both ends taken any free id: SQLite would count on
   // from the highest id it ever gave and fail, so a row stored there stops no request.
   const bool both_ends_taken =
@@ -151,16 +165,42 @@ SentRequest LocalSocial::Post(const AppRequest& request, const std::vector<Perso
           "-9223372036854775808 THEN min(id) - 1 END AS next FROM requests) WHERE next IS NOT NULL") == 0;
   while (both_ends_taken && Shared().Run("INSERT OR IGNORE INTO requests(id) VALUES(random())") == 0) {
   }
-  std::int64_t id = Shared().LastInsertId();
-  SentRequest sent{.id = std::to_string(id)};
-  for (const Person& person : recipients) {
-    // Saying the same thing twice leaves one message.
-    Shared().Run("INSERT OR REPLACE INTO inbox(recipient, sender, message, request) VALUES(?, ?, ?, ?)",
-                 person.id, me.id, request.message, id);
-    sent.recipients.push_back(std::to_string(person.id));
-  }
-  write.Commit();
-  return sent;
+  return Shared().LastInsertId();
+}
+
+void LocalSocial::Post(const AppRequest& request, const std::vector<Person>& recipients,
+                       const Answer<SentRequest>& answer) {
+  // Written a part a frame, each part at once; a request that fails on the way is taken back whole.
+  auto sent = std::make_shared<SentRequest>();
+  auto people = std::make_shared<const std::vector<Person>>(recipients);
+  Parts<std::string> written = [=, this](const Result<std::vector<std::string>>& part, bool last) {
+    if (!part) {
+      if (!sent->id.empty()) Attempt([&] { Shared().Run("DELETE FROM inbox WHERE request = ?", sent->id); });
+      return answer({{part.error}, {}});
+    }
+    sent->recipients.insert(sent->recipients.end(), part->begin(), part->end());
+    if (last) answer({{}, *sent});
+  };
+  ServeParts(
+      std::move(written),
+      [=, this](std::vector<std::string>& part, std::int64_t& next) {
+        Person me = Me();
+        engine::Transaction write(Shared());
+        const std::int64_t id = sent->id.empty() ? NewRequestId() : std::stoll(sent->id);
+        const auto end = std::min<std::int64_t>(std::ssize(*people), next + kPeoplePerPart);
+        auto insert = Shared().Prepare(
+            "INSERT OR REPLACE INTO inbox(recipient, sender, message, request) VALUES(?, ?, ?, ?)");
+        for (; next < end; ++next) {
+          // Saying the same thing twice leaves one message.
+          const Person& person = (*people)[static_cast<std::size_t>(next)];
+          insert.Bind(person.id, me.id, request.message, id).Run();
+          part.push_back(std::to_string(person.id));
+        }
+        write.Commit();
+        sent->id = std::to_string(id);
+        return next < std::ssize(*people);
+      },
+      0);
 }
 
 void LocalSocial::ShareLink(LinkShare link, Done done) {
@@ -210,30 +250,44 @@ void LocalSocial::GetPicture(const std::string& user_id, Answer<std::string> ans
 void LocalSocial::GetFriendPictures(Parts<FriendPicture> parts) {
   NoteGraph("GET", "me/friends?fields=picture.width(100).height(100)");
   ServeParts(std::move(parts), [this](std::vector<FriendPicture>& pictures, std::int64_t& after) {
-    int rows = 0;
     int drawn = 0;
-    auto row = Shared().Query("SELECT id, name FROM people WHERE id != ? AND id > ? ORDER BY id LIMIT ?",
-                              Me().id, after, kPeoplePerPart);
     // A part ends early rather than draw many pictures in one frame.
-    for (; drawn < kMostDrawnPerPart && row.Next(); ++rows) {
-      after = row.Int64(0);
-      std::optional<Person> person = PersonIn(row);
-      if (!person) continue;
-      drawn += IsPortraitDrawn(person->name) ? 0 : 1;
-      pictures.push_back({std::to_string(person->id), DrawPortrait(person->name)});
-    }
-    return drawn == kMostDrawnPerPart || rows == kPeoplePerPart;
+    return ReadFriends(after, [&](const Person& person) {
+      drawn += IsPortraitDrawn(person.name) ? 0 : 1;
+      pictures.push_back({std::to_string(person.id), DrawPortrait(person.name)});
+      return drawn < kMostDrawnPerPart;
+    });
   });
 }
 
 void LocalSocial::GetRequests(Answer<std::vector<PendingRequest>> answer) {
   NoteGraph("GET", "/me/apprequests");
   Serve(std::move(answer), [this] {
+    // Found without the index, whose keys hold the messages, which may be of any length.
+    const std::int64_t me = Me().id;
+    std::vector<std::pair<std::int64_t, PendingRequest>> found;
+    std::int64_t after = std::numeric_limits<std::int64_t>::min();
+    const auto read = [&] {
+      auto row = Shared().Query(
+          "SELECT rowid, request, message, sender, recipient FROM inbox NOT INDEXED "
+          "WHERE recipient = ? AND rowid > ? ORDER BY rowid",
+          me, after);
+      while (row.Next()) {
+        after = row.Int64(0);
+        found.push_back({row.Int64(1), {row.Text(1), row.Text(2), row.Text(3), row.Text(4)}});
+      }
+      return false;
+    };
+    const auto next = [&](std::int64_t last) {
+      return FirstKey(
+          "SELECT rowid FROM inbox NOT INDEXED WHERE recipient = ? AND rowid > ? ORDER BY rowid LIMIT 1", me,
+          last);
+    };
+    while (SkippingTooBig(after, read, next)) {
+    }
+    std::ranges::stable_sort(found, {}, &std::pair<std::int64_t, PendingRequest>::first);
     std::vector<PendingRequest> requests;
-    auto row = Shared().Query(
-        "SELECT request, message, sender, recipient FROM inbox WHERE recipient = ? ORDER BY request",
-        Me().id);
-    while (row.Next()) requests.push_back({row.Text(0), row.Text(1), row.Text(2), row.Text(3)});
+    for (auto& [request, pending] : found) requests.push_back(std::move(pending));
     return requests;
   });
 }

@@ -31,11 +31,17 @@ class LocalSocial final : public SocialService, public LocalService {
  private:
   /// The logged-in player; throws `Refusal` when there is none or the device is offline.
   Person Me() const;
-  std::vector<Person> Friends() const;
-  std::vector<Person> Recipients(const AppRequest& request) const;
   void SignIn(const std::string& name);
-  void OfferRequest(const AppRequest& request, const Answer<SentRequest>& answer);
-  SentRequest Post(const AppRequest& request, const std::vector<Person>& recipients);
+  /// The friends that the request names, or all of them when it names none; read in parts.
+  void GatherRecipients(AppRequest request, Answer<SentRequest> answer);
+  void OfferRequest(const AppRequest& request, std::vector<Person> recipients,
+                    const Answer<SentRequest>& answer);
+  std::int64_t NewRequestId();
+  /// Hands the friends after `after` to `take`, in the order of their ids and a part at most, until it
+  /// returns false; moves `after` on, and says whether more may follow.
+  bool ReadFriends(std::int64_t& after, const std::function<bool(Person)>& take) const;
+  void Post(const AppRequest& request, const std::vector<Person>& recipients,
+            const Answer<SentRequest>& answer);
   void NoteGraph(const std::string& method, const std::string& path);
 
   /// Brackets a sheet. `Cover` throws `Refusal` while another is up.

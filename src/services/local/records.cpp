@@ -43,6 +43,10 @@ constexpr char kSharedSchema[] = R"(
 
 enum class Readers { kOwner, kAnybody };
 
+/// Far above any value that the game writes to the shared file, where the longest is a name of 40 characters;
+/// and a part of a list, 500 rows of two such values, is still read within a frame.
+constexpr int kLongestSharedValue = 8 << 10;
+
 engine::Database OpenOnce(const fs::path& file, const char* schema, Readers readers) {
   // A folder that cannot be made shows as a database that cannot be opened.
   std::error_code ignored;
@@ -52,6 +56,7 @@ engine::Database OpenOnce(const fs::path& file, const char* schema, Readers read
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
   }
   engine::Database database(file);
+  if (readers == Readers::kAnybody) database.LimitValues(kLongestSharedValue);
   bool is_new = database.Query("SELECT 1 FROM pragma_user_version WHERE user_version = 0").Next();
   if (is_new) {
     engine::Transaction creation(database);

@@ -8,6 +8,7 @@
 #include "engine/storage/settings.h"
 #include "game/common/saved_game.h"
 #include "game/online/leadboard.h"
+#include "game/online/life_request.h"
 #include "game/progress/levels_map.h"
 #include "journeys/online/online_journey.h"
 
@@ -75,7 +76,8 @@ TEST_F(SharedFile, NamesWrittenByOthersAreCleanedAsTypedOnesAre) {
       {"\xC2\x85"
        "Next\xE2\x80\xA8line",
        "Nextline"},
-      {std::string(1'000'000, 'x'), std::string(40, 'x')},
+      // As long as a value of the file may be.
+      {std::string(8'000, 'x'), std::string(40, 'x')},
       {"  Blanks  ", "Blanks"},
       {"\xE2\x80\xAE"
        "desrever",
@@ -184,6 +186,63 @@ TEST_F(SharedFile, TriggerInTheSavedGameIsDamageAndTheCopyTakesOver) {
   EXPECT_TRUE(fs::exists(data + "/preferences.db.damaged"));
   ada.Relaunch("map");
   EXPECT_EQ(ada.Coins(), 77);
+}
+
+TEST_F(SharedFile, HugeTextsWrittenByOthersHoldNoFrame) {
+  // A frame once waited for all of each text to be read, however long.
+  constexpr double kSlowestMs = 250;
+  constexpr int kHuge = 200'000'000;
+  Join("Ada", 12);
+  Join("Bo", 12);
+  {
+    Player bo(Phone("Bo"));
+    AddFriend(777, "Big");
+    engine::Database shared = Shared();
+    shared.Run("UPDATE people SET name = name || zeroblob(?) WHERE id = 777", kHuge);
+    shared.Run(
+        "INSERT INTO inbox(recipient, sender, message, request) SELECT id, 777, 'Hi' || zeroblob(?), 1 "
+        "FROM people WHERE name = 'Bo'",
+        kHuge);
+    // After the huge texts, in the order in which the friends and the messages are read.
+    shared.Run(
+        "INSERT INTO inbox(recipient, sender, message, request) SELECT bo.id, ada.id, ?, 2 "
+        "FROM people bo, people ada WHERE bo.name = 'Bo' AND ada.name = 'Ada'",
+        std::string(MessageTypes::REQUEST_LIFE_MESSAGE));
+  }
+  double slowest = 0;
+  Player bo(Phone("Bo"));
+  TimeFrames(bo, slowest);
+  ComeBack(bo);
+  bo.Press("FacebookMessages");
+  bo.Wait(2);
+  EXPECT_LT(slowest, kSlowestMs);
+  // Their rows are passed over, and the rest of the file still serves: Ada is a friend, who asks for a life.
+  EXPECT_EQ(bo.Reads("FacebookMessages/Badge/Text"), "1");
+}
+
+TEST_F(SharedFile, ACrowdInTheFolderHoldsNoFrameOfTheAskForLivesDialog) {
+  // Far above the aim of 50 ms; each person once cost the dialog a fraction of a millisecond.
+  constexpr double kSlowestMs = 250;
+  Join("Ada", 12);
+  Join("Bo", 12);
+  {
+    Player bo(Phone("Bo"));
+    AddPeople(Phone("").services, 10'000);
+  }
+  double slowest = 0;
+  Player ada(Phone("Ada"));
+  ComeBack(ada);
+  Prefs().SetInt(key::kLifes, 1);
+  TimeFrames(ada, slowest);
+  AskableNames(ada);
+  ada.Wait(1);
+  EXPECT_LT(slowest, kSlowestMs) << "opening the dialog";
+  slowest = 0;
+  ada.Press("AskForLives/Image/All");
+  ada.Press("AskForLives/Image/Send");
+  ada.Press("System/Request/Confirm");
+  ada.Until("NoMessagesBox");
+  EXPECT_LT(slowest, kSlowestMs) << "asking everybody";
 }
 
 TEST_F(SharedFile, AccountsWhosePersonIsNoNumberStillLetTheLeaderboardCome) {
