@@ -35,6 +35,7 @@ class Counter final : public Behaviour {
   void OnDisable() override;
   void LateUpdate() override;
   void Show(int number);
+  void FitBadge(std::size_t characters);
 
   Ref<Text> label;
   const Role* role_ = nullptr;

@@ -37,6 +37,19 @@ TEST(StoredCounts, StopAtWhatTheCountersShowAndOwedRewardsPayNoMore) {
   ExpectEveryTextFits();
 }
 
+// A stock may grow as large as a billion, and its badge on the booster's button still shows it whole.
+TEST(StoredCounts, ABoosterStockOfABillionFitsItsBadge) {
+  Player player;
+  player.HasWonLevels(40);
+  Prefs().SetInt(key::kColorBallBoost, kBillion);
+  Prefs().SetInt(key::kFireBallBoost, 1'000'000);
+  player.Start("game");
+  player.Ready();
+  EXPECT_EQ(player.Reads("Count/ColorBallBoost"), "1000000000");
+  EXPECT_EQ(player.Reads("Count/FireBallBoost"), "1000000");
+  ExpectEveryTextFits();
+}
+
 // Coins are kept however many there are; only what would overflow the counter is brought back.
 TEST(StoredCounts, CoinsAreKeptUpToWhereTheyWouldOverflow) {
   for (const auto& [stored, kept] :
