@@ -1,5 +1,8 @@
 #include "game/ui/quit_popup.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "game/common/keys.h"
 #include "game/common/saved_game.h"
@@ -25,10 +28,15 @@ void quit::OnEnable() {
                                   : *noteUnderHeart_);
 }
 
-Task HearQuit::Break() {
-  constexpr float kPopupOpening = 0.4f;
-  co_await Seconds{kPopupOpening};
-  Self()->Get<Animator>()->Play(Broken);
+// It breaks once, as the popup first shows; later the popup shows it as it was left, broken.
+void HearQuit::OnEnable() {
+  const Ref<Animator> animator = Self()->Get<Animator>();
+  float from = 0;
+  if (std::exchange(hasBroken_, true)) {
+    const auto clip = std::ranges::find(animator->Clips(), Broken, &engine::Clip::name);
+    if (clip != animator->Clips().end()) from = clip->length;
+  }
+  animator->Play(Broken, from);
 }
 
 void RateCloseSystem::OnEnable() {

@@ -32,8 +32,9 @@ class HearQuit final : public Behaviour {
   std::string Broken = "broken";
 
  private:
-  void OnEnable() override { Run(Break()); }
-  Task Break();
+  void OnEnable() override;
+
+  bool hasBroken_ = false;
 };
 
 /// The first rating popup can only be left by rating.

@@ -1,4 +1,5 @@
 #include "endings.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
@@ -142,6 +143,29 @@ TEST(Quitting, AsksFirstAndThenCostsTheCrownStreak) {
   player.Press("Quit/Image/Exit");
   player.AwaitScene("map");
   EXPECT_EQ(Prefs().GetInt(key::kCrownNumber), 1);
+}
+
+// A level chosen on the map takes a life, so the popup shows the heart that breaks.
+TEST(Quitting, TheHeartBreaksAsThePopupFirstShows) {
+  Player player;
+  player.HasWonLevels(59);
+  player.Overlay("Levels/60", InLevel::LevelText(kLosingField));
+  player.Start("map");
+  player.Press("MenuPlay/Image/Next");
+  player.AwaitScene("game");
+  player.Press("PreTutorial/Close");
+  AwaitPlay(player);
+  const Node heart = Require("Canvas/Quit/Image/Heart");
+  for (const bool first : {true, false}) {
+    player.Escape();
+    player.Until("Quit");
+    ASSERT_TRUE(heart->IsShown());
+    EXPECT_EQ(heart->Get<Animator>()->ClipName(), "broken") << first;
+    // It breaks as the popup first shows, and is shown broken from then on.
+    EXPECT_EQ(heart->Get<Animator>()->IsPlaying(), first);
+    player.Press("Quit/Image/Continue");
+    AwaitPlay(player);
+  }
 }
 
 // Levels 2 and 3, reached by "Next", are played with full lives and take none; one chosen on the map does.
