@@ -69,7 +69,9 @@ void LevelUnlockManager::CheckStage() {
     LogError("YENİ LEVEL AÇ: {}", stages[stageNumber].dateValue);
     OpenStage();
   }
-  if (IsLastStage()) LogError("AÇILACAK LEVEL KALMADI {}", stages.back().dateValue);
+  // The last entry only marks the end of the released levels and is never opened by a date.
+  if (IsLastStage() && stages.back().isDateOpen)
+    LogError("AÇILACAK LEVEL KALMADI {}", stages.back().dateValue);
   if (stageNumber != before) StoreStages(stages);
   PlaceGate();
 }

@@ -136,6 +136,41 @@ TEST(Stages, AnUpdateBringsItsOwnDatesAndKeepsWhatWasOpen) {
   EXPECT_EQ(FirstClosedLevel(), 1285);
 }
 
+std::vector<std::string> GateLines() {
+  std::vector<std::string> lines;
+  for (const LogLine& line : RecentLogLines()) {
+    if (line.text.starts_with("YENİ LEVEL AÇ: ") || line.text.starts_with("AÇILACAK LEVEL KALMADI "))
+      lines.push_back(line.text);
+  }
+  return lines;
+}
+
+// Each stage opened by its date is told; that nothing is left to open is told only where the list marks
+// its end as open, since the end is never opened by a date.
+TEST(Stages, TheGateTellsTheStagesItOpensAndAnOpenEnd) {
+  const std::string kPast[] = {"11/02/2026 09:00:00 AM", "11/03/2026 09:00:00 AM", "11/04/2026 09:00:00 AM"};
+  const std::string kEnd = "01/01/2099 12:00:00 AM";
+  const struct {
+    StageList stages;
+    std::vector<std::string> told;
+  } kCases[] = {
+      {{{kPast[0], true, 13}, {kPast[1], false, 25}, {kPast[2], false, 37}, {kEnd, false, 2005}},
+       {"YENİ LEVEL AÇ: " + kPast[1], "YENİ LEVEL AÇ: " + kPast[2]}},
+      {{{kPast[0], true, 13}, {kEnd, false, 2005}}, {}},
+      {{{kPast[0], true, 13}, {kEnd, true, 2005}}, {"AÇILACAK LEVEL KALMADI " + kEnd}},
+  };
+  OnMap player(16);
+  Relaunch(player);
+  for (const auto& [stages, told] : kCases) {
+    SCOPED_TRACE(StagesToJson(stages));
+    for (const auto file : {kWorkingFile, kUserFile}) Files().Write(file, StagesToJson(stages));
+    Relaunch(player);
+    ClearRecentLogLines();
+    player.Wait(1.2);
+    EXPECT_EQ(GateLines(), told);
+  }
+}
+
 TEST(Stages, DamagedFilesAreRestoredWithThePlayersProgressOpen) {
   const std::string kDamage[] = {"",
                                  "{\"UnlockDate\": [",
