@@ -85,23 +85,27 @@ Many Steps(std::int64_t first, std::int64_t step) {
 // Each pixel mixes two rows of texels first, and then the two columns that gives, whatever the way, so that
 // a pixel comes out the same wherever the run that it belongs to starts or ends.
 
-/// For pixels whose every texel lies inside the texture; `count` is a multiple of `kWidth`.
+/// The texel at each of half of the offsets from `first` on, and its right-hand neighbour.
+Many PairedAt(const Pixel* texels, Many offsets, int first) {
+  Pairs pairs;
+  for (int i = 0; i < kWidth / 2; ++i) pairs[i] = Load<std::uint64_t>(texels + offsets[first + i]);
+  return Many(pairs);
+}
+
+/// For pixels whose every texel lies inside the texture; `count` is a multiple of `kWidth`. Their
+/// coordinates are then below 2^31, so that those of `kWidth` pixels at once fit in 32 bits.
 void SampleInside(const Bitmap& texture, const Walk& walk, int count, Pixel* out) {
-  const int width = texture.width;
-  const Pixel* const texels = texture.pixels.data();
+  const auto width = static_cast<std::uint32_t>(texture.width);
+  const Pixel* const upper = texture.pixels.data();
+  const Pixel* const lower = upper + width;
   Many u = Steps(walk.u, walk.du), v = Steps(walk.v, walk.dv);
-  std::int64_t x = walk.u, y = walk.v;
   for (int i = 0; i < count; i += kWidth) {
-    const Pixel* upper[kWidth];
-    const Pixel* lower[kWidth];
-    for (int k = 0; k < kWidth; ++k, x += walk.du, y += walk.dv) {
-      upper[k] = texels + (y >> 16) * width + (x >> 16);
-      lower[k] = upper[k] + width;
-    }
+    const Many offsets = (v >> 16) * width + (u >> 16);
     const Many down = Fractions(v);
-    const Many pairs = Mix(Paired(upper), Paired(lower), Twice(Doubled<0>(down, Indices())));
-    const Many more =
-        Mix(Paired(upper + kWidth / 2), Paired(lower + kWidth / 2), Twice(Doubled<1>(down, Indices())));
+    const Many pairs =
+        Mix(PairedAt(upper, offsets, 0), PairedAt(lower, offsets, 0), Twice(Doubled<0>(down, Indices())));
+    const Many more = Mix(PairedAt(upper, offsets, kWidth / 2), PairedAt(lower, offsets, kWidth / 2),
+                          Twice(Doubled<1>(down, Indices())));
     Store(out + i, Mix(Lefts(pairs, more), Rights(pairs, more), Fraction(u)));
     u += static_cast<std::uint32_t>(kWidth * walk.du), v += static_cast<std::uint32_t>(kWidth * walk.dv);
   }

@@ -1,6 +1,7 @@
 #include "engine/render/backend/spans.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -40,17 +41,34 @@ Part Sample(const Bitmap& texture, const Walk& walk, int count, Pixel* out, std:
 
 void Prefetch(const Bitmap& texture, const Walk& walk, int count) {
   constexpr int kLine = 64 / sizeof(Pixel);
-  if (walk.dv != 0 || walk.du < 0 || count <= 0) return;
-  const std::int64_t row = walk.v >> 16;
-  const std::int64_t first = std::max<std::int64_t>(walk.u >> 16, 0);
-  const std::int64_t last =
-      std::min<std::int64_t>(((walk.u + (count - 1) * walk.du) >> 16) + 1, texture.width - 1);
-  if (row < 0 || row + 1 >= texture.height || first > last) return;
-  for (const Pixel* line : {texture.Row(static_cast<int>(row)), texture.Row(static_cast<int>(row) + 1)}) {
-    for (std::int64_t column = first; column <= last + kLine - 1; column += kLine) {
-      __builtin_prefetch(line + std::min(column, last));
+  if (count <= 0 || texture.width <= 0 || texture.height <= 0) return;
+  if (walk.dv == 0 && walk.du >= 0) {
+    const std::int64_t row = walk.v >> 16;
+    const std::int64_t first = std::max<std::int64_t>(walk.u >> 16, 0);
+    const std::int64_t last =
+        std::min<std::int64_t>(((walk.u + (count - 1) * walk.du) >> 16) + 1, texture.width - 1);
+    if (row < 0 || row + 1 >= texture.height || first > last) return;
+    for (const Pixel* line : {texture.Row(static_cast<int>(row)), texture.Row(static_cast<int>(row) + 1)}) {
+      for (std::int64_t column = first; column <= last + kLine - 1; column += kLine) {
+        __builtin_prefetch(line + std::min(column, last));
+      }
     }
+    return;
   }
+  // A turned walk crosses rows of texels: a line is asked for wherever it may have moved on to another, at
+  // steps that pass no more than a row down or a line across, and at the end.
+  const std::int64_t across = std::abs(walk.du) / kLine, down = std::abs(walk.dv);
+  const std::int64_t most = std::max(across, down);
+  const int step = most > 0 ? static_cast<int>(std::clamp<std::int64_t>(kOneTexel / most, 1, kLine)) : kLine;
+  const auto fetch = [&](int i) {
+    const std::int64_t x = std::clamp<std::int64_t>((walk.u + i * walk.du) >> 16, 0, texture.width - 1);
+    const std::int64_t y = std::clamp<std::int64_t>((walk.v + i * walk.dv) >> 16, 0, texture.height - 1);
+    const Pixel* const texel = texture.Row(static_cast<int>(y)) + x;
+    __builtin_prefetch(texel);
+    if (y + 1 < texture.height) __builtin_prefetch(texel + texture.width);
+  };
+  for (int i = 0; i < count; i += step) fetch(i);
+  fetch(count - 1);
 }
 
 void Multiply(Pixel* pixels, int count, Tint tint) { GLIMTOR_SPANS(Multiply(pixels, count, tint)); }

@@ -1,0 +1,122 @@
+#include "engine/render/backend/spans.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/random.h"
+
+namespace engine::spans {
+namespace {
+
+// Each channel as the kernels have it, one pixel at a time.
+
+/// `b`'s share of 256 is `weight`.
+Pixel MixOne(Pixel a, Pixel b, unsigned weight) {
+  Pixel mixed = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const unsigned low = a >> shift & 0xFF, high = b >> shift & 0xFF;
+    mixed |= ((low * (256 - weight) + high * weight + 128) >> 8) << shift;
+  }
+  return mixed;
+}
+
+unsigned ScaledChannel(unsigned channel, unsigned factor) {
+  const unsigned product = channel * factor + 128;
+  return (product + (product >> 8)) >> 8;
+}
+
+Pixel SampledOne(const Bitmap& texture, std::int64_t u, std::int64_t v) {
+  const auto texel = [&](std::int64_t x, std::int64_t y) {
+    return texture.At(static_cast<int>(std::clamp<std::int64_t>(x, 0, texture.width - 1)),
+                      static_cast<int>(std::clamp<std::int64_t>(y, 0, texture.height - 1)));
+  };
+  const std::int64_t x = u >> 16, y = v >> 16;
+  const unsigned across = u >> 8 & 0xFF, down = v >> 8 & 0xFF;
+  return MixOne(MixOne(texel(x, y), texel(x, y + 1), down),
+                MixOne(texel(x + 1, y), texel(x + 1, y + 1), down), across);
+}
+
+/// Texels of any colour, with clear stretches as sprites have at their edges.
+Bitmap Texture(Generator& chance, int width, int height) {
+  Bitmap texture(width, height);
+  for (int y = 0; y < height; ++y) {
+    const int clearLeft = chance.Below(width / 2), clearRight = width - chance.Below(width / 2);
+    for (int x = 0; x < width; ++x) {
+      const auto alpha = static_cast<unsigned>(chance.Below(256));
+      const auto channel = [&] { return static_cast<unsigned>(chance.Below(256)); };
+      const bool clear = x < clearLeft || x >= clearRight || chance.Below(8) == 0;
+      texture.Row(y)[x] = clear ? 0 : Premultiplied(channel(), channel(), channel(), alpha);
+    }
+  }
+  return texture;
+}
+
+TEST(Spans, SampleGivesEachPixelOfItsScalarFilterForAnyWalk) {
+  Generator chance(26);
+  std::vector<Pixel> texels;
+  for (int round = 0; round < 3000; ++round) {
+    const Bitmap texture = Texture(chance, chance.Between(2, 300), chance.Between(2, 120));
+    const auto coordinate = [&](int size) {
+      return static_cast<std::int64_t>(chance.Between(-3.f, size + 2.f) * kOneTexel);
+    };
+    // Along a row, upright, at any scale, or turned; sometimes from or to beyond the edges.
+    const int kind = chance.Below(4);
+    const auto step = [&](float most) {
+      return static_cast<std::int64_t>(chance.Between(-most, most) * kOneTexel);
+    };
+    Walk walk{coordinate(texture.width), coordinate(texture.height), step(3), step(1)};
+    if (kind == 0) walk.dv = 0, walk.du = std::abs(walk.du);
+    if (kind == 1) walk.dv = 0, walk.du = kOneTexel * chance.Between(1, 3) / chance.Between(1, 3);
+    const int count = chance.Between(1, 200);
+    std::vector<Pixel> out(count + kSlack, 0xDEADBEEF);
+    const Part part = Sample(texture, walk, count, out.data(), texels);
+    ASSERT_LE(0, part.first);
+    ASSERT_LE(part.end, count);
+    for (int i = 0; i < count; ++i) {
+      const Pixel expected = SampledOne(texture, walk.u + i * walk.du, walk.v + i * walk.dv);
+      if (i >= part.first && i < part.end) {
+        ASSERT_EQ(out[i], expected) << "round " << round << ", pixel " << i;
+      } else {
+        ASSERT_EQ(expected, 0u) << "round " << round << ", pixel " << i << " left out";
+      }
+    }
+  }
+}
+
+TEST(Spans, MultiplyAndBlendOverGiveEachPixelOfTheirScalarForms) {
+  Generator chance(62);
+  for (int round = 0; round < 500; ++round) {
+    const int count = chance.Between(1, 40);
+    std::vector<Pixel> source(count + kSlack), target(count), expected(count);
+    for (int i = 0; i < count; ++i) {
+      const auto channel = [&] { return static_cast<unsigned>(chance.Below(256)); };
+      source[i] = Premultiplied(channel(), channel(), channel(), channel());
+      target[i] = static_cast<Pixel>(chance.Next());
+    }
+    const auto byte = [&] { return static_cast<std::uint8_t>(chance.Below(256)); };
+    const Tint tint{byte(), byte(), byte(), byte()};
+    std::vector<Pixel> tinted = source;
+    Multiply(tinted.data(), count, tint);
+    for (int i = 0; i < count; ++i) {
+      const auto channel = [&](int shift) { return source[i] >> shift & 0xFF; };
+      const Pixel product = ScaledChannel(channel(24), tint.a) << 24 |
+                            ScaledChannel(channel(16), tint.r) << 16 |
+                            ScaledChannel(channel(8), tint.g) << 8 | ScaledChannel(channel(0), tint.b);
+      ASSERT_EQ(tinted[i], product) << "round " << round << ", pixel " << i;
+      Pixel blended = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        const unsigned under = ScaledChannel(target[i] >> shift & 0xFF, 255 - (source[i] >> 24));
+        blended |= std::min(255u, channel(shift) + under) << shift;
+      }
+      expected[i] = blended;
+    }
+    BlendOver(source.data(), count, target.data());
+    ASSERT_EQ(target, expected) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace engine::spans
