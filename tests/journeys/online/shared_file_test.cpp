@@ -220,6 +220,26 @@ TEST_F(SharedFile, HugeTextsWrittenByOthersHoldNoFrame) {
   EXPECT_EQ(bo.Reads("FacebookMessages/Badge/Text"), "1");
 }
 
+TEST_F(SharedFile, AHugeRecipientOfSomebodyElsesMessageLeavesTheMessagesComing) {
+  Join("Ada", 12);
+  Join("Bo", 12);
+  {
+    Player bo(Phone("Bo"));
+    engine::Database shared = Shared();
+    // A row for nobody that the game knows, found while the inbox is searched for Bo's.
+    shared.Run("INSERT INTO inbox(recipient, sender, message, request) VALUES(?, 777, 'Hi', 1)",
+               std::string(8 << 10 | 1, 'x'));
+    shared.Run(
+        "INSERT INTO inbox(recipient, sender, message, request) SELECT bo.id, ada.id, ?, 2 "
+        "FROM people bo, people ada WHERE bo.name = 'Bo' AND ada.name = 'Ada'",
+        std::string(MessageTypes::REQUEST_LIFE_MESSAGE));
+  }
+  Player bo(Phone("Bo"));
+  ComeBack(bo);
+  bo.Wait(2);
+  EXPECT_EQ(bo.Reads("FacebookMessages/Badge/Text"), "1");
+}
+
 TEST_F(SharedFile, ACrowdInTheFolderHoldsNoFrameOfTheAskForLivesDialog) {
   // Far above the aim of 50 ms; each person once cost the dialog a fraction of a millisecond.
   constexpr double kSlowestMs = 250;
