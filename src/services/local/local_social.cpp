@@ -278,10 +278,13 @@ void LocalSocial::GetRequests(Answer<std::vector<PendingRequest>> answer) {
       }
       return false;
     };
+    // A recipient too big to read is nobody's, and its row is passed over too: its type is known unread.
     const auto next = [&](std::int64_t last) {
       return FirstKey(
-          "SELECT rowid FROM inbox NOT INDEXED WHERE recipient = ? AND rowid > ? ORDER BY rowid LIMIT 1", me,
-          last);
+          "SELECT rowid FROM inbox NOT INDEXED WHERE (typeof(recipient) IN ('text', 'blob') OR recipient = "
+          "?) "
+          "AND rowid > ? ORDER BY rowid LIMIT 1",
+          me, last);
     };
     while (SkippingTooBig(after, read, next)) {
     }
