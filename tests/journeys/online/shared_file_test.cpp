@@ -289,6 +289,46 @@ TEST_F(SharedFile, AccountsWhosePersonIsNoNumberStillLetTheLeaderboardCome) {
   EXPECT_THAT(leaderboard->playerIconsList, SizeIs(2));
 }
 
+TEST_F(SharedFile, AValueTooBigToReadInAnyColumnOfTheRankingLeavesTheOthersRanked) {
+  ScoreLevel13({{"Ada", 300}, {"Di", 450}});
+  const std::string big(8 << 10 | 1, 'x');
+  const std::string title = "the game's";
+  // Each an account of a person read before Ada and Di, with one value a byte too long.
+  const std::vector<std::pair<std::string, std::vector<std::string>>> rows = {
+      {"id", {big, title, "1", "Big", "Level_13", "1"}},
+      {"title", {"B1", big, "1", "Big", "Level_13", "1"}},
+      {"person", {"B2", title, big, "Big", "Level_13", "1"}},
+      {"display_name", {"B3", title, "1", big, "Level_13", "1"}},
+      {"statistic", {"B4", title, "1", "Big", big, "1"}},
+      {"value", {"B5", title, "1", "Big", "Level_13", big}},
+  };
+  for (const auto& [column, values] : rows) {
+    SCOPED_TRACE(column);
+    Player di(Phone("450"));
+    {
+      const std::string game = engine::Config().GetString("backend.title_id");
+      engine::Database shared = Shared();
+      shared.Run("DELETE FROM accounts WHERE id NOT IN (SELECT account FROM statistics WHERE value >= 300)");
+      shared.Run("DELETE FROM statistics WHERE account NOT IN (SELECT id FROM accounts)");
+      shared.Run(
+          "INSERT INTO accounts(id, title, person, display_name) VALUES(?, ?, "
+          "CASE WHEN ? = '1' THEN (SELECT min(person) FROM accounts) - 1 ELSE ? END, ?)",
+          values[0], values[1] == title ? game : values[1], values[2], values[2], values[3]);
+      shared.Run("INSERT INTO statistics(account, name, value) VALUES(?, ?, ?)", values[0], values[4],
+                 values[5]);
+    }
+    ComeBack(di);
+    LevelsMap::OnLevelSelected(13);
+    const auto leaderboard = InCanvas("MenuPlay/Leadboard")->Get<LeadboardManager>();
+    try {
+      di.Await("the leaderboard", [&] { return !leaderboard->playerIconsList.empty(); }, 20);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    EXPECT_THAT(leaderboard->playerIconsList, SizeIs(2));
+  }
+}
+
 TEST_F(SharedFile, StoredRequestsAtBothEndsOfTheRangeDoNotStopTheNext) {
   Join("Ada", 12);
   Join("Bo", 12);
