@@ -240,6 +240,45 @@ TEST_F(SharedFile, AHugeRecipientOfSomebodyElsesMessageLeavesTheMessagesComing) 
   EXPECT_EQ(bo.Reads("FacebookMessages/Badge/Text"), "1");
 }
 
+TEST_F(SharedFile, AMessageWithAValueTooBigToReadLeavesTheOthersToBeAnswered) {
+  const std::string big(8 << 10 | 1, 'x');
+  for (const char* column : {"sender", "message", "request"}) {
+    SCOPED_TRACE(column);
+    ScratchFolder folder;
+    const DriverOptions ada_phone{.data = folder.Path() + "/ada", .services = folder.Path() + "/services"};
+    const DriverOptions bo_phone{.data = folder.Path() + "/bo", .services = ada_phone.services};
+    for (const auto& [phone, name] : {std::pair{ada_phone, "Ada"}, {bo_phone, "Bo"}}) {
+      Player player(phone);
+      player.HasWonLevels(12);
+      ConnectOnMap(player, name);
+    }
+    Player bo(bo_phone);
+    {
+      engine::Database shared(bo_phone.services + "/services.db");
+      const std::string values = fmt::format("VALUES((SELECT id FROM people WHERE name = 'Bo'), {})",
+                                             std::string(column) == "sender"    ? "?, 'Hi', 1"
+                                             : std::string(column) == "message" ? "777, ?, 1"
+                                                                                : "777, 'Hi', ?");
+      shared.Run(fmt::format("INSERT INTO inbox(recipient, sender, message, request) {}", values), big);
+      shared.Run(
+          "INSERT INTO inbox(recipient, sender, message, request) SELECT bo.id, ada.id, ?, 2 "
+          "FROM people bo, people ada WHERE bo.name = 'Bo' AND ada.name = 'Ada'",
+          std::string(MessageTypes::REQUEST_LIFE_MESSAGE));
+    }
+    ComeBack(bo);
+    for (const char* button :
+         {"FacebookMessages", "RequestTab", "Request/All", "Request/Answer", "System/Request/Confirm"})
+      bo.Press(button);
+    bo.Until("NoMessagesBox");
+    bo.Wait(1);
+    engine::Database shared(bo_phone.services + "/services.db");
+    EXPECT_FALSE(shared
+                     .Query("SELECT 1 FROM inbox WHERE request = 2 AND message = ?",
+                            std::string(MessageTypes::REQUEST_LIFE_MESSAGE))
+                     .Next());
+  }
+}
+
 TEST_F(SharedFile, ACrowdInTheFolderHoldsNoFrameOfTheAskForLivesDialog) {
   // Far above the aim of 50 ms; each person once cost the dialog a fraction of a millisecond.
   constexpr double kSlowestMs = 250;
