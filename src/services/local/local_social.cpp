@@ -298,7 +298,9 @@ void LocalSocial::GetRequests(Answer<std::vector<PendingRequest>> answer) {
 void LocalSocial::DeleteRequest(const std::string& request_id, Done done) {
   NoteGraph("DELETE", "/" + request_id);
   Serve(std::move(done), [this, request_id] {
-    if (Shared().Run("DELETE FROM inbox WHERE recipient = ? AND request = ?", Me().id, request_id) == 0) {
+    // A request too big to read, which somebody else wrote, is no number and is passed by its type alone.
+    if (Shared().Run("DELETE FROM inbox WHERE recipient = ? AND typeof(request) = 'integer' AND request = ?",
+                     Me().id, request_id) == 0) {
       throw Refusal("There is no such request");
     }
   });
