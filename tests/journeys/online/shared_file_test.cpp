@@ -7,6 +7,7 @@
 #include "engine/storage/database.h"
 #include "engine/storage/settings.h"
 #include "game/common/saved_game.h"
+#include "game/online/fb_login_deneme.h"
 #include "game/online/leadboard.h"
 #include "game/online/life_request.h"
 #include "game/progress/levels_map.h"
@@ -328,7 +329,7 @@ TEST_F(SharedFile, AccountsWhosePersonIsNoNumberStillLetTheLeaderboardCome) {
   EXPECT_THAT(leaderboard->playerIconsList, SizeIs(2));
 }
 
-TEST_F(SharedFile, AValueTooBigToReadInAnyColumnOfTheRankingLeavesTheOthersRanked) {
+TEST_F(SharedFile, AValueTooBigToReadInAnAccountLeavesTheOthersRankedAndFriends) {
   ScoreLevel13({{"Ada", 300}, {"Di", 450}});
   const std::string big(8 << 10 | 1, 'x');
   const std::string title = "the game's";
@@ -365,6 +366,17 @@ TEST_F(SharedFile, AValueTooBigToReadInAnyColumnOfTheRankingLeavesTheOthersRanke
       ADD_FAILURE() << error.what();
     }
     EXPECT_THAT(leaderboard->playerIconsList, SizeIs(2));
+    // And Ada is one of Di's friends.
+    try {
+      di.Await("the friends", [] { return !FBLoginDeneme::Friends->empty(); }, 20);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    engine::Database shared = Shared();
+    auto ada = shared.Query("SELECT id FROM people WHERE name = 'Ada'");
+    ASSERT_TRUE(ada.Next());
+    EXPECT_THAT(*FBLoginDeneme::Friends,
+                Contains(Pointee(Field(&FriendData::FacebookID, std::to_string(ada.Int64(0))))));
   }
 }
 
