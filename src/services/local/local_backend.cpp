@@ -122,29 +122,31 @@ void LocalBackend::AdmitOnce(bool& first) {
 
 void LocalBackend::GetFriends(Parts<BackendFriend> parts) {
   Note("get_friends");
-  ServeParts(std::move(parts),
-             [this, first = true](std::vector<BackendFriend>& friends, std::int64_t& after) mutable {
-               AdmitOnce(first);
-               const auto read = [&] {
-                 int rows = 0;
-                 auto row = Shared().Query(
-                     "SELECT a.id, p.id, p.name FROM accounts a JOIN people p ON p.id = a.person "
-                     "WHERE a.title = ? AND a.id != ? AND a.person > ? ORDER BY a.person LIMIT ?",
-                     session_.title, session_.account, after, kPeoplePerPart);
-                 for (; row.Next(); ++rows) {
-                   after = row.Int64(1);
-                   if (std::optional<Person> person = PersonIn(row, 1))
-                     friends.push_back({row.Text(0), {std::to_string(person->id), person->name}});
-                 }
-                 return rows == kPeoplePerPart;
-               };
-               return SkippingTooBig(after, read, [this](std::int64_t last) {
-                 return FirstKey(
-                     "SELECT a.person FROM accounts a JOIN people p ON p.id = a.person "
-                     "WHERE a.title = ? AND a.id != ? AND a.person > ? ORDER BY a.person LIMIT 1",
-                     session_.title, session_.account, last);
-               });
-             });
+  ServeParts(std::move(parts), [this, first = true](std::vector<BackendFriend>& friends,
+                                                    std::int64_t& after) mutable {
+    AdmitOnce(first);
+    const auto read = [&] {
+      int rows = 0;
+      auto row = Shared().Query(
+          "SELECT a.id, p.id, p.name FROM accounts a JOIN people p ON p.id = a.person "
+          "WHERE a.title = ? AND a.id != ? AND a.person > ? ORDER BY a.person LIMIT ?",
+          session_.title, session_.account, after, kPeoplePerPart);
+      for (; row.Next(); ++rows) {
+        after = row.Int64(1);
+        if (std::optional<Person> person = PersonIn(row, 1))
+          friends.push_back({row.Text(0), {std::to_string(person->id), person->name}});
+      }
+      return rows == kPeoplePerPart;
+    };
+    return SkippingTooBig(after, read, [this](std::int64_t last) { return NextAccountPerson(last); });
+  });
+}
+
+std::optional<std::int64_t> LocalBackend::NextAccountPerson(std::int64_t last) const {
+  return FirstKey(
+      "SELECT person FROM accounts WHERE title = ? AND person > ? AND typeof(person) = 'integer' "
+      "ORDER BY person LIMIT 1",
+      session_.title, last);
 }
 
 void LocalBackend::ServeRanking(const std::string& statistic, bool always_with_player,
@@ -184,10 +186,7 @@ void LocalBackend::ServeRanking(const std::string& statistic, bool always_with_p
       }
       return rows == kPeoplePerPart;
     };
-    return SkippingTooBig(after, read, [&](std::int64_t last) {
-      return FirstKey(fmt::format("SELECT person {}", kRanked), statistic, session_.title, last,
-                      always_with_player, session_.account, 1);
-    });
+    return SkippingTooBig(after, read, [this](std::int64_t last) { return NextAccountPerson(last); });
   });
 }
 

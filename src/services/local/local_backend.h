@@ -39,6 +39,9 @@ class LocalBackend final : public BackendService, public LocalService {
   /// `Admit` for the first part of a call, and a check that the player is still there for the others.
   void AdmitOnce(bool& first);
   /// Answers with `finish` of the accounts of the title that have the statistic, best first.
+  /// The person of the game's next account after `last`, read from the index of the accounts alone, so
+  /// that it passes a row holding a value too big to read. A row that a list would not hold is passed too.
+  std::optional<std::int64_t> NextAccountPerson(std::int64_t last) const;
   void ServeRanking(const std::string& statistic, bool always_with_player, Answer<Leaderboard> answer,
                     std::function<Leaderboard(Leaderboard)> finish);
   int ChangeBalance(const std::string& currency, int amount, int sign);

@@ -278,10 +278,13 @@ void LocalSocial::GetRequests(Answer<std::vector<PendingRequest>> answer) {
       }
       return false;
     };
+    // A recipient too big to read is nobody's, and its row is passed over too: its type is known unread.
     const auto next = [&](std::int64_t last) {
       return FirstKey(
-          "SELECT rowid FROM inbox NOT INDEXED WHERE recipient = ? AND rowid > ? ORDER BY rowid LIMIT 1", me,
-          last);
+          "SELECT rowid FROM inbox NOT INDEXED WHERE (typeof(recipient) IN ('text', 'blob') OR recipient = "
+          "?) "
+          "AND rowid > ? ORDER BY rowid LIMIT 1",
+          me, last);
     };
     while (SkippingTooBig(after, read, next)) {
     }
@@ -295,7 +298,9 @@ void LocalSocial::GetRequests(Answer<std::vector<PendingRequest>> answer) {
 void LocalSocial::DeleteRequest(const std::string& request_id, Done done) {
   NoteGraph("DELETE", "/" + request_id);
   Serve(std::move(done), [this, request_id] {
-    if (Shared().Run("DELETE FROM inbox WHERE recipient = ? AND request = ?", Me().id, request_id) == 0) {
+    // A request too big to read, which somebody else wrote, is no number and is passed by its type alone.
+    if (Shared().Run("DELETE FROM inbox WHERE recipient = ? AND typeof(request) = 'integer' AND request = ?",
+                     Me().id, request_id) == 0) {
       throw Refusal("There is no such request");
     }
   });

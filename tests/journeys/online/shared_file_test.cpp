@@ -7,6 +7,7 @@
 #include "engine/storage/database.h"
 #include "engine/storage/settings.h"
 #include "game/common/saved_game.h"
+#include "game/online/fb_login_deneme.h"
 #include "game/online/leadboard.h"
 #include "game/online/life_request.h"
 #include "game/progress/levels_map.h"
@@ -220,6 +221,65 @@ TEST_F(SharedFile, HugeTextsWrittenByOthersHoldNoFrame) {
   EXPECT_EQ(bo.Reads("FacebookMessages/Badge/Text"), "1");
 }
 
+TEST_F(SharedFile, AHugeRecipientOfSomebodyElsesMessageLeavesTheMessagesComing) {
+  Join("Ada", 12);
+  Join("Bo", 12);
+  {
+    Player bo(Phone("Bo"));
+    engine::Database shared = Shared();
+    // A row for nobody that the game knows, found while the inbox is searched for Bo's.
+    shared.Run("INSERT INTO inbox(recipient, sender, message, request) VALUES(?, 777, 'Hi', 1)",
+               std::string(8 << 10 | 1, 'x'));
+    shared.Run(
+        "INSERT INTO inbox(recipient, sender, message, request) SELECT bo.id, ada.id, ?, 2 "
+        "FROM people bo, people ada WHERE bo.name = 'Bo' AND ada.name = 'Ada'",
+        std::string(MessageTypes::REQUEST_LIFE_MESSAGE));
+  }
+  Player bo(Phone("Bo"));
+  ComeBack(bo);
+  bo.Wait(2);
+  EXPECT_EQ(bo.Reads("FacebookMessages/Badge/Text"), "1");
+}
+
+TEST_F(SharedFile, AMessageWithAValueTooBigToReadLeavesTheOthersToBeAnswered) {
+  const std::string big(8 << 10 | 1, 'x');
+  for (const char* column : {"sender", "message", "request"}) {
+    SCOPED_TRACE(column);
+    ScratchFolder folder;
+    const DriverOptions ada_phone{.data = folder.Path() + "/ada", .services = folder.Path() + "/services"};
+    const DriverOptions bo_phone{.data = folder.Path() + "/bo", .services = ada_phone.services};
+    for (const auto& [phone, name] : {std::pair{ada_phone, "Ada"}, {bo_phone, "Bo"}}) {
+      Player player(phone);
+      player.HasWonLevels(12);
+      ConnectOnMap(player, name);
+    }
+    Player bo(bo_phone);
+    {
+      engine::Database shared(bo_phone.services + "/services.db");
+      const std::string values = fmt::format("VALUES((SELECT id FROM people WHERE name = 'Bo'), {})",
+                                             std::string(column) == "sender"    ? "?, 'Hi', 1"
+                                             : std::string(column) == "message" ? "777, ?, 1"
+                                                                                : "777, 'Hi', ?");
+      shared.Run(fmt::format("INSERT INTO inbox(recipient, sender, message, request) {}", values), big);
+      shared.Run(
+          "INSERT INTO inbox(recipient, sender, message, request) SELECT bo.id, ada.id, ?, 2 "
+          "FROM people bo, people ada WHERE bo.name = 'Bo' AND ada.name = 'Ada'",
+          std::string(MessageTypes::REQUEST_LIFE_MESSAGE));
+    }
+    ComeBack(bo);
+    for (const char* button :
+         {"FacebookMessages", "RequestTab", "Request/All", "Request/Answer", "System/Request/Confirm"})
+      bo.Press(button);
+    bo.Until("NoMessagesBox");
+    bo.Wait(1);
+    engine::Database shared(bo_phone.services + "/services.db");
+    EXPECT_FALSE(shared
+                     .Query("SELECT 1 FROM inbox WHERE request = 2 AND message = ?",
+                            std::string(MessageTypes::REQUEST_LIFE_MESSAGE))
+                     .Next());
+  }
+}
+
 TEST_F(SharedFile, ACrowdInTheFolderHoldsNoFrameOfTheAskForLivesDialog) {
   // Far above the aim of 50 ms; each person once cost the dialog a fraction of a millisecond.
   constexpr double kSlowestMs = 250;
@@ -267,6 +327,57 @@ TEST_F(SharedFile, AccountsWhosePersonIsNoNumberStillLetTheLeaderboardCome) {
   di.Await("the leaderboard", [&] { return !leaderboard->playerIconsList.empty(); }, 20);
   // Ada and Di: an account whose person is no number is nobody's.
   EXPECT_THAT(leaderboard->playerIconsList, SizeIs(2));
+}
+
+TEST_F(SharedFile, AValueTooBigToReadInAnAccountLeavesTheOthersRankedAndFriends) {
+  ScoreLevel13({{"Ada", 300}, {"Di", 450}});
+  const std::string big(8 << 10 | 1, 'x');
+  const std::string title = "the game's";
+  // Each an account of a person read before Ada and Di, with one value a byte too long.
+  const std::vector<std::pair<std::string, std::vector<std::string>>> rows = {
+      {"id", {big, title, "1", "Big", "Level_13", "1"}},
+      {"title", {"B1", big, "1", "Big", "Level_13", "1"}},
+      {"person", {"B2", title, big, "Big", "Level_13", "1"}},
+      {"display_name", {"B3", title, "1", big, "Level_13", "1"}},
+      {"statistic", {"B4", title, "1", "Big", big, "1"}},
+      {"value", {"B5", title, "1", "Big", "Level_13", big}},
+  };
+  for (const auto& [column, values] : rows) {
+    SCOPED_TRACE(column);
+    Player di(Phone("450"));
+    {
+      const std::string game = engine::Config().GetString("backend.title_id");
+      engine::Database shared = Shared();
+      shared.Run("DELETE FROM accounts WHERE id NOT IN (SELECT account FROM statistics WHERE value >= 300)");
+      shared.Run("DELETE FROM statistics WHERE account NOT IN (SELECT id FROM accounts)");
+      shared.Run(
+          "INSERT INTO accounts(id, title, person, display_name) VALUES(?, ?, "
+          "CASE WHEN ? = '1' THEN (SELECT min(person) FROM accounts) - 1 ELSE ? END, ?)",
+          values[0], values[1] == title ? game : values[1], values[2], values[2], values[3]);
+      shared.Run("INSERT INTO statistics(account, name, value) VALUES(?, ?, ?)", values[0], values[4],
+                 values[5]);
+    }
+    ComeBack(di);
+    LevelsMap::OnLevelSelected(13);
+    const auto leaderboard = InCanvas("MenuPlay/Leadboard")->Get<LeadboardManager>();
+    try {
+      di.Await("the leaderboard", [&] { return !leaderboard->playerIconsList.empty(); }, 20);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    EXPECT_THAT(leaderboard->playerIconsList, SizeIs(2));
+    // And Ada is one of Di's friends.
+    try {
+      di.Await("the friends", [] { return !FBLoginDeneme::Friends->empty(); }, 20);
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    engine::Database shared = Shared();
+    auto ada = shared.Query("SELECT id FROM people WHERE name = 'Ada'");
+    ASSERT_TRUE(ada.Next());
+    EXPECT_THAT(*FBLoginDeneme::Friends,
+                Contains(Pointee(Field(&FriendData::FacebookID, std::to_string(ada.Int64(0))))));
+  }
 }
 
 TEST_F(SharedFile, StoredRequestsAtBothEndsOfTheRangeDoNotStopTheNext) {
