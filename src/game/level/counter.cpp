@@ -20,17 +20,12 @@ struct Counter::Role {
   std::string (*text)(int);
   /// Counts up to a higher value instead of jumping to it.
   bool countsUp = false;
-  /// Its text sits on a badge, which grows sideways to hold a long number.
-  bool onBadge = false;
 };
 
 namespace {
 
 /// How long a count-up takes, however far it goes.
 constexpr float kCountSeconds = 0.4f;
-/// The room that a digit takes on a badge, in ems: enough for a stock of a billion once the text has
-/// shrunk a little.
-constexpr float kBadgeDigit = 0.45f;
 
 std::string Plain(int number) { return std::to_string(number); }
 std::string LevelTitle(int level) { return fmt::format("{} {}", Phrase("LEVEL").Translated(), level); }
@@ -65,12 +60,9 @@ const Counter::Role kRoles[] = {
     {"Gems", Coins, Plain},
     {"Gems1", Coins, [](int coins) { return OnAnyMap() ? YouHave(coins) : std::string(); }},
     {"BoostGems", Coins, YouHave},
-    {"5BallsBoost", []() -> int { return InitScript::Instance->FiveBallsBoost; }, Counter::GetPlus, false,
-     true},
-    {"ColorBallBoost", []() -> int { return InitScript::Instance->ColorBallBoost; }, Counter::GetPlus, false,
-     true},
-    {"FireBallBoost", []() -> int { return InitScript::Instance->FireBallBoost; }, Counter::GetPlus, false,
-     true},
+    {"5BallsBoost", []() -> int { return InitScript::Instance->FiveBallsBoost; }, Counter::GetPlus},
+    {"ColorBallBoost", []() -> int { return InitScript::Instance->ColorBallBoost; }, Counter::GetPlus},
+    {"FireBallBoost", []() -> int { return InitScript::Instance->FireBallBoost; }, Counter::GetPlus},
 };
 
 }  // namespace
@@ -110,20 +102,7 @@ void Counter::LateUpdate() {
 
 void Counter::Show(int number) {
   onShow_ = number;
-  const std::string text = role_->text(number);
-  label->SetText(text);
-  if (role_->onBadge) FitBadge(text.size());
-}
-
-// The badge is a disc as long as the text fits in it, and a pill as wide as the text needs beyond that.
-void Counter::FitBadge(std::size_t characters) {
-  const Node badge = Self()->Parent();
-  const float disc = badge->Size().y;
-  const float margin = badge->Size().x - Self()->Size().x;
-  const float width =
-      std::max(disc, static_cast<float>(characters) * label->style.size * kBadgeDigit + margin);
-  badge->SetSize({width, disc});
-  Self()->SetSize({width - margin, Self()->Size().y});
+  label->SetText(role_->text(number));
 }
 
 }  // namespace glimtor

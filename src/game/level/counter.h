@@ -35,7 +35,6 @@ class Counter final : public Behaviour {
   void OnDisable() override;
   void LateUpdate() override;
   void Show(int number);
-  void FitBadge(std::size_t characters);
 
   Ref<Text> label;
   const Role* role_ = nullptr;

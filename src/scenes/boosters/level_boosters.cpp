@@ -62,8 +62,9 @@ Node AddButton(Node canvas, const Booster& booster) {
     kit::Label(button, "Shots", PlusLabel(kExtraShots),
                {.at = kShotsPlace, .size = {64, 40}, .style = kit::Outlined(kit::kViolet), .font = 34});
   }
-  const Node stock =
-      kit::Badge(button, "Count", {}, {.at = kBadgePlace, .size = 44, .style = kit::kGreen}).text->Self();
+  const Node stock = kit::Badge(button, "Count", {},
+                                {.at = kBadgePlace, .size = 44, .style = kit::kGreen, .stretches = true})
+                         .text->Self();
   stock->SetName(booster.name);
   stock->Add<Counter>();
   kit::Picture(button, "Image", "ui/plus", {.at = kBadgePlace, .size = {48, 48}});

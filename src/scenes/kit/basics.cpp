@@ -27,6 +27,33 @@ class Dimming final : public Behaviour {
   }
 };
 
+/// Keeps a badge a disc while its text fits, and as wide as the text needs beyond that.
+class StretchingBadge final : public Behaviour {
+ public:
+  explicit StretchingBadge(Ref<Text> text) : text_(text) {}
+
+ private:
+  /// The room that a character takes, in ems: enough for a count of a billion once the text has shrunk a
+  /// little.
+  static constexpr float kCharacter = 0.45f;
+
+  void Wake() override { margin_ = Self()->Size().x - text_->Self()->Size().x; }
+  void LateUpdate() override {
+    const std::size_t characters = text_->Value().size();
+    if (characters == characters_) return;
+    characters_ = characters;
+    const float disc = Self()->Size().y;
+    const float width =
+        std::max(disc, static_cast<float>(characters) * text_->style.size * kCharacter + margin_);
+    Self()->SetSize({width, disc});
+    text_->Self()->SetSize({width - margin_, text_->Self()->Size().y});
+  }
+
+  Ref<Text> text_;
+  float margin_ = 0;
+  std::size_t characters_ = 0;
+};
+
 }  // namespace
 
 std::optional<Color> ShownDimming() {
@@ -140,7 +167,10 @@ LabelHandle Tag(Node parent, std::string_view name, Caption caption, TagOptions 
 LabelHandle Badge(Node parent, std::string_view name, Caption caption, BadgeOptions options) {
   const Node node = Picture(parent, name, InHue("ui/badge-", options.style, {kGreen, kBlue}, "ui/badge-red"),
                             {options.at, {options.size, options.size}});
-  return Inscribe(node, std::move(caption), options.style, options.size * 0.52f, {4, 2}, 1);
+  const LabelHandle badge =
+      Inscribe(node, std::move(caption), options.style, options.size * 0.52f, {4, 2}, 1);
+  if (options.stretches) node->Add<StretchingBadge>(badge.text);
+  return badge;
 }
 
 LabelHandle Burst(Node parent, std::string_view name, Caption caption, Box box) {

@@ -64,6 +64,8 @@ struct BadgeOptions {
   Vec2 at;
   float size = 48;
   Hue style = kRed;  ///< Red, green or blue.
+  /// Grows sideways into a pill when its text needs more room than the disc, as a long count does.
+  bool stretches = false;
 };
 /// A disc with a number ("Text"), for the corner of a button.
 LabelHandle Badge(Node parent, std::string_view name, Caption caption, BadgeOptions options = {});
