@@ -428,34 +428,53 @@ const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
   damage.Compare(list, items_, covers_, !thorough_);
 
   // Each changed tile starts from its kept pixels or from the background, and is kept again on the way.
+  // Neighbours in a row of tiles that start alike are copied or filled together, a row of pixels at a time.
   constexpr int kSide = Damage::kTileSide;
-  const auto tileRect = [&](int tile) {
-    const int x = tile % damage.Columns() * kSide, y = tile / damage.Columns() * kSide;
-    return PixelRect{x, y, std::min(x + kSide, list.Width()), std::min(y + kSide, list.Height())};
+  const int columns = damage.Columns();
+  const auto tilesRect = [&](int row, int first, int end) {
+    return PixelRect{first * kSide, row * kSide, std::min(end * kSide, list.Width()),
+                     std::min((row + 1) * kSide, list.Height())};
   };
   const auto copy = [](const Bitmap& from, Bitmap& to, const PixelRect& rect) {
     for (int y = rect.top; y < rect.bottom; ++y)
       std::copy(from.Row(y) + rect.left, from.Row(y) + rect.right, to.Row(y) + rect.left);
   };
+  const auto start = [&](int row, int first, int end, bool fromKept) {
+    const PixelRect rect = tilesRect(row, first, end);
+    if (fromKept) return copy(kept_, target_, rect);
+    for (int y = rect.top; y < rect.bottom; ++y)
+      std::fill(target_.Row(y) + rect.left, target_.Row(y) + rect.right, PixelOf(list.Background()));
+  };
   keeps_.clear();
-  for (int tile = 0; tile < damage.Columns() * damage.Rows(); ++tile) {
-    if (!damage.Changed(tile)) continue;
-    const Damage::Plan& plan = damage.PlanOf(tile);
-    const PixelRect rect = tileRect(tile);
-    if (plan.from > 0) {
-      copy(kept_, target_, rect);
-    } else {
-      for (int y = rect.top; y < rect.bottom; ++y)
-        std::fill(target_.Row(y) + rect.left, target_.Row(y) + rect.right, PixelOf(list.Background()));
+  for (int row = 0; row < damage.Rows(); ++row) {
+    int first = 0, end = 0;
+    bool fromKept = false;
+    for (const Damage::Run run : damage.InRow(row * kSide)) {
+      for (int column = run.left / kSide; column * kSide < run.right; ++column) {
+        const Damage::Plan& plan = damage.PlanOf(row * columns + column);
+        if (column != end || (plan.from > 0) != fromKept) {
+          if (end > first) start(row, first, end, fromKept);
+          first = column, fromKept = plan.from > 0;
+        }
+        end = column + 1;
+        if (plan.keepAt != Damage::Plan::kNever) keeps_.push_back({plan.keepAt, row * columns + column});
+      }
     }
-    if (plan.keepAt != Damage::Plan::kNever) keeps_.push_back({plan.keepAt, tile});
+    if (end > first) start(row, first, end, fromKept);
   }
   std::ranges::sort(keeps_);
   if (!keeps_.empty() && kept_.pixels.empty()) kept_ = {list.Width(), list.Height()};
   auto nextKeep = keeps_.begin();
   const auto keepUpTo = [&](int order) {
-    for (; nextKeep != keeps_.end() && nextKeep->first <= order; ++nextKeep)
-      copy(target_, kept_, tileRect(nextKeep->second));
+    while (nextKeep != keeps_.end() && nextKeep->first <= order) {
+      // With the neighbours in its row that are kept before the same item.
+      const auto [at, tile] = *nextKeep;
+      int end = tile % columns + 1;
+      while (++nextKeep != keeps_.end() && nextKeep->first == at &&
+             nextKeep->second == tile / columns * columns + end && end < columns)
+        ++end;
+      copy(target_, kept_, tilesRect(tile / columns, tile % columns, end));
+    }
   };
 
   Where where(damage);
