@@ -97,8 +97,16 @@ Damage::Footprint Damage::FootprintOf(const DrawList& list, const Item& item) {
       if (i >= 0) footprint.outline[footprint.corners++] = vertices[i].position;
     }
   }
-  for (const Vec2 corner : std::span(footprint.outline).first(footprint.corners))
+  const auto column = [&](float x) { return PixelWithin(x, batch.clip.left, batch.clip.right) / kTileSide; };
+  const auto row = [&](float y) { return PixelWithin(y, batch.clip.top, batch.clip.bottom) / kTileSide; };
+  footprint.left = footprint.top = INT_MAX, footprint.right = footprint.bottom = INT_MIN;
+  for (const Vec2 corner : std::span(footprint.outline).first(footprint.corners)) {
     footprint.finite = footprint.finite && std::isfinite(corner.x) && std::isfinite(corner.y);
+    footprint.left = std::min(footprint.left, column(corner.x));
+    footprint.right = std::max(footprint.right, column(corner.x));
+    footprint.top = std::min(footprint.top, row(corner.y));
+    footprint.bottom = std::max(footprint.bottom, row(corner.y));
+  }
   return footprint;
 }
 
@@ -106,13 +114,8 @@ void Damage::EachRow(const Footprint& item, auto row, auto wanted) const {
   if (!item.marks) return;
   const PixelRect& clip = item.clip;
   const auto column = [&](float x) { return PixelWithin(x, clip.left, clip.right) / kTileSide; };
-  const auto rowOf = [&](float y) { return PixelWithin(y, clip.top, clip.bottom) / kTileSide; };
   const auto outline = std::span(item.outline).first(item.corners);
-  int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
-  for (const Vec2 corner : outline) {
-    left = std::min(left, column(corner.x)), right = std::max(right, column(corner.x));
-    top = std::min(top, rowOf(corner.y)), bottom = std::max(bottom, rowOf(corner.y));
-  }
+  const int left = item.left, right = item.right;
   // The columns that the shape reaches within a row of tiles, a pixel to spare: a turned quad's corners
   // leave much of its bounds untouched.
   const auto columns = [&](int y) {
@@ -132,7 +135,7 @@ void Damage::EachRow(const Footprint& item, auto row, auto wanted) const {
     if (least > most) return std::pair{left, right};
     return std::pair{std::max(left, column(least - 1)), std::min(right, column(most + 1))};
   };
-  for (int y = top; y <= bottom; ++y) {
+  for (int y = item.top; y <= item.bottom; ++y) {
     if (!wanted(y)) continue;
     const auto [first, last] = columns(y);
     row(y, first, last);
@@ -198,7 +201,17 @@ void Damage::Match() {
   }
 }
 
+bool Damage::MeetsChanged(const Footprint& item) const {
+  if (!item.marks) return false;
+  const int stride = columns_ + 1;
+  const auto before = [&](int x, int y) { return changedBefore_[y * stride + x]; };
+  const int left = item.left, top = item.top, right = item.right + 1, bottom = item.bottom + 1;
+  return before(right, bottom) - before(left, bottom) - before(right, top) + before(left, top) > 0;
+}
+
 void Damage::Follow(const Footprint& item, bool isNew) {
+  // Most items meet no changed tile, and need not be walked.
+  if (!MeetsChanged(item)) return;
   EachRow(
       item,
       [&](int y, int first, int last) {
@@ -241,11 +254,17 @@ void Damage::PlanTiles() {
 void Damage::FindRuns() {
   changedColumns_.clear();
   changedStarts_.assign(1, 0);
+  const int stride = columns_ + 1;
+  changedBefore_.assign(static_cast<std::size_t>(stride) * (runs_.size() + 1), 0);
   for (int y = 0; y < std::ssize(runs_); ++y) {
     std::vector<Run>& runs = runs_[y];
     runs.clear();
+    int inRow = 0;
     for (int x = 0; x < columns_; ++x) {
-      if (!changed_[y * columns_ + x]) continue;
+      const bool changed = changed_[y * columns_ + x];
+      inRow += changed;
+      changedBefore_[(y + 1) * stride + x + 1] = changedBefore_[y * stride + x + 1] + inRow;
+      if (!changed) continue;
       changedColumns_.push_back(x);
       if (runs.empty() || runs.back().right != x * kTileSide) runs.push_back({x * kTileSide, 0});
       runs.back().right = std::min((x + 1) * kTileSide, width_);

@@ -84,6 +84,8 @@ class Damage {
     std::array<Vec2, 4> outline{};
     int corners = 0;
     PixelRect clip;
+    /// The first and last columns and rows of the tiles that its outline reaches.
+    int left = 0, top = 0, right = -1, bottom = -1;
     int order = 0;
     bool marks = false;
     bool finite = true;
@@ -96,6 +98,8 @@ class Damage {
   /// Calls `tile(index)` for each tile in which the item is not hidden under a later cover.
   void EachTile(const Footprint& item, const std::vector<int>& hiddenBefore, auto tile) const;
   void FindHidden(const Covers& covers);
+  /// Whether any tile of the item's bounds has changed.
+  bool MeetsChanged(const Footprint& item) const;
   /// Which items of this frame and of the one before have a match in the other, in order.
   void Match();
   void Follow(const Footprint& item, bool isNew);
@@ -112,6 +116,9 @@ class Damage {
   /// The changed tiles' columns, row by row; a row's begin where `changedStarts_` says.
   std::vector<int> changedColumns_;
   std::vector<int> changedStarts_;
+  /// For each corner of the tiles, how many changed tiles lie above it and to its left: a row and a column
+  /// more than there are tiles.
+  std::vector<int> changedBefore_;
   std::vector<Plan> plans_;
   std::vector<Kept> kept_;
   /// For each tile, the place in the list of the last cover over all of it: what comes before is hidden.
