@@ -71,14 +71,13 @@ std::optional<std::pair<Axis, Axis>> Upright(const std::array<Vertex, 4>& corner
 
 }  // namespace
 
-void Covers::Add(const DrawList::Batch& batch, const std::array<Vertex, 4>& corners, TexturePage* page,
-                 int order) {
+PixelRect Covers::Of(const DrawList::Batch& batch, const std::array<Vertex, 4>& corners, TexturePage* page) {
   // A copy covers whatever it writes; a blend only where it writes opaque pixels. Filtering opaque texels
   // and multiplying by an opaque tint both give exactly opaque pixels, and these exactly hide what is behind.
   const bool copies = batch.paint.opaque;
-  if (!copies && corners[0].tint.a != 0xFF) return;
+  if (!copies && corners[0].tint.a != 0xFF) return {};
   const auto sides = Upright(corners);
-  if (!sides) return;
+  if (!sides) return {};
   const auto& [across, down] = *sides;
   const auto [left, right] = across.Inside();
   const auto [top, bottom] = down.Inside();
@@ -88,11 +87,15 @@ void Covers::Add(const DrawList::Batch& batch, const std::array<Vertex, 4>& corn
     const auto [texelLeft, texelRight] = across.Texels(texture.width);
     const auto [texelTop, texelBottom] = down.Texels(texture.height);
     const PixelRect solid = page->SolidWithin({texelLeft, texelTop, texelRight, texelBottom});
-    if (solid.Empty()) return;
+    if (solid.Empty()) return {};
     const auto [solidLeft, solidRight] = across.Within(solid.left, solid.right, texture.width);
     const auto [solidTop, solidBottom] = down.Within(solid.top, solid.bottom, texture.height);
     rect = Meet(rect, {solidLeft, solidTop, solidRight, solidBottom});
   }
+  return rect;
+}
+
+void Covers::Add(const PixelRect& rect, int order) {
   if (Area(rect) >= kLeastArea) covers_.push_back({rect, order});
 }
 

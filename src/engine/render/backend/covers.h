@@ -14,8 +14,11 @@ namespace engine {
 class Covers {
  public:
   void Clear() { covers_.clear(); }
-  /// `order` is the place of the quad's first vertex in the list; `corners` go round it.
-  void Add(const DrawList::Batch& batch, const std::array<Vertex, 4>& corners, TexturePage* page, int order);
+  /// Where a quad hides what lies behind it, or nothing; `corners` go round it.
+  static PixelRect Of(const DrawList::Batch& batch, const std::array<Vertex, 4>& corners, TexturePage* page);
+  /// What `Of` found for a quad, if it is worth it. `order` is the place of its first vertex in the list;
+  /// covers are added in their order.
+  void Add(const PixelRect& rect, int order);
   struct Cover {
     PixelRect rect;
     int order;

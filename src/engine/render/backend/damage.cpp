@@ -37,6 +37,22 @@ int PixelWithin(float coordinate, int first, int end) {
 
 }  // namespace
 
+std::span<const int> Damage::Match(const DrawList& list, std::span<const Item> items) {
+  std::swap(earlierItems_, items_);
+  items_.clear();
+  const DrawList::Batch* batch = nullptr;
+  std::uint64_t batchDigest = 0;
+  for (const Item& item : items) {
+    if (item.batch != batch) batch = item.batch, batchDigest = DigestOf(*batch);
+    std::uint64_t digest = batchDigest;
+    for (const Vertex& corner : list.Vertices(*batch).subspan(item.first - batch->first, item.corners))
+      digest = Mixed(digest, corner);
+    items_.push_back({.digest = digest, .order = item.first});
+  }
+  MatchDigests();
+  return earlierOf_;
+}
+
 void Damage::Compare(const DrawList& list, std::span<const Item> items, const Covers& covers, bool keeping) {
   const int columns = (list.Width() + kTileSide - 1) / kTileSide;
   const int rows = (list.Height() + kTileSide - 1) / kTileSide;
@@ -52,14 +68,21 @@ void Damage::Compare(const DrawList& list, std::span<const Item> items, const Co
   runs_.resize(rows);
   const std::size_t tiles = kept_.size();
 
-  std::swap(earlierItems_, items_);
+  // A matched item has the digest, and so the shape, of the one it matches.
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    Footprint& footprint = items_[i];
+    const int order = footprint.order;
+    if (matched_[i]) {
+      footprint = earlierItems_[earlierOf_[i]];
+      footprint.order = order;
+    } else {
+      Shape(list, items[i], footprint);
+    }
+  }
   std::swap(earlierHiddenBefore_, hiddenBefore_);
-  items_.clear();
-  for (const Item& item : items) items_.push_back(FootprintOf(list, item));
   FindHidden(covers);
 
   changed_.assign(tiles, whole);
-  Match();
   if (!whole) {
     // Once every tile has changed, as when the background moves, nothing more need be marked.
     std::size_t changed = 0;
@@ -83,11 +106,12 @@ void Damage::Compare(const DrawList& list, std::span<const Item> items, const Co
   PlanTiles();
 }
 
-Damage::Footprint Damage::FootprintOf(const DrawList& list, const Item& item) {
+void Damage::Shape(const DrawList& list, const Item& item, Footprint& footprint) {
   const DrawList::Batch& batch = *item.batch;
   const auto vertices = list.Vertices(batch).subspan(item.first - batch.first, item.corners);
-  Footprint footprint{.digest = DigestOf(batch), .clip = batch.clip, .order = item.first};
-  for (const Vertex& corner : vertices) footprint.digest = Mixed(footprint.digest, corner);
+  footprint.clip = batch.clip;
+  footprint.corners = 0;
+  footprint.finite = true;
   // What leaves no mark makes no difference.
   footprint.marks = item.ink.reach != Ink::Reach::kNone;
   if (item.ink.reach == Ink::Reach::kPart) {
@@ -107,7 +131,6 @@ Damage::Footprint Damage::FootprintOf(const DrawList& list, const Item& item) {
     footprint.top = std::min(footprint.top, row(corner.y));
     footprint.bottom = std::max(footprint.bottom, row(corner.y));
   }
-  return footprint;
 }
 
 void Damage::EachRow(const Footprint& item, auto row, auto wanted) const {
@@ -169,8 +192,9 @@ void Damage::FindHidden(const Covers& covers) {
   }
 }
 
-void Damage::Match() {
+void Damage::MatchDigests() {
   matched_.assign(items_.size(), false);
+  earlierOf_.assign(items_.size(), -1);
   earlierMatched_.assign(earlierItems_.size(), false);
   if (earlierItems_.empty()) return;
   const std::size_t size = std::bit_ceil(2 * earlierItems_.size());
@@ -197,6 +221,7 @@ void Damage::Match() {
     last = first;
     first = sameNext_[first];
     matched_[i] = true;
+    earlierOf_[i] = last;
     earlierMatched_[last] = true;
   }
 }

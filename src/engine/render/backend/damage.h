@@ -48,8 +48,13 @@ class Damage {
     int keepAt = kNever;
   };
 
-  /// The first list, and one of another size, differs everywhere. `items` are the list's, in order. What
-  /// `covers` hide cannot make a difference. Without `keeping` nothing is taken from kept pixels.
+  /// Matches `items`, the list's in order, with those of the frame before, and gives for each the place
+  /// among them of the one that it matches, or -1. Their ink is not needed yet: an item that matches has
+  /// what the one it matches had.
+  std::span<const int> Match(const DrawList& list, std::span<const Item> items);
+  /// After `Match`, with the same items and their ink. The first list, and one of another size, differs
+  /// everywhere. What `covers` hide cannot make a difference. Without `keeping` nothing is taken from kept
+  /// pixels.
   void Compare(const DrawList& list, std::span<const Item> items, const Covers& covers, bool keeping);
   std::span<const Run> InRow(int y) const { return runs_[y / kTileSide]; }
   /// Whether any run reaches into `rect`.
@@ -91,7 +96,8 @@ class Damage {
     bool finite = true;
   };
 
-  static Footprint FootprintOf(const DrawList& list, const Item& item);
+  /// Where an item that has no match can leave a mark.
+  static void Shape(const DrawList& list, const Item& item, Footprint& footprint);
   /// Calls `row(y, first, last)` for each row of tiles that the item reaches and that is `wanted(y)`, with
   /// the columns it reaches there, a pixel to spare.
   void EachRow(const Footprint& item, auto row, auto wanted) const;
@@ -101,7 +107,7 @@ class Damage {
   /// Whether any tile of the item's bounds has changed.
   bool MeetsChanged(const Footprint& item) const;
   /// Which items of this frame and of the one before have a match in the other, in order.
-  void Match();
+  void MatchDigests();
   void Follow(const Footprint& item, bool isNew);
   void PlanTiles();
   void FindRuns();
@@ -127,6 +133,8 @@ class Damage {
   std::vector<Footprint> items_;
   std::vector<Footprint> earlierItems_;
   std::vector<bool> matched_;
+  /// For each item, the place of the earlier one that it matches, or -1.
+  std::vector<int> earlierOf_;
   std::vector<bool> earlierMatched_;
   /// For matching: a table of the earlier digests, open addressed, each slot the first earlier item not yet
   /// passed with that digest, and for each earlier item the next with the same digest.

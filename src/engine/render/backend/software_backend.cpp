@@ -395,6 +395,26 @@ class Rasteriser {
 
 }  // namespace
 
+SoftwareBackend::Found SoftwareBackend::Find(const DrawList& list, const Damage::Item& item,
+                                             TexturePage* texture) const {
+  const auto vertices = list.Vertices(*item.batch).subspan(item.first - item.batch->first, item.corners);
+  const bool quad = item.corners == 6;
+  const std::array corners{vertices[0], vertices[1], vertices[2], vertices[quad ? 5 : 0]};
+  Found found;
+  // A copy writes clear pixels too.
+  if (quad && texture && !item.batch->paint.opaque) found.ink = InkOf(corners, *texture);
+  if (quad && !thorough_) found.cover = Covers::Of(*item.batch, corners, texture);
+  if (found.ink.reach == Ink::Reach::kPart) {
+    std::array<Vertex, 4> inked;
+    std::ranges::transform(found.ink.corners, inked.begin(),
+                           [](Vec2 corner) { return Vertex{corner, {}, {}}; });
+    found.bounds = Bounds(inked);
+  } else {
+    found.bounds = Bounds(vertices);
+  }
+  return found;
+}
+
 const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
   if (target_.width != list.Width() || target_.height != list.Height()) {
     target_ = {list.Width(), list.Height()};
@@ -409,21 +429,33 @@ const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
   };
 
   items_.clear();
-  covers_.Clear();
   for (const DrawList::Batch& batch : list.Batches()) {
     if (batch.count == 0 || batch.clip.Empty()) continue;
-    TexturePage* const texture = thorough_ ? nullptr : page(batch);
     const auto vertices = list.Vertices(batch);
     for (std::size_t i = 0; i + 3 <= vertices.size();) {
-      const int first = batch.first + static_cast<int>(i);
       const bool quad = i + 6 <= vertices.size() && Rasteriser::IsQuad(&vertices[i]);
-      const std::array corners{vertices[i], vertices[i + 1], vertices[i + 2], vertices[quad ? i + 5 : i]};
-      // A copy writes clear pixels too.
-      const bool blends = quad && texture && !batch.paint.opaque;
-      items_.push_back({&batch, first, quad ? 6 : 3, blends ? InkOf(corners, *texture) : Ink{}});
-      if (quad && !thorough_) covers_.Add(batch, corners, texture, first);
+      items_.push_back({&batch, batch.first + static_cast<int>(i), quad ? 6 : 3, {}});
       i += quad ? 6 : 3;
     }
+  }
+  // What is found of an item depends only on what its digest holds, so one that matches an item of the
+  // frame before takes what was found of that.
+  const std::span<const int> earlier = damage.Match(list, items_);
+  std::swap(found_, earlierFound_);
+  found_.clear();
+  covers_.Clear();
+  const DrawList::Batch* batch = nullptr;
+  TexturePage* texture = nullptr;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    Damage::Item& item = items_[i];
+    if (earlier[i] < 0) {
+      if (item.batch != batch) batch = item.batch, texture = thorough_ ? nullptr : page(*batch);
+      found_.push_back(Find(list, item, texture));
+    } else {
+      found_.push_back(earlierFound_[earlier[i]]);
+    }
+    item.ink = found_.back().ink;
+    covers_.Add(found_.back().cover, item.first);
   }
   damage.Compare(list, items_, covers_, !thorough_);
 
@@ -478,10 +510,10 @@ const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
   };
 
   Where where(damage);
-  const DrawList::Batch* batch = nullptr;
   std::optional<Rasteriser> rasteriser;
-  TexturePage* texture = nullptr;
-  for (const Damage::Item& item : items_) {
+  batch = nullptr;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Damage::Item& item = items_[i];
     keepUpTo(item.first);
     if (item.batch != batch) {
       batch = item.batch;
@@ -491,15 +523,9 @@ const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
     }
     where.At(item.first);
     if (item.ink.reach == Ink::Reach::kNone) continue;
-    const auto corners = list.Vertices(*batch).subspan(item.first - batch->first, item.corners);
-    PixelRect bounds = Bounds(corners);
-    if (item.ink.reach == Ink::Reach::kPart) {
-      std::array<Vertex, 4> inked;
-      std::ranges::transform(item.ink.corners, inked.begin(),
-                             [](Vec2 corner) { return Vertex{corner, {}, {}}; });
-      bounds = Bounds(inked);
-    }
+    const PixelRect& bounds = found_[i].bounds;
     if (!where.Meets(bounds)) continue;
+    const auto corners = list.Vertices(*batch).subspan(item.first - batch->first, item.corners);
     covers_.Above(item.first, bounds, hidden_);
     rasteriser->Hide(hidden_);
     rasteriser->Plain(texture && !thorough_ ? texture->PlainUnder(corners) : std::nullopt);

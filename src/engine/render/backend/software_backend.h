@@ -24,12 +24,26 @@ class SoftwareBackend {
   std::vector<PixelRect> Changed() const { return damage_.Rects(); }
 
  private:
+  /// What is found of an item before it is drawn.
+  struct Found {
+    Ink ink;
+    /// Where it hides what lies behind it.
+    PixelRect cover;
+    /// The pixels that it can touch.
+    PixelRect bounds;
+  };
+
+  Found Find(const DrawList& list, const Damage::Item& item, TexturePage* texture) const;
+
   bool thorough_;
   TextureCache<TexturePage> textures_;
   Damage damage_;
   Covers covers_;
   std::vector<Covers::Cover> hidden_;
   std::vector<Damage::Item> items_;
+  /// For each item, and for those of the frame before.
+  std::vector<Found> found_;
+  std::vector<Found> earlierFound_;
   /// The tiles to keep, each before the item of its place.
   std::vector<std::pair<int, int>> keeps_;
   Bitmap target_;
