@@ -12,10 +12,10 @@ constexpr int kLargestPlain = 64 * 64;
 /// What is found is forgotten beyond so many places, as a texture whose place moves finds new ones.
 constexpr std::size_t kMostFound = 4096;
 
-template <class Found>
-auto FindOrMake(std::map<std::array<int, 4>, Found>& found, const PixelRect& place) {
+template <class Places>
+auto FindOrMake(Places& found, const PixelRect& place) {
   if (found.size() >= kMostFound) found.clear();
-  return found.try_emplace({place.left, place.top, place.right, place.bottom});
+  return found.try_emplace(typename Places::key_type{{place.left, place.top, place.right, place.bottom}});
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <unordered_map>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/draw_list.h"
@@ -28,12 +29,26 @@ class TexturePage {
   std::optional<Pixel> PlainUnder(std::span<const Vertex> corners);
 
  private:
-  using Key = std::array<int, 4>;
+  /// A rectangle of texels, as the key of what was found there.
+  struct Key {
+    bool operator==(const Key&) const = default;
+    std::array<int, 4> sides;
+  };
+  struct Hash {
+    std::size_t operator()(const Key& key) const {
+      std::uint64_t digest = 0;
+      for (const int side : key.sides)
+        digest = (digest ^ static_cast<std::uint32_t>(side)) * 0x9E3779B97F4A7C15;
+      return digest ^ digest >> 32;
+    }
+  };
+  template <class Found>
+  using Places = std::unordered_map<Key, Found, Hash>;
 
   Bitmap bitmap_;
-  std::map<Key, PixelRect> solid_;
-  std::map<Key, PixelRect> inked_;
-  std::map<Key, std::optional<Pixel>> plain_;
+  Places<PixelRect> solid_;
+  Places<PixelRect> inked_;
+  Places<std::optional<Pixel>> plain_;
 };
 
 /// Where two rectangles overlap.
