@@ -528,7 +528,12 @@ const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
     const auto corners = list.Vertices(*batch).subspan(item.first - batch->first, item.corners);
     covers_.Above(item.first, bounds, hidden_);
     rasteriser->Hide(hidden_);
-    rasteriser->Plain(texture && !thorough_ ? texture->PlainUnder(corners) : std::nullopt);
+    Found& found = found_[i];
+    if (!found.plainKnown) {
+      found.plain = texture && !thorough_ ? texture->PlainUnder(corners) : std::nullopt;
+      found.plainKnown = true;
+    }
+    rasteriser->Plain(found.plain);
     if (item.corners == 6) {
       rasteriser->FillQuad(corners.data(), item.ink);
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,9 @@ class SoftwareBackend {
     PixelRect cover;
     /// The pixels that it can touch.
     PixelRect bounds;
+    /// The colour of all the texels that it reads, if they are of one, once it has been drawn.
+    std::optional<Pixel> plain;
+    bool plainKnown = false;
   };
 
   Found Find(const DrawList& list, const Damage::Item& item, TexturePage* texture) const;
