@@ -131,6 +131,9 @@ void Damage::Shape(const DrawList& list, const Item& item, Footprint& footprint)
     footprint.top = std::min(footprint.top, row(corner.y));
     footprint.bottom = std::max(footprint.bottom, row(corner.y));
   }
+  const auto& [a, b, c, d] = footprint.outline;
+  footprint.upright = footprint.corners == 4 && ((a.y == b.y && c.y == d.y && b.x == c.x && d.x == a.x) ||
+                                                 (a.x == b.x && c.x == d.x && b.y == c.y && d.y == a.y));
 }
 
 void Damage::EachRow(const Footprint& item, auto row, auto wanted) const {
@@ -142,7 +145,7 @@ void Damage::EachRow(const Footprint& item, auto row, auto wanted) const {
   // The columns that the shape reaches within a row of tiles, a pixel to spare: a turned quad's corners
   // leave much of its bounds untouched.
   const auto columns = [&](int y) {
-    if (!item.finite) return std::pair{left, right};
+    if (!item.finite || item.upright) return std::pair{left, right};
     const float high = static_cast<float>(y * kTileSide), low = high + kTileSide;
     float least = INFINITY, most = -INFINITY;
     for (std::size_t i = 0; i < outline.size(); ++i) {

@@ -94,6 +94,8 @@ class Damage {
     int order = 0;
     bool marks = false;
     bool finite = true;
+    /// An upright rectangle, which reaches the whole width of its bounds in each row.
+    bool upright = false;
   };
 
   /// Where an item that has no match can leave a mark.
@@ -118,7 +120,7 @@ class Damage {
   bool drawn_ = false;
   Tint background_;
   std::vector<Chain> chains_;
-  std::vector<bool> changed_;
+  std::vector<std::uint8_t> changed_;
   /// The changed tiles' columns, row by row; a row's begin where `changedStarts_` says.
   std::vector<int> changedColumns_;
   std::vector<int> changedStarts_;
