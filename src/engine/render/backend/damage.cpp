@@ -102,7 +102,12 @@ void Damage::Compare(const DrawList& list, std::span<const Item> items, const Co
   for (std::size_t tile = 0; tile < tiles; ++tile) {
     if (changed_[tile]) chains_[tile] = {.digest = std::bit_cast<std::uint32_t>(list.Background())};
   }
-  for (std::size_t i = 0; i < items_.size(); ++i) Follow(items_[i], !matched_[i]);
+  open_ = static_cast<int>(changedColumns_.size());
+  openInRow_.resize(rows);
+  for (int y = 0; y < rows; ++y) openInRow_[y] = changedStarts_[y + 1] - changedStarts_[y];
+  // Once the plan of every changed tile is settled, as when all is new, the items that are left need not
+  // be followed.
+  for (std::size_t i = 0; i < items_.size() && open_ > 0; ++i) Follow(items_[i], !matched_[i]);
   PlanTiles();
 }
 
@@ -247,8 +252,8 @@ void Damage::Follow(const Footprint& item, bool isNew) {
             std::span(changedColumns_).subspan(changedStarts_[y], changedStarts_[y + 1] - changedStarts_[y]);
         for (auto x = std::ranges::lower_bound(changed, first); x != changed.end() && *x <= last; ++x) {
           const int tile = y * columns_ + *x;
-          if (item.order < hiddenBefore_[tile]) continue;
           Chain& chain = chains_[tile];
+          if (item.order < hiddenBefore_[tile] || chain.done) continue;
           const Kept& kept = kept_[tile];
           Plan& plan = plans_[tile];
           if (kept.items > 0 && chain.items == kept.items && chain.digest == kept.digest)
@@ -260,9 +265,11 @@ void Damage::Follow(const Footprint& item, bool isNew) {
           }
           chain.digest = Mixed(chain.digest, item.digest);
           ++chain.items;
+          // Past its first new item and beyond what its kept pixels hold, nothing more can change its plan.
+          if (chain.metNew && chain.items > kept.items) chain.done = true, --open_, --openInRow_[y];
         }
       },
-      [&](int y) { return changedStarts_[y] != changedStarts_[y + 1]; });
+      [&](int y) { return openInRow_[y] > 0; });
 }
 
 void Damage::PlanTiles() {

@@ -79,6 +79,8 @@ class Damage {
     std::uint64_t digest = 0;
     int items = 0;
     bool metNew = false;
+    /// Whether later items can no longer change the tile's plan.
+    bool done = false;
     /// What the tile holds before its first new item, if it is kept there.
     Kept keep;
   };
@@ -127,6 +129,9 @@ class Damage {
   /// For each corner of the tiles, how many changed tiles lie above it and to its left: a row and a column
   /// more than there are tiles.
   std::vector<int> changedBefore_;
+  /// How many changed tiles, and how many in each row of tiles, have plans that are not yet settled.
+  int open_ = 0;
+  std::vector<int> openInRow_;
   std::vector<Plan> plans_;
   std::vector<Kept> kept_;
   /// For each tile, the place in the list of the last cover over all of it: what comes before is hidden.
