@@ -363,6 +363,67 @@ TEST(SoftwareBackend, WhatMovesGoesOrChangesPlaceInTheListIsDrawnAgainWhereItWas
   }
 }
 
+TEST(SoftwareBackend, WhatWasFoundOfAQuadIsTakenAgainOnlyWhileAllThatItRestsOnStaysTheSame) {
+  // Quads that stand still while one thing that their ink, covers or plain texels rest on changes: the
+  // frames after it must be what a backend that keeps nothing draws.
+  struct State {
+    int ink = 0;  // 0: a patch at the top left, 1: one at the bottom right, 2: every texel, of one colour.
+    bool hole = false;
+    bool opaque = false;
+    float alpha = 1;
+    Rect clip{{0, 0}, {96, 80}};
+    int level = 0;
+  };
+  State state;
+  const auto page = Texture::Of(
+      [&] {
+        if (state.ink == 2) return Bitmap(32, 32, Premultiplied(30, 160, 90, 255));
+        Bitmap bitmap = Noise(32, 32);
+        const int from = state.ink == 0 ? 3 : 9;
+        for (int y = 0; y < 32; ++y) {
+          for (int x = 0; x < 32; ++x) {
+            const bool inked = x >= from && x < from + 20 && y >= from && y < from + 20;
+            if (!inked) bitmap.Row(y)[x] = 0;
+          }
+        }
+        if (state.hole) bitmap.Row(from + 10)[from + 10] = Premultiplied(200, 100, 50, 254);
+        return bitmap;
+      },
+      2);
+  const auto backdrop = Texture::Of([] { return Noise(50, 40); });
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"its ink moves in the page", [&] { state.ink = 1, page->Invalidate(); }},
+      {"its texels turn to one colour", [&] { state.ink = 2, page->Invalidate(); }},
+      {"a texel amid it lets light through", [&] { state.hole = true, page->Invalidate(); }},
+      {"it is copied", [&] { state.opaque = true; }},
+      {"it fades", [&] { state.alpha = .6f; }},
+      {"it is clipped", [&] { state.clip = {{0, 0}, {50, 45}}; }},
+      {"it reads a smaller level", [&] { state.level = 1; }},
+  };
+  for (const auto& [what, change] : cases) {
+    state = {};
+    page->Invalidate();
+    SoftwareBackend backend;
+    for (int frame = 0; frame < 6; ++frame) {
+      if (frame == 3) change();
+      DrawList list;
+      list.Begin(96, 80, kBlack);
+      list.SetPaint(backdrop);
+      list.AddBox({}, {{0, 0}, {96, 80}}, kWholeTexture, {});
+      list.SetClip(state.clip);
+      list.SetPaint(page, state.level, state.opaque);
+      const Tint tint = Tint::Of(kWhite.WithAlpha(state.alpha));
+      list.AddBox({{2.5f, 0}, {0, 2.5f}, {4.3f, 2.6f}}, {{0, 0}, {32, 32}}, kWholeTexture, tint);
+      list.AddBox({{1.3f, .8f}, {-.8f, 1.3f}, {70.2f, 30.4f}}, {{0, 0}, {32, 32}}, kWholeTexture, tint);
+      ASSERT_TRUE(backend.Draw(list) == SoftwareBackend(true).Draw(list)) << what << ", frame " << frame;
+    }
+  }
+}
+
 TEST(SoftwareBackend, TexelsOfOneColourGiveThatColourUpToTheirEdge) {
   // Two patches of one colour each, side by side; the quads read the left one up to where the other begins.
   const auto page = Texture::Of([] {
