@@ -265,8 +265,9 @@ void Damage::Follow(const Footprint& item, bool isNew) {
           }
           chain.digest = Mixed(chain.digest, item.digest);
           ++chain.items;
-          // Past its first new item and beyond what its kept pixels hold, nothing more can change its plan.
-          if (chain.metNew && chain.items > kept.items) chain.done = true, --open_, --openInRow_[y];
+          // Past its first new item the tile is kept no later, and what comes after it is drawn: only twins
+          // of earlier items could still match its kept pixels, and they are not looked for.
+          if (chain.metNew) chain.done = true, --open_, --openInRow_[y];
         }
       },
       [&](int y) { return openInRow_[y] > 0; });
@@ -278,7 +279,8 @@ void Damage::PlanTiles() {
     const Chain& chain = chains_[tile];
     Plan& plan = plans_[tile];
     Kept& kept = kept_[tile];
-    if (plan.from == 0 && kept.items > 0 && chain.items == kept.items && chain.digest == kept.digest)
+    if (!chain.done && plan.from == 0 && kept.items > 0 && chain.items == kept.items &&
+        chain.digest == kept.digest)
       plan.from = Plan::kNever;
     // Kept pixels that already hold the first new item or more are as good.
     if (plan.keepAt <= plan.from && plan.from != 0) plan.keepAt = Plan::kNever;

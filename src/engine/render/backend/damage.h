@@ -79,7 +79,7 @@ class Damage {
     std::uint64_t digest = 0;
     int items = 0;
     bool metNew = false;
-    /// Whether later items can no longer change the tile's plan.
+    /// Whether later items are no longer followed: the chain then stops short of the tile's items.
     bool done = false;
     /// What the tile holds before its first new item, if it is kept there.
     Kept keep;
