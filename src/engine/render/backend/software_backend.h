@@ -26,7 +26,8 @@ class SoftwareBackend {
   /// For when the last target no longer holds the last frame, though it is where it was: a surface freed
   /// and another made in its place.
   void DrawWholeNext() { damage_ = {}; }
-  /// Where the last picture differs from the one before: all of it the first time, or after one that failed.
+  /// Where the last frame differs from the one before: all of it the first time, in another target, or after
+  /// one that failed.
   std::vector<PixelRect> Changed() const { return damage_.Rects(); }
 
  private:
