@@ -170,10 +170,10 @@ void Window::Translate(const SDL_Event& event, std::vector<WindowEvent>& out) {
     case SDL_TEXTINPUT:
       return out.push_back({Kind::kText, {}, event.text.text});
     case SDL_WINDOWEVENT:
-      // The X server keeps no copy of a window that was covered or resized.
-      if (surface_ && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                       event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-        surface_->SendWholeNext();
+      // The X server keeps no copy of a window that was covered. A resized one has a new surface, which may
+      // lie where the old one did, even at the same size after a resize there and back.
+      if (surface_ && event.window.event == SDL_WINDOWEVENT_EXPOSED) surface_->SendWholeNext();
+      if (surface_ && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) surface_->DrawWholeNext();
       return SetMinimised(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN),
                           out);
     case SDL_RENDER_DEVICE_RESET:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -7,6 +8,17 @@ namespace engine {
 
 /// 0xAARRGGBB with premultiplied alpha, so that filtering leaves no fringes.
 using Pixel = std::uint32_t;
+
+/// Rows of pixels held by something else, such as a window, top row first and `stride` pixels apart.
+struct BitmapView {
+  bool operator==(const BitmapView&) const = default;
+  Pixel* Row(int y) const { return pixels + static_cast<std::ptrdiff_t>(y) * stride; }
+
+  Pixel* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int stride = 0;
+};
 
 /// A picture in memory, top row first.
 struct Bitmap {
@@ -18,6 +30,8 @@ struct Bitmap {
   Pixel* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
   const Pixel* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
   Pixel At(int x, int y) const { return Row(y)[x]; }
+  /// Lasts while the bitmap keeps its size.
+  BitmapView View() { return {pixels.data(), width, height, width}; }
 
   int width = 0;
   int height = 0;

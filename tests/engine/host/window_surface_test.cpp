@@ -118,5 +118,18 @@ TEST_F(HeadlessWindow, StartsAgainWholeOnTheNewSurfaceOfAResizedWindow) {
   EXPECT_TRUE(Held() == SoftwareBackend().Draw(list));
 }
 
+TEST_F(HeadlessWindow, DrawsWholeASurfaceThatWasMadeAnewWhereTheOldOneLay) {
+  const Scene scene;
+  WindowSurface surface(window_.get());
+  surface.Show(scene.Frame(0));
+  // As a surface of the same size, made where the one before it was freed, holds none of its pixels.
+  SDL_Surface* held = SDL_GetWindowSurface(window_.get());
+  SDL_FillRect(held, nullptr, SDL_MapRGB(held->format, 255, 0, 255));
+  surface.DrawWholeNext();
+  const DrawList list = scene.Frame(1);
+  EXPECT_EQ(surface.Show(list), kWidth * kHeight);
+  EXPECT_TRUE(Held() == SoftwareBackend().Draw(list));
+}
+
 }  // namespace
 }  // namespace engine

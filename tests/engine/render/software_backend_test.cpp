@@ -506,6 +506,51 @@ TEST(SoftwareBackend, LoadsATextureWhenItIsDrawnAndDropsItWhenIdle) {
   EXPECT_EQ(loads, 2);
 }
 
+TEST(SoftwareBackend, DrawsInRowsHeldElsewhereWhatItDrawsInItsOwnPicture) {
+  // Rows wider than the frame, or targets that take turns or lose their pixels, as a window's surface can.
+  struct Case {
+    const char* name;
+    int spare;
+    int targets;
+    int scribbleEvery;
+  };
+  constexpr int kWidth = 70, kHeight = 50;
+  constexpr Pixel kUnused = 0x12345678;
+  const auto backdrop = Texture::Of([] { return Noise(61, 47); });
+  const auto ball = Texture::Of([] { return Bitmap(6, 5, 0xC0806040); });
+  for (const Case& test : {Case{"rows of the frame's width", 0, 1, 0}, Case{"wider rows", 13, 1, 0},
+                           Case{"two targets in turn", 5, 2, 0}, Case{"pixels lost, and told", 0, 1, 7}}) {
+    const int stride = kWidth + test.spare;
+    std::vector<std::vector<Pixel>> targets(test.targets, std::vector<Pixel>(stride * kHeight, kUnused));
+    SoftwareBackend backend;
+    for (int frame = 0; frame < 60; ++frame) {
+      DrawList list;
+      list.Begin(kWidth, kHeight, kBlack);
+      list.SetPaint(backdrop, 0, true);
+      list.AddBox({}, {{0, 0}, {kWidth, kHeight}}, kWholeTexture, {});
+      list.SetPaint(ball);
+      for (int i = 0; i < 3; ++i) {
+        const Vec2 at{std::fmod(5.5f * (frame / (i + 1)) + 23.f * i, kWidth + 10.f) - 8, 4.f + 16.f * i};
+        list.AddBox({}, {at, at + Vec2{9.5f, 9.5f}}, kWholeTexture, {});
+      }
+      std::vector<Pixel>& pixels = targets[frame % test.targets];
+      if (test.scribbleEvery && frame % test.scribbleEvery == test.scribbleEvery - 1) {
+        for (int y = 0; y < kHeight; ++y) std::fill_n(pixels.begin() + y * stride, kWidth, 0xFF00FF00);
+        backend.DrawWholeNext();
+      }
+      backend.Draw(list, {pixels.data(), kWidth, kHeight, stride});
+      const Bitmap whole = SoftwareBackend(true).Draw(list);
+      for (int y = 0; y < kHeight; ++y) {
+        const auto row = pixels.begin() + y * stride;
+        ASSERT_TRUE(std::equal(row, row + kWidth, whole.Row(y)))
+            << test.name << ", frame " << frame << ", row " << y;
+        ASSERT_TRUE(std::all_of(row + kWidth, row + stride, [](Pixel p) { return p == kUnused; }))
+            << test.name << ", frame " << frame << ", row " << y;
+      }
+    }
+  }
+}
+
 TEST(ImageFile, APngComesBackAsItWasAndADamagedOneNotAtAll) {
   const std::string png = EncodePng(Noise(7, 5));
   EXPECT_EQ(DecodeImage(png), Noise(7, 5));

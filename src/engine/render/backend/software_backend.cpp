@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/render/backend/spans.h"
@@ -207,7 +208,7 @@ class Where {
 /// Fills the triangles of one batch.
 class Rasteriser {
  public:
-  Rasteriser(Bitmap& target, const Where& where, const DrawList::Batch& batch, const Bitmap* texture,
+  Rasteriser(BitmapView target, const Where& where, const DrawList::Batch& batch, const Bitmap* texture,
              Pixel* scratch, std::vector<Pixel>& texels)
       : target_(target),
         where_(where),
@@ -378,7 +379,7 @@ class Rasteriser {
     }
   }
 
-  Bitmap& target_;
+  BitmapView target_;
   const Where& where_;
   std::span<const Covers::Cover> hidden_;
   std::optional<Pixel> plain_;
@@ -416,9 +417,20 @@ SoftwareBackend::Found SoftwareBackend::Find(const DrawList& list, const Damage:
 }
 
 const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
-  if (target_.width != list.Width() || target_.height != list.Height()) {
-    target_ = {list.Width(), list.Height()};
-    kept_ = {};
+  if (picture_.width != list.Width() || picture_.height != list.Height())
+    picture_ = {list.Width(), list.Height()};
+  Draw(list, picture_.View());
+  return picture_;
+}
+
+void SoftwareBackend::Draw(const DrawList& list, BitmapView target) {
+  if (target.width != list.Width() || target.height != list.Height())
+    throw std::invalid_argument("the target is not of the list's size");
+  // Another target holds another frame, if any, and kept tiles of another size are of no use.
+  if (target != target_) {
+    if (target.width != target_.width || target.height != target_.height) kept_ = {};
+    damage_ = {};
+    target_ = target;
   }
   // Put back at the end: after a texture that failed to load, the next frame is drawn whole.
   Damage damage = std::exchange(damage_, {});
@@ -467,7 +479,7 @@ const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
     return PixelRect{first * kSide, row * kSide, std::min(end * kSide, list.Width()),
                      std::min((row + 1) * kSide, list.Height())};
   };
-  const auto copy = [](const Bitmap& from, Bitmap& to, const PixelRect& rect) {
+  const auto copy = [](const auto& from, auto& to, const PixelRect& rect) {
     for (int y = rect.top; y < rect.bottom; ++y)
       std::copy(from.Row(y) + rect.left, from.Row(y) + rect.right, to.Row(y) + rect.left);
   };
@@ -543,7 +555,6 @@ const Bitmap& SoftwareBackend::Draw(const DrawList& list) {
   keepUpTo(INT_MAX);
   textures_.EndFrame();
   damage_ = std::move(damage);
-  return target_;
 }
 
 }  // namespace engine

@@ -19,9 +19,16 @@ class SoftwareBackend {
  public:
   explicit SoftwareBackend(bool thorough = false) : thorough_(thorough) {}
 
-  /// The picture lasts until the next call.
+  /// Draws into a picture of its own, which lasts until the next call.
   const Bitmap& Draw(const DrawList& list);
-  /// Where the last picture differs from the one before: all of it the first time, or after one that failed.
+  /// Draws into `target`, which must be of the list's size. Only where the frame differs from the last is it
+  /// drawn, so the target must still hold the last frame; a target other than the last is drawn whole.
+  void Draw(const DrawList& list, BitmapView target);
+  /// For when the last target no longer holds the last frame, though it is where it was: a surface freed
+  /// and another made in its place.
+  void DrawWholeNext() { damage_ = {}; }
+  /// Where the last frame differs from the one before: all of it the first time, in another target, or after
+  /// one that failed.
   std::vector<PixelRect> Changed() const { return damage_.Rects(); }
 
  private:
@@ -50,7 +57,9 @@ class SoftwareBackend {
   std::vector<Found> earlierFound_;
   /// The tiles to keep, each before the item of its place.
   std::vector<std::pair<int, int>> keeps_;
-  Bitmap target_;
+  /// Where the last frame was drawn.
+  BitmapView target_;
+  Bitmap picture_;
   /// Each tile as it stood before the first item in it that was new, when it was last drawn.
   Bitmap kept_;
   std::vector<Pixel> scratch_;
