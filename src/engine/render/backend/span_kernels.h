@@ -214,7 +214,9 @@ Part Sample(const Bitmap& texture, const Walk& walk, int count, Pixel* out, std:
   int first = 0;
   for (; first < count && !inside(first); ++first)
     out[first] = SampleClamped(texture, walk.u + first * walk.du, walk.v + first * walk.dv);
-  int quick = (count - first) / kWidth * kWidth;
+  // The last step may reach on into the slack, where its pixels are clear whatever they hold, as long as its
+  // texels lie inside: that spares filtering up to a step's pixels one at a time with their edges held.
+  int quick = (count - first + kWidth - 1) / kWidth * kWidth;
   while (quick > 0 && !inside(first + quick - 1)) quick -= kWidth;
   SampleInside(texture, {walk.u + first * walk.du, walk.v + first * walk.dv, walk.du, walk.dv}, quick,
                out + first);
