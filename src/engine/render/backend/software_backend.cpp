@@ -157,29 +157,13 @@ class Where {
   /// item is drawn: only covers drawn before `before` may leave anything out there, as a tile that is to be
   /// kept before a later item must hold all that comes before that item.
   void Row(int y, int start, int stop, auto fill) const {
-    constexpr int kSide = Damage::kTileSide;
-    constexpr int kAny = Damage::Plan::kNever;
-    if (whole_[y / kSide]) return fill(start, stop, kAny);
+    if (whole_[y / Damage::kTileSide]) return fill(start, stop, Damage::Plan::kNever);
     if (!AnyInRow(y)) return;
-    int left = start, before = kAny, last = -2;
-    bool open = false;
-    const auto close = [&] {
-      if (open) fill(left, std::min(stop, (last + 1) * kSide), before), open = false;
-    };
-    const auto tiles = InRow(y / kSide);
-    for (const Tile& tile : std::ranges::subrange(
-             std::ranges::lower_bound(tiles, start / kSide, {}, &Tile::column), tiles.end())) {
-      if (tile.column * kSide >= stop) break;
-      if (tile.from > order_) {
-        close();
-        continue;
-      }
-      const int limit = order_ < tile.keepAt ? tile.keepAt : kAny;
-      if (tile.column != last + 1 || limit != before) close();
-      if (!open) left = std::max(start, tile.column * kSide), before = limit, open = true;
-      last = tile.column;
+    for (const Run& run : RunsIn(y / Damage::kTileSide)) {
+      if (run.right <= start) continue;
+      if (run.left >= stop) break;
+      fill(std::max(start, run.left), std::min(stop, run.right), run.before);
     }
-    close();
   }
 
  private:
@@ -194,6 +178,36 @@ class Where {
     return std::span(tiles_).subspan(rowStarts_[row], rowStarts_[row + 1] - rowStarts_[row]);
   }
 
+  /// Pixels from `left` to before `right` of a row of tiles, in which the item is drawn up to the covers
+  /// drawn before `before`.
+  struct Run {
+    int left;
+    int right;
+    int before;
+  };
+
+  /// The runs of a row of tiles in which the item is drawn, from left to right: neighbouring tiles that draw
+  /// it with the same limit make one. Kept for the rows of pixels that come next, as an item's rows of pixels
+  /// come one after another.
+  std::span<const Run> RunsIn(int row) const {
+    constexpr int kSide = Damage::kTileSide;
+    if (row == runsRow_ && order_ == runsOrder_) return runs_;
+    runs_.clear();
+    runsRow_ = row, runsOrder_ = order_;
+    int last = -2;
+    for (const Tile& tile : InRow(row)) {
+      if (tile.from > order_) continue;
+      const int before = order_ < tile.keepAt ? tile.keepAt : Damage::Plan::kNever;
+      if (tile.column == last + 1 && before == runs_.back().before) {
+        runs_.back().right = (tile.column + 1) * kSide;
+      } else {
+        runs_.push_back({tile.column * kSide, (tile.column + 1) * kSide, before});
+      }
+      last = tile.column;
+    }
+    return runs_;
+  }
+
   /// The least place from which an item is drawn in each row of tiles.
   std::vector<int> firstInRow_;
   /// Whether every item is drawn in the whole of each row, as it is where all changed and nothing is kept.
@@ -202,6 +216,9 @@ class Where {
   std::vector<Tile> tiles_;
   std::vector<int> rowStarts_;
   int order_ = 0;
+  mutable std::vector<Run> runs_;
+  mutable int runsRow_ = -1;
+  mutable int runsOrder_ = 0;
 };
 
 /// Fills the triangles of one batch.
