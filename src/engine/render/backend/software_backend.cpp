@@ -304,6 +304,15 @@ class Rasteriser {
                   [&](const Vertex& v) { return (1. * v.uv.x * texture_->width - .5) * spans::kOneTexel; });
     v_ = Gradient(corners,
                   [&](const Vertex& v) { return (1. * v.uv.y * texture_->height - .5) * spans::kOneTexel; });
+    // The rows below most likely come next, and read texels close to those of a row.
+    constexpr double kAhead = 4;
+    step_ = {Fixed(u_.dx), Fixed(v_.dx)};
+    ahead_ = {Fixed(kAhead * u_.dy), Fixed(kAhead * v_.dy)};
+  }
+
+  /// Texel coordinates with their fraction, rounded.
+  static std::int64_t Fixed(double value) {
+    return static_cast<std::int64_t>(value + (value < 0 ? -.5 : .5));
   }
 
   void FillBetween(const Edge& one, const Edge& other, float top, float bottom) {
@@ -348,16 +357,10 @@ class Rasteriser {
     if (texture_ && !plain_) {
       // The nudge keeps a texel that lies exactly on a pixel from being blurred by rounding.
       constexpr double kNudge = spans::kOneTexel / 512.;
-      constexpr double kAhead = 4;
-      const auto fixed = [](double value) {
-        return static_cast<std::int64_t>(value + (value < 0 ? -.5 : .5));
-      };
-      const std::int64_t du = fixed(u_.dx), dv = fixed(v_.dx);
-      const spans::Walk walk{fixed(u_.AtPixel(start, y) + kNudge) + (x - start) * du,
-                             fixed(v_.AtPixel(start, y) + kNudge) + (x - start) * dv, du, dv};
-      // The rows below most likely come next, and read texels close to these.
-      spans::Prefetch(*texture_, {walk.u + fixed(kAhead * u_.dy), walk.v + fixed(kAhead * v_.dy), du, dv},
-                      count);
+      const auto [du, dv] = step_;
+      const spans::Walk walk{Fixed(u_.AtPixel(start, y) + kNudge) + (x - start) * du,
+                             Fixed(v_.AtPixel(start, y) + kNudge) + (x - start) * dv, du, dv};
+      spans::Prefetch(*texture_, {walk.u + ahead_.first, walk.v + ahead_.second, du, dv}, count);
       part = spans::Sample(*texture_, walk, count, scratch_, texels_);
     } else {
       // Filtering texels of one colour gives that colour exactly.
@@ -408,6 +411,10 @@ class Rasteriser {
   std::array<Gradient, 4> shades_;
   Gradient u_;
   Gradient v_;
+  /// How the texel coordinates change from one pixel to the next across, and to the pixel whose texels are
+  /// asked for ahead, some rows below.
+  std::pair<std::int64_t, std::int64_t> step_;
+  std::pair<std::int64_t, std::int64_t> ahead_;
 };
 
 }  // namespace
