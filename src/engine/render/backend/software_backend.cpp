@@ -50,6 +50,7 @@ class Edge {
   Edge(Vec2 top, Vec2 bottom)
       : top_(top), slope_(bottom.y > top.y ? (bottom.x - top.x) / (bottom.y - top.y) : 0) {}
   double X(double y) const { return top_.x + (y - top_.y) * slope_; }
+  bool Upright() const { return slope_ == 0; }
 
  private:
   Vec2 top_;
@@ -85,10 +86,17 @@ struct Outline {
       top = std::min(top, sides[i].top);
       bottom = std::max(bottom, sides[i].bottom);
     }
+    // Where each side that reaches a row is upright and reaches every row, all rows are alike.
+    alike = std::ranges::all_of(sides, [&](const Side& side) {
+      return side.top == side.bottom || (side.edge.Upright() && side.top == top && side.bottom == bottom);
+    });
+    if (alike && top < bottom) every = RowOf(top);
   }
 
   /// The first pixel of row `y` and the one after its last.
-  std::pair<int, int> Row(int y) const {
+  std::pair<int, int> Row(int y) const { return alike && y >= top && y < bottom ? every : RowOf(y); }
+
+  std::pair<int, int> RowOf(int y) const {
     int start = clip.right, stop = clip.left;
     for (const Side& side : sides) {
       if (y < side.top || y >= side.bottom) continue;
@@ -108,6 +116,8 @@ struct Outline {
   std::array<Side, 4> sides;
   int top = clip.bottom;
   int bottom = clip.top;
+  bool alike = false;
+  std::pair<int, int> every;
 };
 
 /// Where an item is drawn: in the changed tiles whose plan draws it.
