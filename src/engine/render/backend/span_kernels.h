@@ -244,8 +244,16 @@ void BlendLast(const Pixel* source, int count, Pixel* target, Many) {
 
 void BlendOver(const Pixel* source, int count, Pixel* target) {
   int i = 0;
-  for (; i + kWidth <= count; i += kWidth)
-    Store(target + i, Over(Load<Many>(source + i), Load<Many>(target + i)));
+  // Opaque pixels over anything give themselves, and clear ones leave what is behind them, as most of a
+  // sprite's pixels are one or the other.
+  for (; i + kWidth <= count; i += kWidth) {
+    const Many pixels = Load<Many>(source + i);
+    if (Clear(~pixels & 0xFF000000)) {
+      Store(target + i, pixels);
+    } else if (!Clear(pixels)) {
+      Store(target + i, Over(pixels, Load<Many>(target + i)));
+    }
+  }
   if constexpr (kAvx2) {
     if (i < count) return BlendLast(source + i, count - i, target + i, Many{});
   }
