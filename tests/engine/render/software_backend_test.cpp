@@ -39,10 +39,15 @@ TEST(SoftwareBackend, TrianglesThatShareEdgesCoverEveryPixelOnce) {
 TEST(SoftwareBackend, AQuadCoversThePixelsOfItsTwoTriangles) {
   const Tint half = Tint::Of(kWhite.WithAlpha(.5f));
   Generator chance;
-  for (int quad = 0; quad < 20; ++quad) {
+  // Turned any way, and then upright, as most sprites are, whose rows all begin and end alike.
+  for (int quad = 0; quad < 40; ++quad) {
+    const bool upright = quad >= 20;
     const Vec2 centre{chance.Between(-5.f, 45.f), chance.Between(-5.f, 35.f)};
-    const Vec2 across = Direction(chance.Between(0.f, 360.f)) * chance.Between(.5f, 30.f);
-    const Vec2 down = Direction(chance.Between(0.f, 360.f)) * chance.Between(.5f, 30.f);
+    const auto side = [&](Vec2 along) {
+      const Vec2 way = upright ? along : Direction(chance.Between(0.f, 360.f));
+      return way * chance.Between(.5f, 30.f);
+    };
+    const Vec2 across = side({1, 0}), down = side({0, 1});
     const Vertex a{centre - across - down, half, {}}, b{centre + across - down, half, {}},
         c{centre + across + down, half, {}}, d{centre - across + down, half, {}};
     DrawList whole, halves;

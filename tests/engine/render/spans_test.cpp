@@ -91,9 +91,14 @@ TEST(Spans, MultiplyAndBlendOverGiveEachPixelOfTheirScalarForms) {
   for (int round = 0; round < 500; ++round) {
     const int count = chance.Between(1, 40);
     std::vector<Pixel> source(count + kSlack), target(count), expected(count);
+    // Any alpha, or stretches of opaque and of clear pixels among others, as a sprite's are.
+    const bool stretches = round % 2 == 1;
+    unsigned alpha = 0;
     for (int i = 0; i < count; ++i) {
       const auto channel = [&] { return static_cast<unsigned>(chance.Below(256)); };
-      source[i] = Premultiplied(channel(), channel(), channel(), channel());
+      if (!stretches || chance.Below(8) == 0)
+        alpha = chance.Below(3) == 0 ? channel() : chance.Below(2) * 255;
+      source[i] = Premultiplied(channel(), channel(), channel(), stretches ? alpha : channel());
       target[i] = static_cast<Pixel>(chance.Next());
     }
     const auto byte = [&] { return static_cast<std::uint8_t>(chance.Below(256)); };

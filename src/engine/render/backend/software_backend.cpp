@@ -51,6 +51,7 @@ class Edge {
   Edge(Vec2 top, Vec2 bottom)
       : top_(top), slope_(bottom.y > top.y ? (bottom.x - top.x) / (bottom.y - top.y) : 0) {}
   double X(double y) const { return top_.x + (y - top_.y) * slope_; }
+  bool Upright() const { return slope_ == 0; }
 
  private:
   Vec2 top_;
@@ -86,10 +87,17 @@ struct Outline {
       top = std::min(top, sides[i].top);
       bottom = std::max(bottom, sides[i].bottom);
     }
+    // Where each side that reaches a row is upright and reaches every row, all rows are alike.
+    alike = std::ranges::all_of(sides, [&](const Side& side) {
+      return side.top == side.bottom || (side.edge.Upright() && side.top == top && side.bottom == bottom);
+    });
+    if (alike && top < bottom) every = RowOf(top);
   }
 
   /// The first pixel of row `y` and the one after its last.
-  std::pair<int, int> Row(int y) const {
+  std::pair<int, int> Row(int y) const { return alike && y >= top && y < bottom ? every : RowOf(y); }
+
+  std::pair<int, int> RowOf(int y) const {
     int start = clip.right, stop = clip.left;
     for (const Side& side : sides) {
       if (y < side.top || y >= side.bottom) continue;
@@ -109,6 +117,8 @@ struct Outline {
   std::array<Side, 4> sides;
   int top = clip.bottom;
   int bottom = clip.top;
+  bool alike = false;
+  std::pair<int, int> every;
 };
 
 /// Where an item is drawn: in the changed tiles whose plan draws it.
@@ -158,29 +168,13 @@ class Where {
   /// item is drawn: only covers drawn before `before` may leave anything out there, as a tile that is to be
   /// kept before a later item must hold all that comes before that item.
   void Row(int y, int start, int stop, auto fill) const {
-    constexpr int kSide = Damage::kTileSide;
-    constexpr int kAny = Damage::Plan::kNever;
-    if (whole_[y / kSide]) return fill(start, stop, kAny);
+    if (whole_[y / Damage::kTileSide]) return fill(start, stop, Damage::Plan::kNever);
     if (!AnyInRow(y)) return;
-    int left = start, before = kAny, last = -2;
-    bool open = false;
-    const auto close = [&] {
-      if (open) fill(left, std::min(stop, (last + 1) * kSide), before), open = false;
-    };
-    const auto tiles = InRow(y / kSide);
-    for (const Tile& tile : std::ranges::subrange(
-             std::ranges::lower_bound(tiles, start / kSide, {}, &Tile::column), tiles.end())) {
-      if (tile.column * kSide >= stop) break;
-      if (tile.from > order_) {
-        close();
-        continue;
-      }
-      const int limit = order_ < tile.keepAt ? tile.keepAt : kAny;
-      if (tile.column != last + 1 || limit != before) close();
-      if (!open) left = std::max(start, tile.column * kSide), before = limit, open = true;
-      last = tile.column;
+    for (const Run& run : RunsIn(y / Damage::kTileSide)) {
+      if (run.right <= start) continue;
+      if (run.left >= stop) break;
+      fill(std::max(start, run.left), std::min(stop, run.right), run.before);
     }
-    close();
   }
 
  private:
@@ -195,6 +189,36 @@ class Where {
     return std::span(tiles_).subspan(rowStarts_[row], rowStarts_[row + 1] - rowStarts_[row]);
   }
 
+  /// Pixels from `left` to before `right` of a row of tiles, in which the item is drawn up to the covers
+  /// drawn before `before`.
+  struct Run {
+    int left;
+    int right;
+    int before;
+  };
+
+  /// The runs of a row of tiles in which the item is drawn, from left to right: neighbouring tiles that draw
+  /// it with the same limit make one. Kept for the rows of pixels that come next, as an item's rows of pixels
+  /// come one after another.
+  std::span<const Run> RunsIn(int row) const {
+    constexpr int kSide = Damage::kTileSide;
+    if (row == runsRow_ && order_ == runsOrder_) return runs_;
+    runs_.clear();
+    runsRow_ = row, runsOrder_ = order_;
+    int last = -2;
+    for (const Tile& tile : InRow(row)) {
+      if (tile.from > order_) continue;
+      const int before = order_ < tile.keepAt ? tile.keepAt : Damage::Plan::kNever;
+      if (tile.column == last + 1 && before == runs_.back().before) {
+        runs_.back().right = (tile.column + 1) * kSide;
+      } else {
+        runs_.push_back({tile.column * kSide, (tile.column + 1) * kSide, before});
+      }
+      last = tile.column;
+    }
+    return runs_;
+  }
+
   /// The least place from which an item is drawn in each row of tiles.
   std::vector<int> firstInRow_;
   /// Whether every item is drawn in the whole of each row, as it is where all changed and nothing is kept.
@@ -203,6 +227,9 @@ class Where {
   std::vector<Tile> tiles_;
   std::vector<int> rowStarts_;
   int order_ = 0;
+  mutable std::vector<Run> runs_;
+  mutable int runsRow_ = -1;
+  mutable int runsOrder_ = 0;
 };
 
 /// Fills the triangles of one batch.
@@ -288,6 +315,15 @@ class Rasteriser {
                   [&](const Vertex& v) { return (1. * v.uv.x * texture_->width - .5) * spans::kOneTexel; });
     v_ = Gradient(corners,
                   [&](const Vertex& v) { return (1. * v.uv.y * texture_->height - .5) * spans::kOneTexel; });
+    // The rows below most likely come next, and read texels close to those of a row.
+    constexpr double kAhead = 4;
+    step_ = {Fixed(u_.dx), Fixed(v_.dx)};
+    ahead_ = {Fixed(kAhead * u_.dy), Fixed(kAhead * v_.dy)};
+  }
+
+  /// Texel coordinates with their fraction, rounded.
+  static std::int64_t Fixed(double value) {
+    return static_cast<std::int64_t>(value + (value < 0 ? -.5 : .5));
   }
 
   void FillBetween(const Edge& one, const Edge& other, float top, float bottom) {
@@ -332,16 +368,10 @@ class Rasteriser {
     if (texture_ && !plain_) {
       // The nudge keeps a texel that lies exactly on a pixel from being blurred by rounding.
       constexpr double kNudge = spans::kOneTexel / 512.;
-      constexpr double kAhead = 4;
-      const auto fixed = [](double value) {
-        return static_cast<std::int64_t>(value + (value < 0 ? -.5 : .5));
-      };
-      const std::int64_t du = fixed(u_.dx), dv = fixed(v_.dx);
-      const spans::Walk walk{fixed(u_.AtPixel(start, y) + kNudge) + (x - start) * du,
-                             fixed(v_.AtPixel(start, y) + kNudge) + (x - start) * dv, du, dv};
-      // The rows below most likely come next, and read texels close to these.
-      spans::Prefetch(*texture_, {walk.u + fixed(kAhead * u_.dy), walk.v + fixed(kAhead * v_.dy), du, dv},
-                      count);
+      const auto [du, dv] = step_;
+      const spans::Walk walk{Fixed(u_.AtPixel(start, y) + kNudge) + (x - start) * du,
+                             Fixed(v_.AtPixel(start, y) + kNudge) + (x - start) * dv, du, dv};
+      spans::Prefetch(*texture_, {walk.u + ahead_.first, walk.v + ahead_.second, du, dv}, count);
       part = spans::Sample(*texture_, walk, count, scratch_, texels_);
     } else {
       // Filtering texels of one colour gives that colour exactly.
@@ -392,6 +422,10 @@ class Rasteriser {
   std::array<Gradient, 4> shades_;
   Gradient u_;
   Gradient v_;
+  /// How the texel coordinates change from one pixel to the next across, and to the pixel whose texels are
+  /// asked for ahead, some rows below.
+  std::pair<std::int64_t, std::int64_t> step_;
+  std::pair<std::int64_t, std::int64_t> ahead_;
 };
 
 }  // namespace

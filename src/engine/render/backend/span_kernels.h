@@ -214,7 +214,9 @@ Part Sample(const Bitmap& texture, const Walk& walk, int count, Pixel* out, std:
   int first = 0;
   for (; first < count && !inside(first); ++first)
     out[first] = SampleClamped(texture, walk.u + first * walk.du, walk.v + first * walk.dv);
-  int quick = (count - first) / kWidth * kWidth;
+  // The last step may reach on into the slack, where its pixels are clear whatever they hold, as long as its
+  // texels lie inside: that spares filtering up to a step's pixels one at a time with their edges held.
+  int quick = (count - first + kWidth - 1) / kWidth * kWidth;
   while (quick > 0 && !inside(first + quick - 1)) quick -= kWidth;
   SampleInside(texture, {walk.u + first * walk.du, walk.v + first * walk.dv, walk.du, walk.dv}, quick,
                out + first);
@@ -242,8 +244,16 @@ void BlendLast(const Pixel* source, int count, Pixel* target, Many) {
 
 void BlendOver(const Pixel* source, int count, Pixel* target) {
   int i = 0;
-  for (; i + kWidth <= count; i += kWidth)
-    Store(target + i, Over(Load<Many>(source + i), Load<Many>(target + i)));
+  // Opaque pixels over anything give themselves, and clear ones leave what is behind them, as most of a
+  // sprite's pixels are one or the other.
+  for (; i + kWidth <= count; i += kWidth) {
+    const Many pixels = Load<Many>(source + i);
+    if (Clear(~pixels & 0xFF000000)) {
+      Store(target + i, pixels);
+    } else if (!Clear(pixels)) {
+      Store(target + i, Over(pixels, Load<Many>(target + i)));
+    }
+  }
   if constexpr (kAvx2) {
     if (i < count) return BlendLast(source + i, count - i, target + i, Many{});
   }

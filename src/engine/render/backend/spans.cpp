@@ -60,15 +60,32 @@ void Prefetch(const Bitmap& texture, const Walk& walk, int count) {
   const std::int64_t across = std::abs(walk.du) / kLine, down = std::abs(walk.dv);
   const std::int64_t most = std::max(across, down);
   const int step = most > 0 ? static_cast<int>(std::clamp<std::int64_t>(kOneTexel / most, 1, kLine)) : kLine;
-  const auto fetch = [&](int i) {
-    const std::int64_t x = std::clamp<std::int64_t>((walk.u + i * walk.du) >> 16, 0, texture.width - 1);
-    const std::int64_t y = std::clamp<std::int64_t>((walk.v + i * walk.dv) >> 16, 0, texture.height - 1);
-    const Pixel* const texel = texture.Row(static_cast<int>(y)) + x;
+  const std::int64_t width = texture.width, height = texture.height;
+  const auto fetch = [&](std::int64_t u, std::int64_t v) {
+    const std::int64_t x = std::clamp<std::int64_t>(u >> 16, 0, width - 1);
+    const std::int64_t y = std::clamp<std::int64_t>(v >> 16, 0, height - 1);
+    const Pixel* const texel = texture.pixels.data() + y * width + x;
     __builtin_prefetch(texel);
-    if (y + 1 < texture.height) __builtin_prefetch(texel + texture.width);
+    if (y + 1 < height) __builtin_prefetch(texel + width);
   };
-  for (int i = 0; i < count; i += step) fetch(i);
-  fetch(count - 1);
+  const std::int64_t lastU = walk.u + (count - 1) * walk.du, lastV = walk.v + (count - 1) * walk.dv;
+  // The texels of a walk lie between those of its ends. Where both ends lie inside the texture with a row
+  // below, none needs holding in, and the walk is followed by adding steps.
+  const auto inside = [&](std::int64_t u, std::int64_t v) {
+    return u >= 0 && v >= 0 && (u >> 16) < width && (v >> 16) + 1 < height;
+  };
+  if (inside(walk.u, walk.v) && inside(lastU, lastV)) {
+    const Pixel* const texels = texture.pixels.data();
+    std::int64_t u = walk.u, v = walk.v;
+    for (int i = 0; i < count; i += step, u += step * walk.du, v += step * walk.dv) {
+      const Pixel* const texel = texels + (v >> 16) * width + (u >> 16);
+      __builtin_prefetch(texel);
+      __builtin_prefetch(texel + width);
+    }
+  } else {
+    for (int i = 0; i < count; i += step) fetch(walk.u + i * walk.du, walk.v + i * walk.dv);
+  }
+  fetch(lastU, lastV);
 }
 
 void Multiply(Pixel* pixels, int count, Tint tint) { GLIMTOR_SPANS(Multiply(pixels, count, tint)); }
