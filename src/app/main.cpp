@@ -61,8 +61,9 @@ void Play(const Options& options) {
                           .opensAudioDevice = true,
                           .verbose = options.verbose},
                          services);
-  // The window takes as long to open as the start screen's art to read.
-  engine::Window window(kTitle, size, [&](engine::Vec2 chosen) { launch.ReadArtAhead(chosen); });
+  // The window takes as long to open as the start screen's art and the font list to read; they are begun
+  // once its display is open, which is quicker while the process has a single thread.
+  engine::Window window(kTitle, size, [&](engine::Vec2 chosen) { launch.ReadAhead(chosen); });
   engine::SetScreenSize(window.Size());
   launch.Start();
   engine::RunInWindow(launch.Engine(), window);

@@ -21,7 +21,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
-#include "engine/render/text/layout.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/storage/app_files.h"
@@ -111,7 +110,6 @@ Engine::Engine(const LaunchOptions& options, Catalogue catalogue)
     : parts_(std::make_unique<Parts>(options, std::move(catalogue))) {
   running = parts_.get();
   HandBackLargeBlocks();
-  StartFonts();
   SetArtFolder(parts_->assets + "/art");
   SetScreenSize(options.screenSize);
   SeedRandomness(options.seed);

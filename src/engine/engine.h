@@ -30,7 +30,9 @@ struct LaunchOptions {
 /// `Input()` and draws. There is one at a time, and it leaves nothing behind but what is on disk.
 class Engine {
  public:
-  /// Opens the player's folder and the assets, or throws `StartupError`. No scene is loaded yet.
+  /// Opens the player's folder and the assets, or throws `StartupError`. No scene is loaded yet, and no
+  /// thread is started: once a process has a second thread, every character that stdio reads takes a lock,
+  /// and SDL's video start, which may follow, reads the input method's tables a character at a time.
   Engine(const LaunchOptions& options, Catalogue catalogue);
   ~Engine();
 

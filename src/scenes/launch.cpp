@@ -1,6 +1,7 @@
 #include "scenes/launch.h"
 
 #include "engine/media/web.h"
+#include "engine/render/text/layout.h"
 #include "engine/scene/world.h"
 #include "engine/storage/settings.h"
 #include "game/common/save_repair.h"
@@ -18,7 +19,10 @@ Launch::~Launch() {
   services_.Stop();
 }
 
-void Launch::ReadArtAhead(engine::Vec2 screen) { engine_.ReadArtAheadFor(scene::kMenu, screen); }
+void Launch::ReadAhead(engine::Vec2 screen) {
+  engine::StartFonts();
+  engine_.ReadArtAheadFor(scene::kMenu, screen);
+}
 
 void Launch::Start() {
   RepairSavedGame();

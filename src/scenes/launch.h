@@ -22,8 +22,9 @@ class Launch {
   Launch(const engine::LaunchOptions& options, services::local::LocalServices& services);
   ~Launch();
 
-  /// Starts reading the start screen's art for a screen of `screen` pixels, such as while a window opens.
-  void ReadArtAhead(engine::Vec2 screen);
+  /// Starts reading the font list and the start screen's art for a screen of `screen` pixels, such as while
+  /// a window opens. Both are read on threads, so a window's display is best opened before this.
+  void ReadAhead(engine::Vec2 screen);
   /// Starts the services and loads the start screen.
   void Start();
   engine::Engine& Engine() { return engine_; }

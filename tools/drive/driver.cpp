@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text/layout.h"
 #include "engine/scene/world.h"
 #include "scenes/launch.h"
 #include "services/local/local_services.h"
@@ -103,6 +104,8 @@ void Driver::Prepare() {
                                                    .seed = options_.seed++,
                                                    .now = now_},
                                      *services_);
+  // With no display to open first, the font list is read while the launch waits to start.
+  StartFonts();
 }
 
 void Driver::PrepareAfter(std::vector<std::string> faults) {
