@@ -43,7 +43,7 @@ void BuildMenuScene() {
 std::vector<SheetAhead> MenuArt() {
   return {{"start"},         {"lumo"},        {"lumo", 0.25f},   {"heroes", 0.5f},
           {"kittens", 0.5f}, {"logo", 0.25f}, {"balls", 0.125f}, {"fx", 0.5f},
-          {"fx", 0.25f},     {"ui", 0.25f},   {"icons", 0.5f}};
+          {"fx", 0.25f},     {"ui", 0.25f},   {"icons", 0.62f}};
 }
 
 }  // namespace glimtor
