@@ -6,7 +6,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(box2d REQUIRED)
 
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(pango REQUIRED IMPORTED_TARGET pangocairo fontconfig)
 # Japanese lines break between phrases, which ICU finds.
 pkg_check_modules(icu REQUIRED IMPORTED_TARGET icu-uc)
@@ -15,7 +15,7 @@ pkg_check_modules(imgui REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(zstd REQUIRED IMPORTED_TARGET libzstd)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 # Only the headers of these are used: the libraries are loaded when first needed.
-pkg_check_modules(media REQUIRED libcurl>=7.85 libavcodec libavformat libavutil libswscale SDL2_mixer)
+pkg_check_modules(media REQUIRED libcurl>=7.85 libavcodec libavformat libavutil libswscale SDL2_mixer SDL2_image)
 pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
 
 # Gives faults their source lines. It comes with GCC's runtime, outside the usual search paths.

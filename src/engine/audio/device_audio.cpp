@@ -63,17 +63,7 @@ struct MixerLibrary {
 };
 
 /// Null where the library cannot be loaded.
-const MixerLibrary* Mix() {
-  static const std::unique_ptr<const MixerLibrary> library = []() -> std::unique_ptr<const MixerLibrary> {
-    try {
-      return std::make_unique<const MixerLibrary>();
-    } catch (const std::runtime_error& error) {
-      LogWarning("{}", error.what());
-      return nullptr;
-    }
-  }();
-  return library.get();
-}
+const MixerLibrary* Mix() { return LoadOnce<MixerLibrary>(); }
 
 /// SDL2_mixer does not tell which device it opened: the only one that is not stopped.
 SDL_AudioDeviceID OpenedDevice() {

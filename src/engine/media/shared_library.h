@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <stdexcept>
 #include <string>
+
+#include "engine/core/log.h"
 
 namespace engine {
 
@@ -21,6 +25,21 @@ class SharedLibrary {
 
   void* handle_;
 };
+
+/// The one `Imports`, a struct of a `SharedLibrary` and what it imports, made when first asked for. Null,
+/// with a warning in the log, where the library cannot be loaded.
+template <class Imports>
+const Imports* LoadOnce() {
+  static const std::unique_ptr<const Imports> imports = []() -> std::unique_ptr<const Imports> {
+    try {
+      return std::make_unique<const Imports>();
+    } catch (const std::runtime_error& error) {
+      LogWarning("{}", error.what());
+      return nullptr;
+    }
+  }();
+  return imports.get();
+}
 
 }  // namespace engine
 

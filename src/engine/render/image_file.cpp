@@ -7,20 +7,33 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/media/shared_library.h"
+
 namespace engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// SDL_image brings the readers of half a dozen formats with it, whose linking would hold up every launch;
+/// the first picture it reads is the window's icon, after the first frame.
+struct ImageLibrary {
+  SharedLibrary library{"libSDL2_image-2.0.so.0"};
+  ENGINE_IMPORT(library, IMG_isPNG);
+  ENGINE_IMPORT(library, IMG_LoadPNG_RW);
+  ENGINE_IMPORT(library, IMG_isJPG);
+  ENGINE_IMPORT(library, IMG_LoadJPG_RW);
+};
+
 /// Only these two decoders are let near downloaded bytes.
 Surface LoadPngOrJpeg(std::string_view bytes) {
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  const ImageLibrary* images = LoadOnce<ImageLibrary>();
+  SDL_RWops* stream = images ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr;
   if (!stream) return {nullptr, SDL_FreeSurface};
   SDL_Surface* surface = nullptr;
-  if (IMG_isPNG(stream)) {
-    surface = IMG_LoadPNG_RW(stream);
-  } else if (IMG_isJPG(stream)) {
-    surface = IMG_LoadJPG_RW(stream);
+  if (images->IMG_isPNG(stream)) {
+    surface = images->IMG_LoadPNG_RW(stream);
+  } else if (images->IMG_isJPG(stream)) {
+    surface = images->IMG_LoadJPG_RW(stream);
   }
   SDL_RWclose(stream);
   return {surface, SDL_FreeSurface};
