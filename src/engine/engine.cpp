@@ -124,7 +124,9 @@ Engine::~Engine() {
 
 void Engine::Start(std::string_view scene) {
   parts_->world.Scenes().Request(scene, 0);
-  FinishFrame();
+  // What loading the scene changed is stored with what the first frame changes, once that frame is drawn:
+  // a launch's first save waits for the disk, and the first frame would wait with it.
+  FinishFrame(/*store=*/false);
 }
 
 void Engine::Frame(float seconds, const std::function<void()>& draw) {
@@ -178,7 +180,7 @@ void Engine::StepPhysics() {
   }
 }
 
-void Engine::FinishFrame() {
+void Engine::FinishFrame(bool store) {
   parts_->world.DestroyDoomed();
   parts_->world.Tasks().Sweep();
   SceneLoader& scenes = parts_->world.Scenes();
@@ -190,7 +192,7 @@ void Engine::FinishFrame() {
   }
   Canvas::FollowCamera();
   Audio().EndFrame();
-  Prefs().Commit();
+  if (store) Prefs().Commit();
 }
 
 void Engine::ReadArtAheadFor(std::string_view scene, Vec2 screen) {

@@ -39,6 +39,7 @@ class Engine {
   /// Starts reading the art of `scene` for a screen of `screen` pixels, so that it is ready when that scene
   /// is started. What it does not take is let go with the rest of what was read ahead.
   void ReadArtAheadFor(std::string_view scene, Vec2 screen);
+  /// Loads `scene`. What that changes in the preferences is stored with the first frame's changes.
   void Start(std::string_view scene);
   /// `draw` is called at the frame's drawing point, when everything is ready to be drawn.
   void Frame(float seconds, const std::function<void()>& draw = {});
@@ -54,7 +55,8 @@ class Engine {
  private:
   void TakeInput();
   void StepPhysics();
-  void FinishFrame();
+  /// Without `store`, what has changed is left for the next frame's end to store.
+  void FinishFrame(bool store = true);
   void ReadArtOfHeldScene();
 
   std::unique_ptr<Parts> parts_;

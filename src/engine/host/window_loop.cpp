@@ -55,7 +55,11 @@ void Deliver(const WindowEvent& event, Engine& engine, FramePacer& pacer) {
 void RunInWindow(Engine& engine, Window& window) {
   Renderer renderer;
   FramePacer pacer;
-  const auto draw = [&] { Guarded([&] { window.Show(renderer.Describe()); }); };
+  const auto draw = [&] {
+    Guarded([&] { window.Show(renderer.Describe()); });
+    // The first frame is on the screen from here on; what is left of it is for the frames after it.
+    if (Clock().Frame() == 1) Log("window: first frame, by the {} renderer", window.RendererName());
+  };
   int touches = 0;
   Log("window: open");
   for (float seconds = 1.f / 60;; seconds = pacer.Wait()) {
@@ -65,11 +69,8 @@ void RunInWindow(Engine& engine, Window& window) {
     if (engine.IsQuitRequested()) break;
     if (window.Minimised()) continue;
     engine.Frame(seconds, draw);
-    if (Clock().Frame() == 1) {
-      Log("window: first frame, by the {} renderer", window.RendererName());
-      // Only the desktop shows it, and unpacking it would hold up the first frame.
-      SetIcon(window);
-    }
+    // Only the desktop shows it, and unpacking it would hold up the first frame.
+    if (Clock().Frame() == 1) SetIcon(window);
     touches += Input().RawBegan();
   }
   Log("window: closed; frames {}, touches {}", Clock().Frame(), touches);
