@@ -44,6 +44,16 @@ float Text::FittedSize() const { return Typeset().Layout().fontSize; }
 
 Vec2 Text::End() const { return Typeset().Layout().end * Vec2{1, -1}; }
 
+// The caption is shown in the language of the phrase book, which a language tag names.
+bool Text::SameAsDrawn() const {
+  const std::string_view language = Phrases().LanguageTag();
+  if (drawn_.captions == captions_ && drawn_.style == style && drawn_.size == Self()->Size() &&
+      drawn_.language == language)
+    return true;
+  drawn_ = {style, Self()->Size(), captions_, std::string(language)};
+  return false;
+}
+
 void Text::Draw(const DrawContext& context) const {
   if (caption_.IsEmpty()) return;
   const Affine place = context.FromPixels();
