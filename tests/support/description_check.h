@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/render/renderer.h"
 
 namespace glimtor {
@@ -17,9 +15,5 @@ class DescriptionCheck {
   engine::Renderer kept_;
   engine::Renderer afresh_{false};
 };
-
-/// Where two lists first differ in their size, background, batches or vertices, bit for bit; empty
-/// where they do not.
-std::string DifferenceOf(const engine::DrawList& a, const engine::DrawList& b);
 
 }  // namespace glimtor

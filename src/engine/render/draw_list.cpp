@@ -1,6 +1,9 @@
 #include "engine/render/draw_list.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -97,6 +100,23 @@ void DrawList::Add(const KeptPart& part) {
     append(next, step.count);
     next += step.count;
   }
+}
+
+std::string DifferenceOf(const DrawList& a, const DrawList& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height() || a.Background() != b.Background())
+    return "in the screen";
+  if (a.Batches().size() != b.Batches().size())
+    return fmt::format("in the number of batches, {} against {}", a.Batches().size(), b.Batches().size());
+  for (std::size_t i = 0; i < a.Batches().size(); ++i) {
+    const DrawList::Batch &one = a.Batches()[i], &other = b.Batches()[i];
+    if (one.texture != other.texture || one.paint != other.paint || one.clip != other.clip ||
+        one.first != other.first || one.count != other.count)
+      return fmt::format("in batch {}", i);
+    const auto vertices = a.Vertices(one);
+    if (std::memcmp(vertices.data(), b.Vertices(other).data(), vertices.size_bytes()) != 0)
+      return fmt::format("in the vertices of batch {}", i);
+  }
+  return {};
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -117,5 +118,9 @@ class DrawList {
   KeptPart* keeping_ = nullptr;
   std::size_t keptFrom_ = 0;
 };
+
+/// Where two lists first differ in their size, background, batches or vertices, bit for bit; empty where
+/// they do not.
+std::string DifferenceOf(const DrawList& a, const DrawList& b);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <utility>
+
 #include "engine/render/painter.h"
 #include "engine/render/text/typeset_text.h"
 #include "engine/scene/object.h"
@@ -44,14 +46,12 @@ float Text::FittedSize() const { return Typeset().Layout().fontSize; }
 
 Vec2 Text::End() const { return Typeset().Layout().end * Vec2{1, -1}; }
 
-// The caption is shown in the language of the phrase book, which a language tag names.
+// A caption is shown in the phrase book's language, whose every change the book counts. An empty one draws
+// nothing in any language.
 bool Text::SameAsDrawn() const {
-  const std::string_view language = Phrases().LanguageTag();
-  if (drawn_.captions == captions_ && drawn_.style == style && drawn_.size == Self()->Size() &&
-      drawn_.language == language)
-    return true;
-  drawn_ = {style, Self()->Size(), captions_, std::string(language)};
-  return false;
+  const Drawn now{style, Self()->Size(), captions_, caption_.IsEmpty() ? nullptr : &Phrases(),
+                  caption_.IsEmpty() ? 0 : Phrases().Revision()};
+  return std::exchange(drawn_, now) == now;
 }
 
 void Text::Draw(const DrawContext& context) const {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class PhraseBook;
 class TypesetText;
 
 struct TextStyle {
@@ -55,7 +56,8 @@ class Text final : public Visual {
     TextStyle style;
     Vec2 size;
     int captions = 0;
-    std::string language;
+    const PhraseBook* phrases = nullptr;
+    int language = 0;
   };
 
   TypesetText& Typeset() const;
