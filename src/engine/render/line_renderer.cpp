@@ -43,13 +43,7 @@ Vec2 Mitre(const std::vector<Vec2>& points, std::size_t i) {
 
 }  // namespace
 
-bool LineRenderer::SameAsDrawn() const {
-  if (drawn_ && std::get<0>(*drawn_) == points && std::get<1>(*drawn_) == width &&
-      std::get<2>(*drawn_) == crisp)
-    return true;
-  drawn_.emplace(points, width, crisp);
-  return false;
-}
+bool LineRenderer::SameAsDrawn() const { return Unchanged(drawn_, std::tie(points, width, crisp)); }
 
 void LineRenderer::Draw(const DrawContext& context) const {
   const Tint tint = Tint::Of(context.color, blend);

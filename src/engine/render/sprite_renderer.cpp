@@ -5,7 +5,7 @@
 
 namespace engine {
 
-bool SpriteRenderer::SameAsDrawn() const { return Unchanged(drawn_, {Picture(), repeatsSideways}); }
+bool SpriteRenderer::SameAsDrawn() const { return Unchanged(drawn_, std::tie(Picture(), repeatsSideways)); }
 
 void SpriteRenderer::Draw(const DrawContext& context) const {
   if (!Picture()) return;

@@ -50,9 +50,9 @@ class Visual : public Component {
   /// last call; each call remembers it as it is now.
   virtual bool SameAsDrawn() const { return false; }
 
-  /// Whether `now` equals `was`, which then takes its value.
-  template <class T>
-  static bool Unchanged(std::optional<T>& was, const T& now) {
+  /// Whether `now`, such as a tuple of references, equals `was`, which then takes its value.
+  template <class T, class U>
+  static bool Unchanged(std::optional<T>& was, const U& now) {
     if (was == now) return true;
     was = now;
     return false;

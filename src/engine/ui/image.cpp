@@ -33,7 +33,7 @@ void Image::SetPixels(int width, int height, const std::uint8_t* rgba) {
 }
 
 bool Image::SameAsDrawn() const {
-  return Unchanged(drawn_, {Picture(), fit, fill, fillAmount, Self()->Size()});
+  return Unchanged(drawn_, std::forward_as_tuple(Picture(), fit, fill, fillAmount, Self()->Size()));
 }
 
 void Image::Draw(const DrawContext& context) const {
