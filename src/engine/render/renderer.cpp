@@ -89,7 +89,7 @@ void Renderer::DrawItems(Vec2 screen) {
   const Rect whole{{}, screen};
   const Rect* clip = nullptr;
   for (const auto& [visual, state] : items_) {
-    if (visual->color.a <= 0) continue;
+    if (!(visual->color.a > 0)) continue;
     const Rect& own = state.clip < 0 ? whole : clips_[state.clip].pixels;
     if (!clip || *clip != own) list_.SetClip(*(clip = &own));
     const Color color = visual->color * kWhite.WithAlpha(state.opacity);
