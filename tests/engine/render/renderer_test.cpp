@@ -11,6 +11,7 @@
 #include "engine/core/per_launch.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/painter.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -152,6 +153,41 @@ TEST_F(Drawing, ATrailStaysBehindItsEmitterAndDiesOutAfterStop) {
   EXPECT_EQ(At(295, 0), kRed);
   Clock().Advance(.5f);
   EXPECT_EQ(At(295, 0), kBlack);
+}
+
+/// A square that counts its drawings, and whose own state never changes.
+class Counted final : public Visual {
+ public:
+  void Draw(const DrawContext& context) const override {
+    ++drawings;
+    context.painter.Stretch({}, context.toScreen, Rect::Around({}, {10, 10}), Tint::Of(context.color));
+  }
+
+  mutable int drawings = 0;
+
+ private:
+  bool Keeps() const override { return true; }
+  bool SameAsDrawn() const override { return true; }
+};
+
+TEST_F(Drawing, DrawsAKeptVisualAgainOnlyWhereItsContextChanged) {
+  const Ref<Counted> counted = root_->AddChild("Counted")->Add<Counted>();
+  const std::vector<std::pair<const char*, std::function<void()>>> steps{
+      {"a first frame", [] {}},
+      {"the same frame", [] {}},
+      {"another visual", [&] { Add(root_, "t/red", {50, 0}); }},
+      {"a place", [&] { counted->Self()->SetLocalPosition({1, 0}); }},
+      {"a colour", [&] { counted->color.g = .5f; }},
+      {"a clip", [&] { root_->SetClipsChildren(true); }},
+  };
+  const std::vector expected{1, 1, 1, 2, 3, 4};
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    steps[i].second();
+    renderer_.Describe();
+    EXPECT_EQ(counted->drawings, expected[i]) << steps[i].first;
+  }
+  Renderer(false).Describe();
+  EXPECT_EQ(counted->drawings, 5) << "a renderer that keeps nothing";
 }
 
 /// A list up to a drawer, and the drawer's calls.
