@@ -19,7 +19,10 @@ DriverOptions InFolder(DriverOptions options, const std::string& folder) {
 Player::Player(const DriverOptions& options)
     : Driver(InFolder(options, ScratchFolder::Path())),
       data_(InFolder(options, ScratchFolder::Path()).data),
-      overlay_(InFolder(options, ScratchFolder::Path()).overlay) {}
+      overlay_(InFolder(options, ScratchFolder::Path()).overlay) {
+  SetFrameRunner(
+      [this](Engine& engine) { engine.Frame(kFrameSeconds, [this] { description_.Describe(); }); });
+}
 
 Player::~Player() {
   Quit();

@@ -11,6 +11,7 @@
 #include "engine/support/scratch_folder.h"
 #include "game/common/keys.h"
 #include "game/common/saved_game.h"
+#include "support/description_check.h"
 
 namespace glimtor {
 
@@ -22,6 +23,8 @@ namespace glimtor {
 ///     Prefs().SetInt(key::kGems, 30);
 ///     player.Start("map");
 ///     player.Press("MenuPlay/Image/Next");
+///
+/// Each frame is described, and a kept description that differs from a fresh one is a fault.
 ///
 /// One at a time: for two players, let them take turns with the same `services` folder.
 class Player : private ScratchFolder, public Driver {
@@ -59,6 +62,7 @@ class Player : private ScratchFolder, public Driver {
 
   std::string data_;
   std::string overlay_;
+  DescriptionCheck description_;
 };
 
 }  // namespace glimtor

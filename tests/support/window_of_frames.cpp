@@ -18,7 +18,7 @@ WindowOfFrames::~WindowOfFrames() {
 }
 
 void WindowOfFrames::Check() {
-  const DrawList& list = renderer_.Describe();
+  const DrawList& list = description_.Describe();
   if (!window_) {
     window_.reset(SDL_CreateWindow("", 0, 0, list.Width(), list.Height(), SDL_WINDOW_HIDDEN));
     if (!window_) throw std::runtime_error(SDL_GetError());

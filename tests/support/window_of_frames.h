@@ -8,13 +8,13 @@
 
 #include "drive/driver.h"
 #include "engine/host/window_surface.h"
-#include "engine/render/renderer.h"
+#include "support/description_check.h"
 
 namespace glimtor {
 
 /// Shows each of the player's frames as a window without a graphics card does, sent only where it changed,
 /// in a window of SDL's dummy display, whose surface is memory; and compares what it then holds with the
-/// frame drawn whole.
+/// frame drawn whole. Its description is checked as a `Player`'s is.
 ///
 ///     Player player;
 ///     WindowOfFrames window(player);
@@ -34,7 +34,7 @@ class WindowOfFrames {
   void Check();
   bool Holds(const Bitmap& whole);
 
-  Renderer renderer_;
+  DescriptionCheck description_;
   /// Without short cuts.
   SoftwareBackend whole_{true};
   DrawList tiny_;

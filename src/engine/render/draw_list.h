@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -48,6 +49,20 @@ struct Paint {
   bool opaque = false;  ///< A promise that every pixel covers what is behind it.
 };
 
+/// What one drawer put into a list: its paints, in the order given, and its triangles.
+struct KeptPart {
+  struct Step {
+    std::shared_ptr<Texture> texture;
+    int level = 0;
+    bool opaque = false;
+    int count = 0;  ///< Vertices that follow the paint.
+  };
+
+  int leading = 0;  ///< Vertices that came before the first paint.
+  std::vector<Step> steps;
+  std::vector<Vertex> vertices;
+};
+
 /// One frame as triangles in painting order, which any backend can draw.
 class DrawList {
  public:
@@ -76,9 +91,17 @@ class DrawList {
   /// `box` as `toScreen` places it, with `uv.min` at `box.min`.
   void AddBox(const Affine& toScreen, const Rect& box, const Rect& uv, Tint tint);
 
+  /// From here to `StopKeeping`, what is put in is also kept in `part`, which must outlast that.
+  void StartKeeping(KeptPart& part);
+  void StopKeeping();
+  /// Puts in what a part kept, batch for batch as the calls that it was kept from would.
+  void Add(const KeptPart& part);
+
   int Width() const { return width_; }
   int Height() const { return height_; }
   Tint Background() const { return background_; }
+  /// What the next paint is cut to.
+  const PixelRect& Clip() const { return clip_; }
   /// None of them is empty, save perhaps the last.
   const std::vector<Batch>& Batches() const { return batches_; }
   std::span<const Vertex> Vertices(const Batch& batch) const {
@@ -92,6 +115,12 @@ class DrawList {
   PixelRect clip_;
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
+  KeptPart* keeping_ = nullptr;
+  std::size_t keptFrom_ = 0;
 };
+
+/// Where two lists first differ in their size, background, batches or vertices, bit for bit; empty where
+/// they do not.
+std::string DifferenceOf(const DrawList& a, const DrawList& b);
 
 }  // namespace engine

@@ -43,6 +43,8 @@ Vec2 Mitre(const std::vector<Vec2>& points, std::size_t i) {
 
 }  // namespace
 
+bool LineRenderer::SameAsDrawn() const { return Unchanged(drawn_, std::tie(points, width, crisp)); }
+
 void LineRenderer::Draw(const DrawContext& context) const {
   const Tint tint = Tint::Of(context.color, blend);
   const auto edge = [&](std::size_t i, float side) {

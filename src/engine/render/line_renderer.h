@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/visual.h"
@@ -15,6 +17,12 @@ class LineRenderer final : public Visual {
   float width = 0.1f;
   /// Sharp edges instead.
   bool crisp = false;
+
+ private:
+  bool Keeps() const override { return true; }
+  bool SameAsDrawn() const override;
+
+  mutable std::optional<std::tuple<std::vector<Vec2>, float, bool>> drawn_;
 };
 
 }  // namespace engine

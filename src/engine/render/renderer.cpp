@@ -30,42 +30,71 @@ const DrawList& Renderer::Describe() {
     const Rect view = camera->View();
     const float scale = screen.y / view.Size().y;
     worldToScreen_ = {{scale, 0}, {0, -scale}, Vec2{-view.min.x, view.max.y} * scale};
-    items_.clear();
-    for (const Node& root : Roots()) Collect(*root, {.clip = {{}, screen}});
-    DrawItems();
+    if (!keeps_ || collectedAt_ != Object::TreeChanges() || collectedFor_ != screen) {
+      items_.clear();
+      shifts_.clear();
+      clips_.clear();
+      for (const Node& root : Roots()) Collect(*root, {});
+      std::ranges::stable_sort(items_, {}, [](const Item& item) { return item.state.sorting; });
+      collectedAt_ = Object::TreeChanges();
+      collectedFor_ = screen;
+    }
+    Place(screen);
+    DrawItems(screen);
   }
   gui::Draw(list_);
   return list_;
 }
 
+// A visual that is clear is collected all the same, and passed over when drawn, so that it may change its
+// colour unmarked. An object without a draw shift adds none: the sum of the shifts above it, which began
+// at +0, is never -0, so that adding a zero would change no bit.
 void Renderer::Collect(const Object& object, Inherited state) {
   state.opacity *= object.Opacity();
   if (!object.IsShown() || state.opacity <= 0) return;
   state.sorting = object.OwnSorting().value_or(state.sorting);
-  state.shift += object.DrawShift();
+  if (object.DrawShift() != Vec2{}) {
+    shifts_.push_back({&object, state.shift, {}});
+    state.shift = static_cast<int>(shifts_.size()) - 1;
+  }
   for (const auto& component : object.Components()) {
     const Visual* visual = component->AsVisual();
-    if (visual && visual->IsLive() && visual->color.a > 0) items_.push_back({visual, state});
+    if (visual && visual->IsLive()) items_.push_back({visual, state});
   }
-  if (object.ClipsChildren()) state.clip = Clipped(state.clip, ToScreen(object, state.shift), object.Size());
+  if (object.ClipsChildren()) {
+    clips_.push_back({&object, state.shift, state.clip, {}});
+    state.clip = static_cast<int>(clips_.size()) - 1;
+  }
   for (const Node& child : object.Children()) Collect(*child, state);
 }
 
-Affine Renderer::ToScreen(const Object& object, Vec2 shift) const {
+// Each shift and clip comes after the one that it lies within.
+void Renderer::Place(Vec2 screen) {
+  for (Shift& shift : shifts_)
+    shift.total = (shift.outer < 0 ? Vec2{} : shifts_[shift.outer].total) + shift.object->DrawShift();
+  for (Clip& clip : clips_) {
+    const Rect outer = clip.outer < 0 ? Rect{{}, screen} : clips_[clip.outer].pixels;
+    clip.pixels = Clipped(outer, ToScreen(*clip.object, clip.shift), clip.object->Size());
+  }
+}
+
+Affine Renderer::ToScreen(const Object& object, int shift) const {
   Affine toWorld = object.ToWorld();
-  toWorld.origin += shift;
+  toWorld.origin += shift < 0 ? Vec2{} : shifts_[shift].total;
   return worldToScreen_ * toWorld;
 }
 
-void Renderer::DrawItems() {
-  std::ranges::stable_sort(items_, {}, [](const Item& item) { return item.state.sorting; });
-  Painter painter(list_, DensityOf(ScreenSize()));
+void Renderer::DrawItems(Vec2 screen) {
+  Painter painter(list_, DensityOf(screen));
+  const Rect whole{{}, screen};
   const Rect* clip = nullptr;
   for (const auto& [visual, state] : items_) {
-    if (!clip || *clip != state.clip) list_.SetClip(*(clip = &state.clip));
+    if (!(visual->color.a > 0)) continue;
+    const Rect& own = state.clip < 0 ? whole : clips_[state.clip].pixels;
+    if (!clip || *clip != own) list_.SetClip(*(clip = &own));
     const Color color = visual->color * kWhite.WithAlpha(state.opacity);
-    Guarded(
-        [&] { visual->Draw({painter, ToScreen(*visual->Self(), state.shift), worldToScreen_.x.x, color}); });
+    const DrawContext context{painter, ToScreen(*visual->Self(), state.shift), worldToScreen_.x.x, color};
+    Guarded([&] { keeps_ ? visual->DrawKept(context) : visual->Draw(context); });
   }
   list_.ClearClip();
 }

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+bool SpriteRenderer::SameAsDrawn() const { return Unchanged(drawn_, std::tie(Picture(), repeatsSideways)); }
+
 void SpriteRenderer::Draw(const DrawContext& context) const {
   if (!Picture()) return;
   const Affine place = context.FromPixels(kPixelsPerUnit);

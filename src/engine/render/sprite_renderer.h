@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <tuple>
+
 #include "engine/render/visual.h"
 
 namespace engine {
@@ -13,6 +16,12 @@ class SpriteRenderer final : public SpriteVisual {
 
   /// Repeats the sprite to the left and the right as far as the view reaches.
   bool repeatsSideways = false;
+
+ private:
+  bool Keeps() const override { return true; }
+  bool SameAsDrawn() const override;
+
+  mutable std::optional<std::tuple<engine::Sprite, bool>> drawn_;
 };
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/render/blend.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 
@@ -26,6 +29,8 @@ struct DrawContext {
 /// A component that is drawn, while it is live, with its object's transform, sorting and opacity.
 class Visual : public Component {
  public:
+  ~Visual() override;
+
   /// Multiplies the picture's own colours.
   Color color;
   Blend blend = Blend::kNormal;
@@ -33,6 +38,48 @@ class Visual : public Component {
   const Visual* AsVisual() const final { return this; }
   /// Must change nothing that the game can see.
   virtual void Draw(const DrawContext& context) const = 0;
+  /// As `Draw`, but a kind that `Keeps` gives the part of the list that it gave last time again when its
+  /// context, its colour, its blend and what `SameAsDrawn` compares are as they were then.
+  void DrawKept(const DrawContext& context) const;
+
+ protected:
+  /// Whether `SameAsDrawn` tells all that `Draw` reads besides the context, its colour and its blend.
+  /// The others are drawn afresh every time.
+  virtual bool Keeps() const { return false; }
+  /// Whether what `Draw` reads of this visual and its object, besides the context, is as it was at the
+  /// last call; each call remembers it as it is now.
+  virtual bool SameAsDrawn() const { return false; }
+
+  /// Whether `now`, such as a tuple of references, equals `was`, which then takes its value.
+  template <class T, class U>
+  static bool Unchanged(std::optional<T>& was, const U& now) {
+    if (was == now) return true;
+    was = now;
+    return false;
+  }
+
+ private:
+  /// All of its context that reaches its part of the list.
+  struct Surroundings {
+    Affine toScreen;
+    float pixelsPerUnit;
+    Color color;
+    Color own;
+    int blend;
+    PixelRect clip;
+    int width;
+    int height;
+    float density;
+  };
+  struct Kept {
+    bool valid = false;
+    Surroundings drawnIn;
+    KeptPart part;
+  };
+
+  void OnLiveChanged() override;
+
+  mutable std::unique_ptr<Kept> kept_;
 };
 
 /// A visual that shows one sprite, by its name "sheet/name". The empty name shows nothing.

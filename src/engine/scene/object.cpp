@@ -7,7 +7,9 @@
 
 namespace engine {
 
+// One that was hidden was not drawn, and the change that hid it was marked.
 Object::~Object() {
+  if (shown_) MarkTreeChanged();
   components_.clear();
   for (const Node& child : children_) delete child.Peek();
 }
@@ -50,6 +52,7 @@ void Object::SpreadShown(std::vector<Ref<Component>>& affected) {
   const bool shown = active_ && (!parent_ || parent_->shown_);
   if (shown == shown_) return;
   shown_ = shown;
+  MarkTreeChanged();
   shown ? World::Current().Index().Add(*this) : World::Current().Index().Remove(*this);
   for (const auto& component : components_) {
     if (!shown) component->OnHidden();
@@ -80,6 +83,7 @@ void Object::SetParent(Node parent) {
   std::erase(Siblings(), Node(this));
   parent_ = parent.Peek();
   Siblings().push_back(this);
+  MarkTreeChanged();
 
   const Vec2 outer = parent ? parent->Scale() : Vec2{1, 1};
   if (outer.x != 0 && outer.y != 0) localScale_ = {scale.x / outer.x, scale.y / outer.y};
@@ -113,11 +117,13 @@ Node Object::Child(std::string_view path) const {
 void Object::BringToFront() {
   std::erase(Siblings(), Node(this));
   Siblings().push_back(this);
+  MarkTreeChanged();
 }
 
 void Object::SendToBack() {
   std::erase(Siblings(), Node(this));
   Siblings().insert(Siblings().begin(), this);
+  MarkTreeChanged();
 }
 
 Sorting Object::EffectiveSorting() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,18 +96,29 @@ class Object final : public Tracked {
   void SetSize(Vec2 size) { size_ = size; }
   /// Multiplies down the tree.
   float Opacity() const { return opacity_; }
-  void SetOpacity(float opacity) { opacity_ = opacity; }
+  void SetOpacity(float opacity) { Change(opacity_, opacity); }
   /// An object without a sorting of its own has its parent's.
   const std::optional<Sorting>& OwnSorting() const { return sorting_; }
   Sorting EffectiveSorting() const;
-  void SetSorting(Sorting sorting) { sorting_ = sorting; }
+  void SetSorting(Sorting sorting) { Change(sorting_, std::optional(sorting)); }
   void SetSortingOrder(int order) { SetSorting({EffectiveSorting().layer, order}); }
   /// Descendants are drawn, and take touches, only inside `Size`.
   bool ClipsChildren() const { return clipsChildren_; }
-  void SetClipsChildren(bool clips) { clipsChildren_ = clips; }
+  void SetClipsChildren(bool clips) { Change(clipsChildren_, clips); }
   /// How far from its place this subtree is drawn, in world units: the interpolation of a moving body.
   Vec2 DrawShift() const { return drawShift_; }
-  void SetDrawShift(Vec2 shift) { drawShift_ = shift; }
+  /// Marks the tree changed only as it starts or ends, since shifts follow places.
+  void SetDrawShift(Vec2 shift) {
+    if ((shift == Vec2{}) != (drawShift_ == Vec2{})) MarkTreeChanged();
+    drawShift_ = shift;
+  }
+
+  /// Counts the changes to which visuals are drawn, in which order and with what they inherit, save
+  /// places, sizes and the lengths of draw shifts: showing, opacity, sorting, clipping, which objects
+  /// have a draw shift, parents, the order of siblings and visuals coming and going. While it stays the
+  /// same, a renderer may draw what it found before.
+  static std::uint64_t TreeChanges() { return treeChanges_; }
+  static void MarkTreeChanged() { ++treeChanges_; }
 
   // Components.
 
@@ -177,6 +189,13 @@ class Object final : public Tracked {
   void CollectComponents(TypeTest test, bool withChildren, std::vector<Component*>& found) const;
   [[noreturn]] void FailMissing(const std::type_info& type) const;
 
+  template <class T>
+  static void Change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    MarkTreeChanged();
+  }
+
   std::vector<Node>& Siblings();
   void RefreshShown();
   void SpreadShown(std::vector<Ref<Component>>& affected);
@@ -206,6 +225,8 @@ class Object final : public Tracked {
   Vec2 drawShift_;
   float opacity_ = 1;
   std::optional<Sorting> sorting_;
+
+  static inline std::uint64_t treeChanges_ = 0;
 };
 
 }  // namespace engine

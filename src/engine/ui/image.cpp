@@ -32,6 +32,10 @@ void Image::SetPixels(int width, int height, const std::uint8_t* rgba) {
   Show(engine::Sprite::FromRgba(width, height, rgba));
 }
 
+bool Image::SameAsDrawn() const {
+  return Unchanged(drawn_, std::forward_as_tuple(Picture(), fit, fill, fillAmount, Self()->Size()));
+}
+
 void Image::Draw(const DrawContext& context) const {
   if (!Picture()) return;
   Painter& painter = context.painter;

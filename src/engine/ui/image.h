@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <tuple>
+
 #include "engine/render/visual.h"
 
 namespace engine {
@@ -31,6 +34,12 @@ class Image final : public SpriteVisual {
   /// Shows only the share `fillAmount`: from the left, or clockwise from the top.
   Fill fill = Fill::kWhole;
   float fillAmount = 1;
+
+ private:
+  bool Keeps() const override { return true; }
+  bool SameAsDrawn() const override;
+
+  mutable std::optional<std::tuple<engine::Sprite, Fit, Fill, float, Vec2>> drawn_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <utility>
+
 #include "engine/render/painter.h"
 #include "engine/render/text/typeset_text.h"
 #include "engine/scene/object.h"
@@ -43,6 +45,14 @@ bool Text::Fits() const { return caption_.IsEmpty() || Typeset().Layout().fits; 
 float Text::FittedSize() const { return Typeset().Layout().fontSize; }
 
 Vec2 Text::End() const { return Typeset().Layout().end * Vec2{1, -1}; }
+
+// A caption is shown in the phrase book's language, whose every change the book counts. An empty one draws
+// nothing in any language.
+bool Text::SameAsDrawn() const {
+  const Drawn now{style, Self()->Size(), captions_, caption_.IsEmpty() ? nullptr : &Phrases(),
+                  caption_.IsEmpty() ? 0 : Phrases().Revision()};
+  return std::exchange(drawn_, now) == now;
+}
 
 void Text::Draw(const DrawContext& context) const {
   if (caption_.IsEmpty()) return;

@@ -8,9 +8,12 @@
 
 namespace engine {
 
+class PhraseBook;
 class TypesetText;
 
 struct TextStyle {
+  bool operator==(const TextStyle&) const = default;
+
   /// The em, in reference pixels.
   float size = 32;
   /// Clear for plain text; otherwise the text is fattened and stands on this outline and its shadow.
@@ -28,8 +31,11 @@ class Text final : public Visual {
   explicit Text(Caption caption = {}, TextStyle style = {}) : style(style), caption_(std::move(caption)) {}
 
   std::string Value() const { return caption_.Shown(); }
-  void SetText(Caption caption) { caption_ = std::move(caption); }
-  void Clear() { caption_ = {}; }
+  void SetText(Caption caption) {
+    caption_ = std::move(caption);
+    ++captions_;
+  }
+  void Clear() { SetText({}); }
 
   /// False when it is cut off or lacks a glyph.
   bool Fits() const;
@@ -43,10 +49,26 @@ class Text final : public Visual {
   TextStyle style;
 
  private:
+  /// What a text drew from, besides its context and colour.
+  struct Drawn {
+    bool operator==(const Drawn&) const = default;
+
+    TextStyle style;
+    Vec2 size;
+    int captions = 0;
+    const PhraseBook* phrases = nullptr;
+    int language = 0;
+  };
+
   TypesetText& Typeset() const;
+  bool Keeps() const override { return true; }
+  bool SameAsDrawn() const override;
 
   Caption caption_;
+  /// Counts the captions set, so that a new one is told apart without reading it.
+  int captions_ = 0;
   mutable std::shared_ptr<TypesetText> typeset_;
+  mutable Drawn drawn_{.captions = -1};
 };
 
 }  // namespace engine

@@ -10,7 +10,10 @@
 #include "engine/core/fault.h"
 #include "engine/core/per_launch.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/painter.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
@@ -150,6 +153,161 @@ TEST_F(Drawing, ATrailStaysBehindItsEmitterAndDiesOutAfterStop) {
   EXPECT_EQ(At(295, 0), kRed);
   Clock().Advance(.5f);
   EXPECT_EQ(At(295, 0), kBlack);
+}
+
+/// A square that counts its drawings, and whose own state never changes.
+class Counted final : public Visual {
+ public:
+  void Draw(const DrawContext& context) const override {
+    ++drawings;
+    context.painter.Stretch({}, context.toScreen, Rect::Around({}, {10, 10}), Tint::Of(context.color));
+  }
+
+  mutable int drawings = 0;
+
+ private:
+  bool Keeps() const override { return true; }
+  bool SameAsDrawn() const override { return true; }
+};
+
+TEST_F(Drawing, DrawsAKeptVisualAgainOnlyWhereItsContextChanged) {
+  const Ref<Counted> counted = root_->AddChild("Counted")->Add<Counted>();
+  const std::vector<std::pair<const char*, std::function<void()>>> steps{
+      {"a first frame", [] {}},
+      {"the same frame", [] {}},
+      {"another visual", [&] { Add(root_, "t/red", {50, 0}); }},
+      {"a place", [&] { counted->Self()->SetLocalPosition({1, 0}); }},
+      {"a colour", [&] { counted->color.g = .5f; }},
+      {"a clip", [&] { root_->SetClipsChildren(true); }},
+  };
+  const std::vector expected{1, 1, 1, 2, 3, 4};
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    steps[i].second();
+    renderer_.Describe();
+    EXPECT_EQ(counted->drawings, expected[i]) << steps[i].first;
+  }
+  Renderer(false).Describe();
+  EXPECT_EQ(counted->drawings, 5) << "a renderer that keeps nothing";
+}
+
+/// A list up to a drawer, and the drawer's calls.
+struct KeptCase {
+  const char* name;
+  std::function<void(DrawList&)> before;
+  std::function<void(DrawList&)> drawer;
+};
+
+TEST(KeptPart, GivesAgainWhatItsCallsGaveWhateverCameBefore) {
+  const auto one = std::make_shared<Texture>(1, [](int) { return Bitmap(1, 1); });
+  const auto two = std::make_shared<Texture>(1, [](int) { return Bitmap(1, 1); });
+  const auto triangle = [](DrawList& list, float x) {
+    list.AddTriangle({{x, 0}, {}, {}}, {{x, 1}, {}, {}}, {{x + 1, 1}, {}, {}});
+  };
+  const auto paint = [&](const std::shared_ptr<Texture>& texture, float x) {
+    return [&, texture, x](DrawList& list) {
+      list.SetPaint(texture);
+      triangle(list, x);
+    };
+  };
+  const std::vector<KeptCase> cases{
+      {"one paint, as the one before", paint(one, 0), paint(one, 5)},
+      {"one paint, after another", paint(two, 0), paint(one, 5)},
+      {"one paint, first of all", [](DrawList&) {}, paint(one, 5)},
+      {"a paint left empty, then another", paint(one, 0),
+       [&](DrawList& list) {
+         list.SetPaint(two);
+         list.SetPaint(one, 1, true);
+         triangle(list, 5);
+       }},
+      {"triangles before any paint", paint(two, 0),
+       [&](DrawList& list) {
+         triangle(list, 3);
+         paint(one, 5)(list);
+         paint(one, 6)(list);
+       }},
+      {"ending on an empty paint", paint(one, 0),
+       [&](DrawList& list) {
+         paint(two, 5)(list);
+         list.SetPaint(one);
+       }},
+      {"nothing", paint(one, 0), [](DrawList&) {}},
+  };
+  for (const KeptCase& kept : cases) {
+    SCOPED_TRACE(kept.name);
+    KeptPart part;
+    DrawList keeping, drawn, given;
+    for (const auto& befores : {std::vector{kept.before}, {paint(two, 9), kept.before}}) {
+      for (DrawList* list : {&keeping, &drawn, &given}) {
+        list->Begin(10, 10, {});
+        for (const auto& before : befores) before(*list);
+      }
+      // Kept after the case's own start, given after each start.
+      keeping.Begin(10, 10, {});
+      kept.before(keeping);
+      keeping.StartKeeping(part);
+      kept.drawer(keeping);
+      keeping.StopKeeping();
+      kept.drawer(drawn);
+      given.Add(part);
+      EXPECT_EQ(DifferenceOf(given, drawn), "");
+    }
+  }
+}
+
+TEST_F(Drawing, KeepsWhatItFoundAndDrewOnlyWhileNothingItIsDrawnFromChanges) {
+  const Node group = root_->AddChild("Group", {-50, 0});
+  const Ref<Image> image = Add(group, "t/red", {10, 10}, {40, 40});
+  const Ref<Image> frame = Add(group, "t/frame", {-100, 50}, {90, 60});
+  const Node clipper = root_->AddChild("Clipper", {100, -100});
+  clipper->SetSize({60, 60});
+  const Ref<Image> clipped = Add(clipper, "t/blue");
+  const Ref<SpriteRenderer> sprite = root_->AddChild("Sprite", {0, -200})->Add<SpriteRenderer>("t/red");
+  const Ref<LineRenderer> line = root_->AddChild("Line")->Add<LineRenderer>();
+  line->points = {{0, 0}, {100, 50}, {150, 0}};
+  line->width = 10;
+  const std::vector<std::pair<const char*, std::function<void()>>> changes{
+      {"nothing", [] {}},
+      {"a place", [&] { image->Self()->SetLocalPosition({12, 10}); }},
+      {"a parent's turn", [&] { group->SetLocalRotation(10); }},
+      {"a size", [&] { frame->Self()->SetSize({100, 60}); }},
+      {"an opacity", [&] { group->SetOpacity(.5f); }},
+      {"no opacity", [&] { group->SetOpacity(0); }},
+      {"an opacity again", [&] { group->SetOpacity(1); }},
+      {"a sorting", [&] { image->Self()->SetSortingOrder(2); }},
+      {"the order of siblings", [&] { image->Self()->SendToBack(); }},
+      {"a colour", [&] { frame->color = {0, 1, 0, .5f}; }},
+      {"no colour", [&] { frame->color.a = 0; }},
+      {"a colour again", [&] { frame->color.a = 1; }},
+      {"a blend", [&] { frame->blend = Blend::kAdditive; }},
+      {"a fill", [&] { image->fill = Image::Fill::kHorizontal; }},
+      {"a fill's amount", [&] { image->fillAmount = .5f; }},
+      {"a fit", [&] { frame->fit = Image::Fit::kStretch; }},
+      {"a sprite", [&] { image->SetSprite("t/blue"); }},
+      {"a clip", [&] { clipper->SetClipsChildren(true); }},
+      {"the clip's place", [&] { clipper->SetLocalPosition({110, -100}); }},
+      {"the clip's size", [&] { clipper->SetSize({30, 60}); }},
+      {"a clipped colour", [&] { clipped->color = {1, 1, 1, .8f}; }},
+      {"a draw shift", [&] { clipper->SetDrawShift({.2f, 0}); }},
+      {"another draw shift", [&] { clipper->SetDrawShift({.3f, .1f}); }},
+      {"no draw shift", [&] { clipper->SetDrawShift({}); }},
+      {"a hidden object", [&] { clipper->Hide(); }},
+      {"a shown object", [&] { clipper->Show(); }},
+      {"a disabled visual", [&] { sprite->SetEnabled(false); }},
+      {"an enabled visual", [&] { sprite->SetEnabled(true); }},
+      {"a repeat", [&] { sprite->repeatsSideways = true; }},
+      {"a line's points", [&] { line->points[1] = {100, 60}; }},
+      {"a line's width", [&] { line->width = 12; }},
+      {"a crisp line", [&] { line->crisp = true; }},
+      {"a new visual", [&] { Add(group, "t/blue", {0, -40}); }},
+      {"a new parent", [&] { image->Self()->SetParent(clipper); }},
+      {"the camera's place", [&] { Camera::Main()->Self()->SetLocalPosition({.5f, 0}); }},
+  };
+  Renderer afresh(false);
+  for (const auto& [name, change] : changes) {
+    change();
+    EXPECT_EQ(DifferenceOf(renderer_.Describe(), afresh.Describe()), "") << name;
+  }
+  EXPECT_TRUE(Faults().empty());
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ TEST(StartScreen, WhereFramesAreDrawnTheMapsArtIsReadAheadAndAllOfItDrawn) {
     EXPECT_EQ(PagesReadAhead(), 0) << "a page was read that the map does not draw";
   }
   Player undrawn;
+  undrawn.SetFrameRunner([](Engine& engine) { engine.Frame(kFrameSeconds); });
   undrawn.HasWonLevels(5);
   undrawn.Start();
   undrawn.Wait(1);
