@@ -494,6 +494,65 @@ TEST(SoftwareBackend, InkJustBeyondTheTexelsThatAQuadReachesStillBleedsIn) {
   }
 }
 
+TEST(SoftwareBackend, AShapeWithFarCornersIsDrawnWhereverItsEdgesAndTexelsLandWhenItComesAndGoes) {
+  // Corners so far off that their edges and texels, in floats, land some pixels away from where they truly
+  // are; a clear border around the texels lets the ink be looked for.
+  struct Case {
+    const char* what;
+    bool quad;
+    bool textured;
+    Vec2 a, b, c;
+  };
+  const Case cases[] = {
+      {"a quad, nearly level along its top",
+       true,
+       false,
+       {73.598823547f, 30.038959503f},
+       {3e7f, 3e7f},
+       {1e9f, -1.085923194f}},
+      {"a triangle", false, false, {1e9f, -3e7f}, {25.223789215f, 68.658325195f}, {36.277587890f, 3e7f}},
+      {"a quad, nearly upright",
+       true,
+       false,
+       {82.701164245f, 53.051013946f},
+       {-3e7f, -1e9f},
+       {17.759149551f, -3e7f}},
+      {"a quad that lies wholly off the screen",
+       true,
+       false,
+       {3e7f, -1e15f},
+       {1e6f, 72.375823974f},
+       {1e15f, -1e30f}},
+      {"a textured quad",
+       true,
+       true,
+       {-5.538265228f, 31.325199127f},
+       {-1e9f, 1e15f},
+       {15.971288681f, 34.992984771f}},
+  };
+  const auto backdrop = Texture::Of([] { return Noise(61, 47); });
+  const auto speckles = Texture::Of([] { return Speckles(20, 16, 2); });
+  for (const Case& test : cases) {
+    SoftwareBackend backend;
+    for (const bool shown : {false, true, false}) {
+      DrawList list;
+      list.Begin(97, 83, kBlack);
+      list.SetPaint(backdrop, 0, true);
+      list.AddBox({}, {{0, 0}, {97, 83}}, kWholeTexture, {});
+      list.SetPaint(test.textured ? speckles : nullptr);
+      const Tint tint = Tint::Of(kWhite.WithAlpha(.6f));
+      if (shown && test.quad) {
+        list.AddQuad({test.a, tint, {0, 0}}, {test.b, tint, {1, 0}}, {test.c, tint, {1, 1}},
+                     {test.a + test.c - test.b, tint, {0, 1}});
+      } else if (shown) {
+        list.AddTriangle({test.a, tint, {0, 0}}, {test.b, tint, {1, 0}}, {test.c, tint, {1, 1}});
+      }
+      EXPECT_TRUE(backend.Draw(list) == SoftwareBackend(true).Draw(list))
+          << test.what << (shown ? ", shown" : ", gone");
+    }
+  }
+}
+
 TEST(SoftwareBackend, LoadsATextureWhenItIsDrawnAndDropsItWhenIdle) {
   int loads = 0;
   const auto texture = Texture::Of([&] { return ++loads, Noise(2, 2); });
