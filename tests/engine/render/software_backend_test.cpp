@@ -553,6 +553,31 @@ TEST(SoftwareBackend, AShapeWithFarCornersIsDrawnWhereverItsEdgesAndTexelsLandWh
   }
 }
 
+TEST(SoftwareBackend, TexelsFarApartOrFarOffAreReadOnlyFromTheTexture) {
+  // Texture coordinates beyond any whole number or not numbers at all, and ones that step some 2^46 texels
+  // from one pixel to the next, across rows of one to five pixels.
+  const float far = 5 * 0x1p40f;
+  struct Case {
+    const char* what;
+    std::array<Vec2, 3> uv;
+  };
+  const Case cases[] = {
+      {"far off", {Vec2{1e35f, 0}, Vec2{-1e35f, 1e30f}, Vec2{0, -1e38f}}},
+      {"not numbers", {Vec2{NAN, 0}, Vec2{1, NAN}, Vec2{0, 1}}},
+      {"steps far apart", {Vec2{0, .5f}, Vec2{far, .5f}, Vec2{.3125f, .5f}}},
+  };
+  const auto noise = Texture::Of([] { return Noise(64, 64); });
+  for (const auto& [what, uv] : cases) {
+    DrawList list;
+    list.Begin(40, 20, kBlack);
+    list.SetPaint(noise);
+    list.AddTriangle({{10.5f, .5f}, {}, uv[0]}, {{15.5f, 10.5f}, {}, uv[1]}, {{10.5f, 10.5f}, {}, uv[2]});
+    Bitmap drawn;
+    ASSERT_NO_THROW(drawn = SoftwareBackend().Draw(list)) << what;
+    EXPECT_TRUE(drawn == SoftwareBackend(true).Draw(list)) << what;
+  }
+}
+
 TEST(SoftwareBackend, LoadsATextureWhenItIsDrawnAndDropsItWhenIdle) {
   int loads = 0;
   const auto texture = Texture::Of([&] { return ++loads, Noise(2, 2); });

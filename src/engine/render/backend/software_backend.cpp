@@ -321,8 +321,12 @@ class Rasteriser {
     ahead_ = {Fixed(kAhead * u_.dy), Fixed(kAhead * v_.dy)};
   }
 
-  /// Texel coordinates with their fraction, rounded.
+  /// Texel coordinates with their fraction, rounded. Those beyond millions of texels off are held there, far
+  /// past the texture's edges still, so that the steps of a row cannot overflow; not a number gives 0.
   static std::int64_t Fixed(double value) {
+    constexpr double kFarthest = 0x1p40;
+    if (std::isnan(value)) return 0;
+    value = std::clamp(value, -kFarthest, kFarthest);
     return static_cast<std::int64_t>(value + (value < 0 ? -.5 : .5));
   }
 
