@@ -28,6 +28,7 @@ class Damage {
   /// How far from the origin a corner may lie, in pixels, for the edges from it to be found, in floats,
   /// within a pixel of where they are drawn; an item with a corner farther off may reach all of its clip.
   static constexpr float kFarthest = 1 << 16;
+  /// Whether a corner lies within `kFarthest` across and down; one that is not a number does not.
   static bool Near(Vec2 corner) { return std::abs(corner.x) <= kFarthest && std::abs(corner.y) <= kFarthest; }
   /// Pixels of a row; `right` lies just outside.
   struct Run {
