@@ -494,6 +494,90 @@ TEST(SoftwareBackend, InkJustBeyondTheTexelsThatAQuadReachesStillBleedsIn) {
   }
 }
 
+TEST(SoftwareBackend, AShapeWithFarCornersIsDrawnWhereverItsEdgesAndTexelsLandWhenItComesAndGoes) {
+  // Corners so far off that their edges and texels, in floats, land some pixels away from where they truly
+  // are; a clear border around the texels lets the ink be looked for.
+  struct Case {
+    const char* what;
+    bool quad;
+    bool textured;
+    Vec2 a, b, c;
+  };
+  const Case cases[] = {
+      {"a quad, nearly level along its top",
+       true,
+       false,
+       {73.598823547f, 30.038959503f},
+       {3e7f, 3e7f},
+       {1e9f, -1.085923194f}},
+      {"a triangle", false, false, {1e9f, -3e7f}, {25.223789215f, 68.658325195f}, {36.277587890f, 3e7f}},
+      {"a quad, nearly upright",
+       true,
+       false,
+       {82.701164245f, 53.051013946f},
+       {-3e7f, -1e9f},
+       {17.759149551f, -3e7f}},
+      {"a quad that lies wholly off the screen",
+       true,
+       false,
+       {3e7f, -1e15f},
+       {1e6f, 72.375823974f},
+       {1e15f, -1e30f}},
+      {"a textured quad",
+       true,
+       true,
+       {-5.538265228f, 31.325199127f},
+       {-1e9f, 1e15f},
+       {15.971288681f, 34.992984771f}},
+  };
+  const auto backdrop = Texture::Of([] { return Noise(61, 47); });
+  const auto speckles = Texture::Of([] { return Speckles(20, 16, 2); });
+  for (const Case& test : cases) {
+    SoftwareBackend backend;
+    for (const bool shown : {false, true, false}) {
+      DrawList list;
+      list.Begin(97, 83, kBlack);
+      list.SetPaint(backdrop, 0, true);
+      list.AddBox({}, {{0, 0}, {97, 83}}, kWholeTexture, {});
+      list.SetPaint(test.textured ? speckles : nullptr);
+      const Tint tint = Tint::Of(kWhite.WithAlpha(.6f));
+      if (shown && test.quad) {
+        list.AddQuad({test.a, tint, {0, 0}}, {test.b, tint, {1, 0}}, {test.c, tint, {1, 1}},
+                     {test.a + test.c - test.b, tint, {0, 1}});
+      } else if (shown) {
+        list.AddTriangle({test.a, tint, {0, 0}}, {test.b, tint, {1, 0}}, {test.c, tint, {1, 1}});
+      }
+      EXPECT_TRUE(backend.Draw(list) == SoftwareBackend(true).Draw(list))
+          << test.what << (shown ? ", shown" : ", gone");
+    }
+  }
+}
+
+TEST(SoftwareBackend, TexelsFarApartOrFarOffAreReadOnlyFromTheTexture) {
+  // Texture coordinates beyond any whole number or not numbers at all, and ones that step some 2^46 texels
+  // from one pixel to the next, across rows of one to five pixels.
+  const float far = 5 * 0x1p40f;
+  struct Case {
+    const char* what;
+    std::array<Vec2, 3> uv;
+  };
+  const Case cases[] = {
+      {"far off", {Vec2{1e35f, 0}, Vec2{-1e35f, 1e30f}, Vec2{0, -1e38f}}},
+      {"not numbers", {Vec2{NAN, 0}, Vec2{1, NAN}, Vec2{0, 1}}},
+      {"steps far apart", {Vec2{0, .5f}, Vec2{far, .5f}, Vec2{.3125f, .5f}}},
+  };
+  const auto noise = Texture::Of([] { return Noise(64, 64); });
+  for (const auto& [what, uv] : cases) {
+    DrawList list;
+    list.Begin(40, 20, kBlack);
+    list.SetPaint(noise);
+    list.AddTriangle({{10.5f, .5f}, {}, uv[0]}, {{15.5f, 10.5f}, {}, uv[1]}, {{10.5f, 10.5f}, {}, uv[2]});
+    Bitmap drawn;
+    ASSERT_NO_THROW(drawn = SoftwareBackend().Draw(list)) << what;
+    EXPECT_TRUE(drawn == SoftwareBackend(true).Draw(list)) << what;
+  }
+}
+
 TEST(SoftwareBackend, LoadsATextureWhenItIsDrawnAndDropsItWhenIdle) {
   int loads = 0;
   const auto texture = Texture::Of([&] { return ++loads, Noise(2, 2); });

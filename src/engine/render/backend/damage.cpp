@@ -116,7 +116,7 @@ void Damage::Shape(const DrawList& list, const Item& item, Footprint& footprint)
   const auto vertices = list.Vertices(batch).subspan(item.first - batch.first, item.corners);
   footprint.clip = batch.clip;
   footprint.corners = 0;
-  footprint.finite = true;
+  footprint.near = true;
   // What leaves no mark makes no difference.
   footprint.marks = item.ink.reach != Ink::Reach::kNone;
   if (item.ink.reach == Ink::Reach::kPart) {
@@ -130,11 +130,16 @@ void Damage::Shape(const DrawList& list, const Item& item, Footprint& footprint)
   const auto row = [&](float y) { return PixelWithin(y, batch.clip.top, batch.clip.bottom) / kTileSide; };
   footprint.left = footprint.top = INT_MAX, footprint.right = footprint.bottom = INT_MIN;
   for (const Vec2 corner : std::span(footprint.outline).first(footprint.corners)) {
-    footprint.finite = footprint.finite && std::isfinite(corner.x) && std::isfinite(corner.y);
+    footprint.near = footprint.near && Near(corner);
     footprint.left = std::min(footprint.left, column(corner.x));
     footprint.right = std::max(footprint.right, column(corner.x));
     footprint.top = std::min(footprint.top, row(corner.y));
     footprint.bottom = std::max(footprint.bottom, row(corner.y));
+  }
+  // Edges from a corner farther off, or not a number, can be drawn anywhere within the clip.
+  if (!footprint.near) {
+    footprint.left = batch.clip.left / kTileSide, footprint.right = (batch.clip.right - 1) / kTileSide;
+    footprint.top = batch.clip.top / kTileSide, footprint.bottom = (batch.clip.bottom - 1) / kTileSide;
   }
   const auto& [a, b, c, d] = footprint.outline;
   footprint.upright = footprint.corners == 4 && ((a.y == b.y && c.y == d.y && b.x == c.x && d.x == a.x) ||
@@ -150,7 +155,7 @@ void Damage::EachRow(const Footprint& item, auto row, auto wanted) const {
   // The columns that the shape reaches within a row of tiles, a pixel to spare: a turned quad's corners
   // leave much of its bounds untouched.
   const auto columns = [&](int y) {
-    if (!item.finite || item.upright) return std::pair{left, right};
+    if (!item.near || item.upright) return std::pair{left, right};
     const float high = static_cast<float>(y * kTileSide), low = high + kTileSide;
     float least = INFINITY, most = -INFINITY;
     for (std::size_t i = 0; i < outline.size(); ++i) {

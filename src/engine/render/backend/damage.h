@@ -2,6 +2,7 @@
 
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -24,6 +25,11 @@ namespace engine {
 class Damage {
  public:
   static constexpr int kTileSide = 16;
+  /// How far from the origin a corner may lie, in pixels, for the edges from it to be found, in floats,
+  /// within a pixel of where they are drawn; an item with a corner farther off may reach all of its clip.
+  static constexpr float kFarthest = 1 << 16;
+  /// Whether a corner lies within `kFarthest` across and down; one that is not a number does not.
+  static bool Near(Vec2 corner) { return std::abs(corner.x) <= kFarthest && std::abs(corner.y) <= kFarthest; }
   /// Pixels of a row; `right` lies just outside.
   struct Run {
     int left;
@@ -95,7 +101,8 @@ class Damage {
     int left = 0, top = 0, right = -1, bottom = -1;
     int order = 0;
     bool marks = false;
-    bool finite = true;
+    /// Whether every corner lies within `kFarthest`, where its edges are found here as they are drawn.
+    bool near = true;
     /// An upright rectangle, which reaches the whole width of its bounds in each row.
     bool upright = false;
   };

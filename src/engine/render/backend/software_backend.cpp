@@ -23,18 +23,18 @@ int FirstPixel(double edge, int low, int high) {
   return whole + (whole < first);
 }
 
-/// The pixels that the points could touch, or all of them if one is not a number.
+/// The pixels that the points could touch, or all of them if one lies too far off for the edges from it to
+/// be drawn within a pixel of where they run, or is not a number.
 PixelRect Bounds(std::span<const Vertex> points) {
   float left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
   for (const Vertex& point : points) {
-    left = std::min(left, point.position.x), right = std::max(right, point.position.x);
-    top = std::min(top, point.position.y), bottom = std::max(bottom, point.position.y);
+    if (!Damage::Near(point.position)) return {INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    const auto [x, y] = point.position;
+    left = std::min(left, x), right = std::max(right, x);
+    top = std::min(top, y), bottom = std::max(bottom, y);
   }
-  const auto whole = [](float value, float rounded, int otherwise) {
-    return std::isfinite(value) ? static_cast<int>(std::clamp(rounded, -1e6f, 1e6f)) : otherwise;
-  };
-  return {whole(left, std::floor(left), INT_MIN), whole(top, std::floor(top), INT_MIN),
-          whole(right, std::ceil(right) + 1, INT_MAX), whole(bottom, std::ceil(bottom) + 1, INT_MAX)};
+  return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+          static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1};
 }
 
 /// Too small a triangle to cover a pixel, or one that is not a number.
@@ -321,8 +321,12 @@ class Rasteriser {
     ahead_ = {Fixed(kAhead * u_.dy), Fixed(kAhead * v_.dy)};
   }
 
-  /// Texel coordinates with their fraction, rounded.
+  /// Texel coordinates with their fraction, rounded. Those beyond millions of texels off are held there, far
+  /// past the texture's edges still, so that the steps of a row cannot overflow; not a number gives 0.
   static std::int64_t Fixed(double value) {
+    constexpr double kFarthest = 0x1p40;
+    if (std::isnan(value)) return 0;
+    value = std::clamp(value, -kFarthest, kFarthest);
     return static_cast<std::int64_t>(value + (value < 0 ? -.5 : .5));
   }
 
@@ -436,6 +440,12 @@ SoftwareBackend::Found SoftwareBackend::Find(const DrawList& list, const Damage:
   const bool quad = item.corners == 6;
   const std::array corners{vertices[0], vertices[1], vertices[2], vertices[quad ? 5 : 0]};
   Found found;
+  // About a corner far off, texels land less exactly than what is found of them assumes: all is drawn.
+  if (!std::ranges::all_of(vertices, [](const Vertex& vertex) { return Damage::Near(vertex.position); })) {
+    found.bounds = Bounds(vertices);
+    found.plainKnown = true;
+    return found;
+  }
   // A copy writes clear pixels too.
   if (quad && texture && !item.batch->paint.opaque) found.ink = InkOf(corners, *texture);
   if (quad && !thorough_) found.cover = Covers::Of(*item.batch, corners, texture);

@@ -209,7 +209,10 @@ Part Sample(const Bitmap& texture, const Walk& walk, int count, Pixel* out, std:
     const std::int64_t x = (walk.u + i * walk.du) >> 16, y = (walk.v + i * walk.dv) >> 16;
     return x >= 0 && y >= 0 && x < texture.width - 1 && y < texture.height - 1;
   };
-  if (count > 0 && walk.dv == 0 && walk.du >= 0 && inside(0) && inside(count - 1))
+  // A step longer than the texture leaves at most one pixel inside it, and would have the row's texels read
+  // on far beyond that one.
+  const bool along = walk.dv == 0 && walk.du >= 0 && walk.du < std::int64_t{texture.width} * kOneTexel;
+  if (count > 0 && along && inside(0) && inside(count - 1))
     return SampleAlongRow(texture, walk, count, out, texels);
   int first = 0;
   for (; first < count && !inside(first); ++first)
