@@ -59,7 +59,21 @@ void TypesetText::Draw(DrawList& list, Affine toScreen, float density, Color tin
 const TypesetText::Picture& TypesetText::PictureAt(float scale) {
   if (const auto found = std::ranges::find(pictures_, scale, &Picture::scale); found != pictures_.end())
     return *found;
-  if (pictures_.size() == kPicturesKept) pictures_.erase(pictures_.begin());
+  if (pictures_.size() == kPicturesKept) {
+    const Picture& oldest = pictures_.front();
+    std::erase_if(dropped_, [&](const Dropped& dropped) {
+      return dropped.scale == oldest.scale || dropped.texture.expired();
+    });
+    dropped_.push_back({oldest.scale, oldest.bounds, oldest.texture});
+    pictures_.erase(pictures_.begin());
+  }
+  // A picture dropped while a kept description still shows it is taken back, so that drawing this text
+  // again gives the texture that the kept one gives.
+  for (const Dropped& dropped : dropped_) {
+    if (dropped.scale != scale) continue;
+    if (std::shared_ptr<Texture> texture = dropped.texture.lock())
+      return pictures_.emplace_back(Picture{scale, dropped.bounds, std::move(texture)});
+  }
   const PixelRect area = InkBounds(*layout_, request_.style, scale);
   Picture picture{scale, {Vec2(area.left, area.top) / scale, Vec2(area.right, area.bottom) / scale}, nullptr};
   if (!area.Empty()) {

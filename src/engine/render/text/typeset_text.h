@@ -28,11 +28,18 @@ class TypesetText {
     Rect bounds;  ///< Art pixels.
     std::shared_ptr<Texture> texture;
   };
+  /// A picture let go of, whose texture may still be held by what was drawn with it.
+  struct Dropped {
+    float scale;
+    Rect bounds;
+    std::weak_ptr<Texture> texture;
+  };
   const Picture& PictureAt(float scale);
 
   TextRequest request_;
   std::shared_ptr<const TextLayout> layout_;
   std::vector<Picture> pictures_;
+  std::vector<Dropped> dropped_;
 };
 
 }  // namespace engine
