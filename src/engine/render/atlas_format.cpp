@@ -129,7 +129,7 @@ void WritePage(const std::string& stem, int page, int level, const Bitmap& bitma
 Bitmap ReadPage(const std::string& stem, int page, int level, Page fullSize) {
   const std::string path = PagePath(stem, page, level);
   const std::string packed = ReadFile(path);
-  Bitmap bitmap(fullSize.width >> level, fullSize.height >> level);
+  Bitmap bitmap = Bitmap::Unfilled(fullSize.width >> level, fullSize.height >> level);
   const std::size_t size = bitmap.pixels.size() * sizeof(Pixel);
   if (ZSTD_decompress(bitmap.pixels.data(), size, packed.data(), packed.size()) != size) {
     throw std::runtime_error(path + " is damaged");

@@ -55,5 +55,26 @@ TEST(AtlasFormat, ADamagedIndexIsRefused) {
   EXPECT_EQ(ReadIndex(folder / "sheet").sprites.size(), 1u);
 }
 
+TEST(AtlasFormat, APageReadsBackAsItWasWrittenAtEachLevel) {
+  const ScratchFolder folder;
+  // The larger pages are given memory of their own, in large pages and a rest of small ones.
+  for (const Page size : {Page{60, 34}, Page{1000, 1400}, Page{2048, 1024}}) {
+    for (int level = 0; level < kLevels; ++level) {
+      Bitmap page(size.width >> level, size.height >> level);
+      for (std::size_t i = 0; i < page.pixels.size(); ++i)
+        page.pixels[i] = static_cast<Pixel>(i * 2654435761u);
+      WritePage(folder / "sheet", 0, level, page);
+      const Bitmap read = ReadPage(folder / "sheet", 0, level, size);
+      EXPECT_EQ(read, page) << size.width << 'x' << size.height << " at level " << level;
+      const Bitmap copy = read;
+      EXPECT_EQ(copy.At(copy.width - 1, copy.height - 1), page.pixels.back());
+    }
+  }
+  folder.Put("damaged.0.0.page", "not a page");
+  EXPECT_THROW(ReadPage(folder / "damaged", 0, 0, {60, 34}), std::runtime_error);
+  WritePage(folder / "small", 0, 0, Bitmap(30, 17));
+  EXPECT_THROW(ReadPage(folder / "small", 0, 0, {60, 34}), std::runtime_error);
+}
+
 }  // namespace
 }  // namespace engine::atlas
