@@ -1,5 +1,6 @@
 #include "support/window_of_frames.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace glimtor {
@@ -44,7 +45,7 @@ bool WindowOfFrames::Holds(const Bitmap& whole) {
   held_.resize(whole.pixels.size());
   SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                     SDL_PIXELFORMAT_ARGB8888, held_.data(), surface->w * sizeof(Pixel));
-  return held_ == whole.pixels;
+  return std::ranges::equal(held_, whole.pixels);
 }
 
 }  // namespace glimtor

@@ -2,6 +2,7 @@
 
 #include <zstd.h>
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -40,6 +41,49 @@ void EachField(auto& entry, auto visit) {
   }
 }
 
+/// Reads the words of an index as `std::istream` would, without its locale and its buffers: a launch reads
+/// the start screen's indexes before its first frame. Once a word cannot be read, it reads nothing more and
+/// tests false.
+class IndexText {
+ public:
+  explicit IndexText(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+  explicit operator bool() const { return sound_; }
+
+  bool Next(std::string& word) {
+    word = Word();
+    return sound_ = sound_ && !word.empty();
+  }
+  bool Next(bool& flag) {
+    int number = 0;
+    Next(number);
+    flag = number == 1;
+    return sound_ = sound_ && (number == 0 || number == 1);
+  }
+  template <class Number>
+  bool Next(Number& number) {
+    const std::string_view word = Word();
+    const auto [last, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    return sound_ = sound_ && !word.empty() && error == std::errc() && last == word.data() + word.size();
+  }
+
+ private:
+  std::string_view Word() {
+    if (!sound_) return {};
+    while (at_ != end_ && IsSpace(*at_)) ++at_;
+    const char* start = at_;
+    while (at_ != end_ && !IsSpace(*at_)) ++at_;
+    return {start, at_};
+  }
+  static bool IsSpace(char c) {
+    return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+  }
+
+  const char* at_;
+  const char* end_;
+  bool sound_ = true;
+};
+
 }  // namespace
 
 void WriteIndex(const std::string& stem, const Index& index) {
@@ -54,17 +98,19 @@ void WriteIndex(const std::string& stem, const Index& index) {
 }
 
 Index ReadIndex(const std::string& stem) {
-  std::istringstream text(ReadFile(stem + ".index"));
+  const std::string bytes = ReadFile(stem + ".index");
+  IndexText text(bytes);
   Index index;
-  for (std::string kind; text >> kind;) {
+  for (std::string kind; text.Next(kind);) {
     bool sound = true;
     if (kind == "page") {
       Page& page = index.pages.emplace_back();
-      text >> page.width >> page.height;
+      text.Next(page.width);
+      text.Next(page.height);
       sound = page.width > 0 && page.height > 0;
     } else {
       Entry& entry = index.sprites.emplace_back();
-      EachField(entry, [&](auto& field) { text >> field; });
+      EachField(entry, [&](auto& field) { text.Next(field); });
       sound = entry.page >= 0 && entry.page < std::ssize(index.pages);
     }
     if (!text || !sound) throw std::runtime_error(stem + ".index is damaged");
@@ -83,7 +129,7 @@ void WritePage(const std::string& stem, int page, int level, const Bitmap& bitma
 Bitmap ReadPage(const std::string& stem, int page, int level, Page fullSize) {
   const std::string path = PagePath(stem, page, level);
   const std::string packed = ReadFile(path);
-  Bitmap bitmap(fullSize.width >> level, fullSize.height >> level);
+  Bitmap bitmap = Bitmap::Unfilled(fullSize.width >> level, fullSize.height >> level);
   const std::size_t size = bitmap.pixels.size() * sizeof(Pixel);
   if (ZSTD_decompress(bitmap.pixels.data(), size, packed.data(), packed.size()) != size) {
     throw std::runtime_error(path + " is damaged");

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -20,11 +21,41 @@ struct BitmapView {
   int stride = 0;
 };
 
+/// Memory for pixels. A large picture, such as a page of art, gets memory that the system may back with
+/// large pages: unpacking a page into fresh memory of small pages took twice as long as into memory already
+/// used, for the faults. Pixels that are added with no value are left as they are, for a reader that writes
+/// them all.
+struct PixelMemory {
+  using value_type = Pixel;
+  template <class Other>
+  struct rebind {
+    static_assert(std::is_same_v<Other, Pixel>, "memory for pixels only");
+    using other = PixelMemory;
+  };
+
+  static Pixel* allocate(std::size_t count);
+  static void deallocate(Pixel* pixels, std::size_t count) noexcept;
+  static void construct(Pixel* pixel) noexcept { ::new (static_cast<void*>(pixel)) Pixel; }
+  static void construct(Pixel* pixel, Pixel value) noexcept {
+    *::new (static_cast<void*>(pixel)) Pixel = value;
+  }
+  bool operator==(const PixelMemory&) const = default;
+};
+
 /// A picture in memory, top row first.
 struct Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = 0)
       : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+  /// Its pixels are left unset, for a reader that writes them all.
+  static Bitmap Unfilled(int width, int height) {
+    Bitmap bitmap;
+    bitmap.width = width;
+    bitmap.height = height;
+    bitmap.pixels.resize(static_cast<std::size_t>(width) * height);
+    return bitmap;
+  }
 
   bool operator==(const Bitmap&) const = default;
   Pixel* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
@@ -35,7 +66,7 @@ struct Bitmap {
 
   int width = 0;
   int height = 0;
-  std::vector<Pixel> pixels;
+  std::vector<Pixel, PixelMemory> pixels;
 };
 
 /// From straight alpha.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <limits>
 #include <map>
@@ -22,7 +24,7 @@ namespace {
 /// Larger pictures are scaled down when they are read: no screen needs more, and some cannot take it.
 constexpr int kLargestImageSide = 2048;
 
-/// Pages of sheets, read in order on threads of their own, each taking the next page not yet begun: a
+/// Pages of sheets, read on threads of their own, each taking the next page not yet begun: a
 /// launch's first frame waits for the start screen's pages, and unpacking them one after the other took
 /// longer than everything else before it. Those threads only read the list and keep the promises;
 /// everything else is done by the thread that made it.
@@ -38,6 +40,11 @@ class PagesAhead {
   };
 
   explicit PagesAhead(std::vector<Page> pages) : pages_(std::move(pages)) {
+    // The largest first: each page is read by one thread, and the largest begun last would keep the others
+    // waiting for it alone, as the start screen's background did.
+    std::ranges::stable_sort(pages_, std::greater{}, [](const Page& page) {
+      return static_cast<std::int64_t>(page.size.width >> page.level) * (page.size.height >> page.level);
+    });
     const auto count = std::min(
         {pages_.size(), kMostReaders, std::max<std::size_t>(1, std::thread::hardware_concurrency())});
     for (std::size_t reader = 0; reader < count; ++reader) readers_.emplace_back([this] { ReadAll(); });
