@@ -16,6 +16,7 @@ pkg_check_modules(zstd REQUIRED IMPORTED_TARGET libzstd)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 # Only the headers of these are used: the libraries are loaded when first needed.
 pkg_check_modules(media REQUIRED libcurl>=7.85 libavcodec libavformat libavutil libswscale SDL2_mixer SDL2_image)
+pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)
 
 # Gives faults their source lines. It comes with GCC's runtime, outside the usual search paths.
 find_library(BACKTRACE_LIBRARY backtrace HINTS ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES} REQUIRED)

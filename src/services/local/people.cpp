@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <sys/random.h>
+#include <openssl/rand.h>
 
 #include <array>
 
@@ -65,9 +65,7 @@ Person Enrol(engine::Database& shared, const std::string& name) {
 
 std::string IssueToken(engine::Database& shared, const Person& person) {
   std::array<unsigned char, 24> secret;
-  // The kernel's generator, which fills a request this small whole once it is seeded.
-  if (getrandom(secret.data(), secret.size(), 0) != std::ssize(secret))
-    throw Refusal("No token could be made");
+  if (RAND_bytes(secret.data(), secret.size()) != 1) throw Refusal("No token could be made");
   std::string token = fmt::format("{:02x}", fmt::join(secret, ""));
   shared.Run("INSERT INTO tokens(digest, person) VALUES(?, ?)", engine::Sha256Hex(token), person.id);
   return token;
