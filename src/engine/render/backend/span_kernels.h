@@ -173,8 +173,9 @@ Part SampleAlongRow(const Bitmap& texture, const Walk& walk, int count, Pixel* o
   const Lanes down = Fraction(Steps(walk.v, 0));
   // The texels past the last column that the loads bring along are mixed too, unless the texture ends.
   const Pixel* const end = texture.pixels.data() + texture.pixels.size();
+  const auto loaded = static_cast<int>(std::min<std::ptrdiff_t>(columns, end - lower - kWidth + 1));
   int column = 0;
-  for (; column < columns && lower + column + kWidth <= end; column += kWidth) {
+  for (; column < loaded; column += kWidth) {
     Store(mixed + column, Mix(Load<Many>(upper + column), Load<Many>(lower + column), down));
   }
   for (; column < columns; ++column) mixed[column] = Mix(Many{upper[column]}, Many{lower[column]}, down)[0];

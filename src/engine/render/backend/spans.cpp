@@ -49,9 +49,9 @@ void Prefetch(const Bitmap& texture, const Walk& walk, int count) {
         std::min<std::int64_t>(((walk.u + (count - 1) * walk.du) >> 16) + 1, texture.width - 1);
     if (row < 0 || row + 1 >= texture.height || first > last) return;
     for (const Pixel* line : {texture.Row(static_cast<int>(row)), texture.Row(static_cast<int>(row) + 1)}) {
-      for (std::int64_t column = first; column <= last + kLine - 1; column += kLine) {
-        __builtin_prefetch(line + std::min(column, last));
-      }
+      // A line at a time, and the last texel's, which may lie in a line that the steps pass over.
+      for (std::int64_t column = first; column < last; column += kLine) __builtin_prefetch(line + column);
+      __builtin_prefetch(line + last);
     }
     return;
   }
