@@ -368,6 +368,25 @@ TEST(SoftwareBackend, WhatMovesGoesOrChangesPlaceInTheListIsDrawnAgainWhereItWas
   }
 }
 
+TEST(SoftwareBackend, WhatIsLeftOfARowOfTilesThatPartlyChangedIsNotDrawnAgain) {
+  // A sprite that comes and goes under a clear band across the whole row: the band is drawn again in the
+  // sprite's tiles only, as in the others it would be laid over itself.
+  const auto band = Texture::Of([] { return Bitmap(8, 8, 0x80406080); });
+  const auto sprite = Texture::Of([] { return Bitmap(6, 5, 0xFF20C040); });
+  SoftwareBackend backend;
+  for (const bool shown : {true, false, true, false}) {
+    DrawList list;
+    list.Begin(96, 40, kBlack);
+    if (shown) {
+      list.SetPaint(sprite);
+      list.AddBox({}, {{4, 3}, {12, 9}}, kWholeTexture, {});
+    }
+    list.SetPaint(band);
+    list.AddBox({}, {{0, 0}, {96, 16}}, kWholeTexture, {});
+    ASSERT_TRUE(backend.Draw(list) == SoftwareBackend(true).Draw(list)) << "shown " << shown;
+  }
+}
+
 TEST(SoftwareBackend, WhatWasFoundOfAQuadIsTakenAgainOnlyWhileAllThatItRestsOnStaysTheSame) {
   // Quads that stand still while one thing that their ink, covers or plain texels rest on changes: the
   // frames after it must be what a backend that keeps nothing draws.

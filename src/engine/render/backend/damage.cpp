@@ -99,8 +99,9 @@ void Damage::Compare(const DrawList& list, std::span<const Item> items, const Co
   plans_.assign(tiles, {});
   if (!keeping) return;
   chains_.resize(tiles);
-  for (std::size_t tile = 0; tile < tiles; ++tile) {
-    if (changed_[tile]) chains_[tile] = {.digest = std::bit_cast<std::uint32_t>(list.Background())};
+  for (int y = 0; y < rows; ++y) {
+    for (int i = changedStarts_[y]; i < changedStarts_[y + 1]; ++i)
+      chains_[y * columns + changedColumns_[i]] = {.digest = std::bit_cast<std::uint32_t>(list.Background())};
   }
   open_ = static_cast<int>(changedColumns_.size());
   openInRow_.resize(rows);

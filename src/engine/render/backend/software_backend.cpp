@@ -126,17 +126,20 @@ class Where {
  public:
   explicit Where(const Damage& damage)
       : firstInRow_(damage.Rows(), Damage::Plan::kNever), whole_(damage.Rows(), true), rowStarts_{0} {
+    // Only the changed tiles are walked, a row's runs at a time: most of the screen stands still.
+    constexpr int kSide = Damage::kTileSide;
     for (int row = 0; row < damage.Rows(); ++row) {
-      for (int column = 0; column < damage.Columns(); ++column) {
-        const int tile = row * damage.Columns() + column;
-        const Damage::Plan& plan = damage.PlanOf(tile);
-        if (!damage.Changed(tile) || plan.from != 0 || plan.keepAt != Damage::Plan::kNever)
-          whole_[row] = false;
-        if (!damage.Changed(tile)) continue;
-        firstInRow_[row] = std::min(firstInRow_[row], plan.from);
-        tiles_.push_back({column, plan.from, plan.keepAt});
+      for (const Damage::Run run : damage.InRow(row * kSide)) {
+        for (int column = run.left / kSide; column * kSide < run.right; ++column) {
+          const Damage::Plan& plan = damage.PlanOf(row * damage.Columns() + column);
+          if (plan.from != 0 || plan.keepAt != Damage::Plan::kNever) whole_[row] = false;
+          firstInRow_[row] = std::min(firstInRow_[row], plan.from);
+          tiles_.push_back({column, plan.from, plan.keepAt});
+        }
       }
       rowStarts_.push_back(static_cast<int>(tiles_.size()));
+      // A row is drawn whole only where every tile of it has changed.
+      if (rowStarts_.back() - rowStarts_[row] != damage.Columns()) whole_[row] = false;
     }
   }
 
