@@ -199,10 +199,11 @@ void Damage::FindHidden(const Covers& covers) {
     // The tiles wholly inside; one that the screen's edge cuts need only be covered up to the edge.
     const auto first = [](int low) { return (std::max(low, 0) + kTileSide - 1) / kTileSide; };
     const auto end = [](int high, int size, int tiles) { return high >= size ? tiles : high / kTileSide; };
-    for (int y = first(rect.top); y < end(rect.bottom, height_, rows); ++y) {
-      for (int x = first(rect.left); x < end(rect.right, width_, columns_); ++x)
-        hiddenBefore_[y * columns_ + x] = cover.order;
-    }
+    // The bounds are worked out once: stores into the tiles could otherwise be taken to change them.
+    const int left = first(rect.left), right = end(rect.right, width_, columns_);
+    if (left >= right) continue;
+    for (int y = first(rect.top), bottom = end(rect.bottom, height_, rows); y < bottom; ++y)
+      std::fill_n(hiddenBefore_.begin() + y * columns_ + left, right - left, cover.order);
   }
 }
 
@@ -297,20 +298,29 @@ void Damage::PlanTiles() {
 void Damage::FindRuns() {
   changedColumns_.clear();
   changedStarts_.assign(1, 0);
-  const int stride = columns_ + 1;
+  const int columns = columns_, stride = columns + 1, width = width_;
   changedBefore_.assign(static_cast<std::size_t>(stride) * (runs_.size() + 1), 0);
   for (int y = 0; y < std::ssize(runs_); ++y) {
     std::vector<Run>& runs = runs_[y];
     runs.clear();
+    const std::uint8_t* const changedInRow = changed_.data() + static_cast<std::ptrdiff_t>(y) * columns;
+    const int* const above = changedBefore_.data() + static_cast<std::ptrdiff_t>(y) * stride;
+    int* const here = changedBefore_.data() + static_cast<std::ptrdiff_t>(y + 1) * stride;
+    // A row in which nothing changed has as many changed tiles before each corner as the row above.
+    if (std::find(changedInRow, changedInRow + columns, std::uint8_t{1}) == changedInRow + columns) {
+      std::copy_n(above, stride, here);
+      changedStarts_.push_back(static_cast<int>(changedColumns_.size()));
+      continue;
+    }
     int inRow = 0;
-    for (int x = 0; x < columns_; ++x) {
-      const bool changed = changed_[y * columns_ + x];
+    for (int x = 0; x < columns; ++x) {
+      const bool changed = changedInRow[x];
       inRow += changed;
-      changedBefore_[(y + 1) * stride + x + 1] = changedBefore_[y * stride + x + 1] + inRow;
+      here[x + 1] = above[x + 1] + inRow;
       if (!changed) continue;
       changedColumns_.push_back(x);
       if (runs.empty() || runs.back().right != x * kTileSide) runs.push_back({x * kTileSide, 0});
-      runs.back().right = std::min((x + 1) * kTileSide, width_);
+      runs.back().right = std::min((x + 1) * kTileSide, width);
     }
     changedStarts_.push_back(static_cast<int>(changedColumns_.size()));
   }
