@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -15,7 +16,10 @@ namespace engine {
 /// A premultiplied colour. Light that only adds has no alpha, so both blends share one batch.
 struct Tint {
   static Tint Of(Color color, Blend blend = Blend::kNormal);
-  bool operator==(const Tint&) const = default;
+  /// Compared as one word, which the four bytes are.
+  bool operator==(const Tint& other) const {
+    return std::bit_cast<std::uint32_t>(*this) == std::bit_cast<std::uint32_t>(other);
+  }
 
   std::uint8_t r = 255;
   std::uint8_t g = 255;

@@ -45,8 +45,11 @@ std::span<const int> Damage::Match(const DrawList& list, std::span<const Item> i
   for (const Item& item : items) {
     if (item.batch != batch) batch = item.batch, batchDigest = DigestOf(*batch);
     std::uint64_t digest = batchDigest;
-    for (const Vertex& corner : list.Vertices(*batch).subspan(item.first - batch->first, item.corners))
-      digest = Mixed(digest, corner);
+    const auto corners = list.Vertices(*batch).subspan(item.first - batch->first, item.corners);
+    // A quad's fourth and fifth corners are its first and third again.
+    for (const int i : {0, 1, 2, item.corners == 6 ? 5 : -1}) {
+      if (i >= 0) digest = Mixed(digest, corners[i]);
+    }
     items_.push_back({.digest = digest, .order = item.first});
   }
   MatchDigests();
