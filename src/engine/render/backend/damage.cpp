@@ -102,10 +102,7 @@ void Damage::Compare(const DrawList& list, std::span<const Item> items, const Co
   plans_.assign(tiles, {});
   if (!keeping) return;
   chains_.resize(tiles);
-  for (int y = 0; y < rows; ++y) {
-    for (int i = changedStarts_[y]; i < changedStarts_[y + 1]; ++i)
-      chains_[y * columns + changedColumns_[i]] = {.digest = std::bit_cast<std::uint32_t>(list.Background())};
-  }
+  EachChanged([&](int tile) { chains_[tile] = {.digest = std::bit_cast<std::uint32_t>(list.Background())}; });
   open_ = static_cast<int>(changedColumns_.size());
   openInRow_.resize(rows);
   for (int y = 0; y < rows; ++y) openInRow_[y] = changedStarts_[y + 1] - changedStarts_[y];
@@ -283,9 +280,14 @@ void Damage::Follow(const Footprint& item, bool isNew) {
       [&](int y) { return openInRow_[y] > 0; });
 }
 
+void Damage::EachChanged(auto tile) const {
+  for (int y = 0; y + 1 < std::ssize(changedStarts_); ++y) {
+    for (int i = changedStarts_[y]; i < changedStarts_[y + 1]; ++i) tile(y * columns_ + changedColumns_[i]);
+  }
+}
+
 void Damage::PlanTiles() {
-  for (std::size_t tile = 0; tile < chains_.size(); ++tile) {
-    if (!changed_[tile]) continue;
+  EachChanged([&](int tile) {
     const Chain& chain = chains_[tile];
     Plan& plan = plans_[tile];
     Kept& kept = kept_[tile];
@@ -295,7 +297,7 @@ void Damage::PlanTiles() {
     // Kept pixels that already hold the first new item or more are as good.
     if (plan.keepAt <= plan.from && plan.from != 0) plan.keepAt = Plan::kNever;
     if (plan.keepAt != Plan::kNever) kept = chain.keep;
-  }
+  });
 }
 
 void Damage::FindRuns() {

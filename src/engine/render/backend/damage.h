@@ -115,6 +115,8 @@ class Damage {
   /// Calls `tile(index)` for each tile in which the item is not hidden under a later cover.
   void EachTile(const Footprint& item, const std::vector<int>& hiddenBefore, auto tile) const;
   void FindHidden(const Covers& covers);
+  /// Calls `tile(index)` for each changed tile, row by row, once `FindRuns` has found them.
+  void EachChanged(auto tile) const;
   /// Whether any tile of the item's bounds has changed.
   bool MeetsChanged(const Footprint& item) const;
   /// Which items of this frame and of the one before have a match in the other, in order.
