@@ -148,10 +148,10 @@ class Damage {
   std::vector<int> earlierHiddenBefore_;
   std::vector<Footprint> items_;
   std::vector<Footprint> earlierItems_;
-  std::vector<bool> matched_;
+  std::vector<std::uint8_t> matched_;
   /// For each item, the place of the earlier one that it matches, or -1.
   std::vector<int> earlierOf_;
-  std::vector<bool> earlierMatched_;
+  std::vector<std::uint8_t> earlierMatched_;
   /// For matching: a table of the earlier digests, open addressed, each slot the first earlier item not yet
   /// passed with that digest, and for each earlier item the next with the same digest.
   std::vector<int> slots_;

@@ -225,7 +225,7 @@ class Where {
   /// The least place from which an item is drawn in each row of tiles.
   std::vector<int> firstInRow_;
   /// Whether every item is drawn in the whole of each row, as it is where all changed and nothing is kept.
-  std::vector<bool> whole_;
+  std::vector<std::uint8_t> whole_;
   /// The changed tiles of each row in turn, from left to right; a row's begin where `rowStarts_` says.
   std::vector<Tile> tiles_;
   std::vector<int> rowStarts_;
