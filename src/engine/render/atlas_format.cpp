@@ -107,13 +107,13 @@ Index ReadIndex(const std::string& stem) {
   IndexText text(bytes);
   Index index;
   for (std::string kind; text.Next(kind);) {
-    bool sound = true;
+    bool sound = false;  // Until it is known for a page or a sprite.
     if (kind == "page") {
       Page& page = index.pages.emplace_back();
       text.Next(page.width);
       text.Next(page.height);
       sound = page.width > 0 && page.height > 0;
-    } else {
+    } else if (kind == "sprite") {
       Entry& entry = index.sprites.emplace_back();
       EachField(entry, [&](auto& field) { text.Next(field); });
       sound = entry.page >= 0 && entry.page < std::ssize(index.pages);
