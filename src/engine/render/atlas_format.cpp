@@ -3,9 +3,11 @@
 #include <zstd.h>
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 namespace engine::atlas {
 namespace {
@@ -64,7 +66,10 @@ class IndexText {
   bool Next(Number& number) {
     const std::string_view word = Word();
     const auto [last, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-    return sound_ = sound_ && !word.empty() && error == std::errc() && last == word.data() + word.size();
+    sound_ = sound_ && !word.empty() && error == std::errc() && last == word.data() + word.size();
+    // `from_chars` also reads "nan" and "inf", which a stream refuses and no place or size can be.
+    if constexpr (std::is_floating_point_v<Number>) sound_ = sound_ && std::isfinite(number);
+    return sound_;
   }
 
  private:
@@ -102,13 +107,13 @@ Index ReadIndex(const std::string& stem) {
   IndexText text(bytes);
   Index index;
   for (std::string kind; text.Next(kind);) {
-    bool sound = true;
+    bool sound = false;  // Until it is known for a page or a sprite.
     if (kind == "page") {
       Page& page = index.pages.emplace_back();
       text.Next(page.width);
       text.Next(page.height);
       sound = page.width > 0 && page.height > 0;
-    } else {
+    } else if (kind == "sprite") {
       Entry& entry = index.sprites.emplace_back();
       EachField(entry, [&](auto& field) { text.Next(field); });
       sound = entry.page >= 0 && entry.page < std::ssize(index.pages);

@@ -46,6 +46,11 @@ TEST(AtlasFormat, ADamagedIndexIsRefused) {
       "page 10 10\nsprite a 0 2" + sprite.substr(4),
       "page 10 10\nsprite a 0 0 4 4 364 396 240 260 120 130 76 76 76 92 0 0 240 2x0\n",
       "sprite a" + sprite,
+      "page 10 10\nsprites a" + sprite,
+      // Words that no stream reads as a number.
+      "page 10 10\nsprite a 0 0 4 4 nan 396 240 260 120 130 76 76 76 92 0 0 240 260\n",
+      "page 10 10\nsprite a 0 0 4 4 364 396 240 260 inf 130 76 76 76 92 0 0 240 260\n",
+      "page 10 10\nsprite a 0 0 4 4 364 396 240 260 120 130 -infinity 76 76 92 0 0 240 260\n",
   };
   for (const std::string& text : damaged) {
     folder.Put("sheet.index", text);
