@@ -476,6 +476,53 @@ TEST(SoftwareBackend, TexelsOfOneColourGiveThatColourUpToTheirEdge) {
   }
 }
 
+TEST(SoftwareBackend, APlainColourUnderATintGivesThePixelsOfWhiteTexelsFilteredUnderIt) {
+  // A veil over the screen, or a plain shape, with opaque panels above it at rows of their own, some of
+  // which overlap: the culling backend blends the colour in one pass and leaves out what the panels hide,
+  // and the thorough one filters white texels and draws all.
+  const auto backdrop = Texture::Of([] { return Noise(70, 60); });
+  const auto white = Texture::Of([] { return Bitmap(4, 4, ~Pixel{}); });
+  const auto panel = Texture::Of([] { return Noise(8, 8); });
+  struct Case {
+    const char* what;
+    Tint tint;
+    bool opaque;
+    bool turned;
+  };
+  const Case cases[] = {
+      {"a dark veil", {0, 0, 0, 0xB8}, false, false}, {"a coloured veil", {200, 120, 40, 0x60}, false, false},
+      {"light added", {90, 60, 30, 0}, false, false}, {"opaque", {30, 160, 90, 0xFF}, false, false},
+      {"copied", {250, 10, 70, 0x40}, true, false},   {"turned", {0, 0, 0, 0xB8}, false, true},
+  };
+  for (const auto& [what, tint, opaque, turned] : cases) {
+    for (const bool textured : {false, true}) {
+      SoftwareBackend culling, thorough(true);
+      for (int frame = 0; frame < 6; ++frame) {
+        const Vec2 sway{frame * 3.3f, frame * 1.7f};
+        const auto scene = [&](bool reference) {
+          DrawList list;
+          list.Begin(70, 60, kBlack);
+          list.SetPaint(backdrop);
+          list.AddBox({}, {{0, 0}, {70, 60}}, kWholeTexture, {});
+          list.SetPaint(reference || textured ? white : nullptr, 0, opaque);
+          const Affine placing =
+              turned ? Affine{{.8f, .6f}, {-.6f, .8f}, Vec2{35, -10} + sway} : Affine{{1, 0}, {0, 1}, sway};
+          list.AddBox(placing, {{-3.4f, -2.6f}, {66.3f, 57.8f}}, kWholeTexture, tint);
+          list.AddTriangle({Vec2{5.5f, 40} + sway, tint, {.5f, .5f}}, {Vec2{30, 58.2f}, tint, {.5f, .5f}},
+                           {Vec2{2, 59}, tint, {.5f, .5f}});
+          list.SetPaint(panel);
+          for (const auto& [left, top] : {std::pair{6.f, 4.f}, {30.f, 12.f}, {44.f, 20.f}, {10.f, 30.f}})
+            list.AddBox({}, {Vec2{left, top} - sway * .5f, Vec2{left + 40, top + 34} - sway * .5f},
+                        kWholeTexture, {});
+          return list;
+        };
+        ASSERT_TRUE(culling.Draw(scene(false)) == thorough.Draw(scene(true)))
+            << what << (textured ? ", textured" : "") << ", frame " << frame;
+      }
+    }
+  }
+}
+
 TEST(SoftwareBackend, InkJustBeyondTheTexelsThatAQuadReachesStillBleedsIn) {
   // One line of ink, across and down, amid clear texels; each quad reaches only clear ones, up to the line.
   const auto page = Texture::Of([] {

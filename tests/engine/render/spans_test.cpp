@@ -123,5 +123,21 @@ TEST(Spans, MultiplyAndBlendOverGiveEachPixelOfTheirScalarForms) {
   }
 }
 
+TEST(Spans, BlendPlainGivesTheBytesOfBlendOverOfARowOfItsColour) {
+  Generator chance(73);
+  // Opaque, clear, adding light with no alpha, and any alpha, as veils and plain panels are.
+  const Pixel colours[] = {0xFF336699, 0, 0x00402010, 0xB8000000, 0x80808080, 0x01010101, 0xFEFEFEFE};
+  for (const Pixel colour : colours) {
+    for (int count = 1; count <= 40; ++count) {
+      std::vector<Pixel> row(count + kSlack, colour), expected(count);
+      for (Pixel& pixel : expected) pixel = static_cast<Pixel>(chance.Next());
+      std::vector<Pixel> target = expected;
+      BlendOver(row.data(), count, expected.data());
+      BlendPlain(colour, count, target.data());
+      ASSERT_EQ(target, expected) << std::hex << colour << std::dec << ", " << count << " pixels";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine::spans

@@ -248,7 +248,10 @@ class Rasteriser {
         texels_(texels) {}
 
   /// Where the triangles that come next need not be drawn, as later ones cover them.
-  void Hide(std::span<const Covers::Cover> hidden) { hidden_ = hidden; }
+  void Hide(std::span<const Covers::Cover> hidden) {
+    hidden_ = hidden;
+    bandTop_ = bandBottom_ = 0;
+  }
   /// The colour of all the texels that the triangles that come next read, if they are all of one.
   void Plain(std::optional<Pixel> plain) { plain_ = plain; }
 
@@ -313,6 +316,13 @@ class Rasteriser {
       };
       shades_ = {shade(&Tint::r), shade(&Tint::g), shade(&Tint::b), shade(&Tint::a)};
     }
+    // Pixels of one colour under one tint are all the same: worked out once, and then only blended.
+    flat_ = !shaded_ && (!texture_ || plain_);
+    if (flat_) {
+      Pixel colour[spans::kSlack] = {plain_.value_or(~Pixel{})};
+      if (tint_ != Tint{}) spans::Multiply(colour, 1, tint_);
+      flatColour_ = colour[0];
+    }
     if (!texture_) return;
     u_ = Gradient(corners,
                   [&](const Vertex& v) { return (1. * v.uv.x * texture_->width - .5) * spans::kOneTexel; });
@@ -349,13 +359,14 @@ class Rasteriser {
   /// Draws from `low` to before `high` of a row of the shape that begins at `start`.
   void FillRow(int start, int y, int low, int high) {
     if (low >= high) return;
+    const std::span<const Covers::Cover> covers = CoversIn(y);
     where_.Row(y, low, high, [&](int left, int right, int before) {
       while (left < right) {
         // Up to the next cover in this row, or past the one that `left` lies under.
         int end = right;
-        for (const auto& [cover, order] : hidden_) {
+        for (const auto& [cover, order] : covers) {
           if (order >= before) continue;
-          if (y < cover.top || y >= cover.bottom || cover.right <= left || cover.left >= end) continue;
+          if (cover.right <= left || cover.left >= end) continue;
           if (cover.left <= left) {
             end = left;
             left = cover.right;
@@ -369,8 +380,34 @@ class Rasteriser {
     });
   }
 
+  /// The hidden covers that reach row `y`, in their order. They are found again only past the band of rows
+  /// in which the same ones do, as rows come one after another.
+  std::span<const Covers::Cover> CoversIn(int y) {
+    if (y >= bandTop_ && y < bandBottom_) return rowCovers_;
+    rowCovers_.clear();
+    bandTop_ = INT_MIN, bandBottom_ = INT_MAX;
+    for (const Covers::Cover& cover : hidden_) {
+      const PixelRect& rect = cover.rect;
+      if (y < rect.top) {
+        bandBottom_ = std::min(bandBottom_, rect.top);
+      } else if (y >= rect.bottom) {
+        bandTop_ = std::max(bandTop_, rect.bottom);
+      } else {
+        rowCovers_.push_back(cover);
+        bandTop_ = std::max(bandTop_, rect.top);
+        bandBottom_ = std::min(bandBottom_, rect.bottom);
+      }
+    }
+    return rowCovers_;
+  }
+
   /// Texels are counted from the shape's edge at `start`, so that they do not depend on the damage.
   void FillSpan(int start, int x, int y, int count) {
+    if (flat_) {
+      Pixel* const target = target_.Row(y) + x;
+      if (batch_.paint.opaque) return void(std::fill_n(target, count, flatColour_));
+      return spans::BlendPlain(flatColour_, count, target);
+    }
     spans::Part part{0, count};
     if (texture_ && !plain_) {
       // The nudge keeps a texel that lies exactly on a pixel from being blurred by rounding.
@@ -381,7 +418,7 @@ class Rasteriser {
       spans::Prefetch(*texture_, {walk.u + ahead_.first, walk.v + ahead_.second, du, dv}, count);
       part = spans::Sample(*texture_, walk, count, scratch_, texels_);
     } else {
-      // Filtering texels of one colour gives that colour exactly.
+      // Shaded, as a plain colour under one tint is drawn above.
       std::fill_n(scratch_, count, plain_.value_or(~Pixel{}));
     }
     if (batch_.paint.opaque) {
@@ -419,6 +456,10 @@ class Rasteriser {
   BitmapView target_;
   const Where& where_;
   std::span<const Covers::Cover> hidden_;
+  /// Those of `hidden_` that reach the rows from `bandTop_` to before `bandBottom_`.
+  std::vector<Covers::Cover> rowCovers_;
+  int bandTop_ = 0;
+  int bandBottom_ = 0;
   std::optional<Pixel> plain_;
   const DrawList::Batch& batch_;
   const Bitmap* texture_;
@@ -426,6 +467,10 @@ class Rasteriser {
   std::vector<Pixel>& texels_;
   Tint tint_;
   bool shaded_ = false;
+  /// Whether every pixel is `flatColour_` before it is blended: filtering texels of one colour gives that
+  /// colour exactly.
+  bool flat_ = false;
+  Pixel flatColour_ = 0;
   std::array<Gradient, 4> shades_;
   Gradient u_;
   Gradient v_;

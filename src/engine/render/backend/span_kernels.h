@@ -246,6 +246,21 @@ void BlendLast(const Pixel* source, int count, Pixel* target, Many) {
   _mm256_maskstore_epi32(reinterpret_cast<int*>(target), wanted, __m256i(Over(Load<Many>(source), behind)));
 }
 
+/// `BlendOver` of a row of pixels that are all `colour`, without the row.
+void BlendPlain(Pixel colour, int count, Pixel* target) {
+  if (colour >> 24 == 0xFF) return void(std::fill_n(target, count, colour));
+  if (colour == 0) return;
+  const Many pixels = Many{} + colour;
+  int i = 0;
+  for (; i + kWidth <= count; i += kWidth) Store(target + i, Over(pixels, Load<Many>(target + i)));
+  if constexpr (kAvx2) {
+    Pixel row[kWidth];
+    Store(row, pixels);
+    if (i < count) return BlendLast(row, count - i, target + i, Many{});
+  }
+  for (; i < count; ++i) target[i] = Over(pixels, Many{target[i]})[0];
+}
+
 void BlendOver(const Pixel* source, int count, Pixel* target) {
   int i = 0;
   // Opaque pixels over anything give themselves, and clear ones leave what is behind them, as most of a

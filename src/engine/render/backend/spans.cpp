@@ -94,4 +94,6 @@ void BlendOver(const Pixel* source, int count, Pixel* target) {
   GLIMTOR_SPANS(BlendOver(source, count, target));
 }
 
+void BlendPlain(Pixel colour, int count, Pixel* target) { GLIMTOR_SPANS(BlendPlain(colour, count, target)); }
+
 }  // namespace engine::spans

@@ -37,5 +37,7 @@ void Prefetch(const Bitmap& texture, const Walk& walk, int count);
 void Multiply(Pixel* pixels, int count, Tint tint);
 /// Reads `source`, a scratch row, on into its slack.
 void BlendOver(const Pixel* source, int count, Pixel* target);
+/// The same bytes as `BlendOver` of `count` pixels of `colour`, in one pass.
+void BlendPlain(Pixel colour, int count, Pixel* target);
 
 }  // namespace engine::spans
