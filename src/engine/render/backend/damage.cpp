@@ -213,28 +213,41 @@ void Damage::MatchDigests() {
   earlierMatched_.assign(earlierItems_.size(), false);
   if (earlierItems_.empty()) return;
   const std::size_t size = std::bit_ceil(2 * earlierItems_.size());
-  slots_.assign(size, -1);
-  sameNext_.assign(earlierItems_.size(), -1);
   const auto slotOf = [&](std::uint64_t digest) -> int& {
     for (std::size_t slot = digest & (size - 1);; slot = (slot + 1) & (size - 1)) {
       int& first = slots_[slot];
       if (first < 0 || earlierItems_[first].digest == digest) return first;
     }
   };
-  for (int i = static_cast<int>(earlierItems_.size()) - 1; i >= 0; --i) {
-    int& first = slotOf(earlierItems_[i].digest);
-    sameNext_[i] = first;
-    first = i;
-  }
+  // Made when first needed: the slots' firsts that were passed by are skipped when they are looked up.
+  bool tabled = false;
+  const auto table = [&] {
+    slots_.assign(size, -1);
+    sameNext_.assign(earlierItems_.size(), -1);
+    for (int i = static_cast<int>(earlierItems_.size()) - 1; i >= 0; --i) {
+      int& first = slotOf(earlierItems_[i].digest);
+      sameNext_[i] = first;
+      first = i;
+    }
+    tabled = true;
+  };
   // Each item takes the first earlier one of its digest after the last taken, so that what is matched keeps
-  // its order. An item that finds none is new, and an earlier one that none took is gone.
+  // its order. An item that finds none is new, and an earlier one that none took is gone. Mostly that is
+  // the one right after the last taken, which needs no looking up.
   int last = -1;
+  const int earlier = static_cast<int>(earlierItems_.size());
   for (std::size_t i = 0; i < items_.size(); ++i) {
-    int& first = slotOf(items_[i].digest);
-    while (first >= 0 && first <= last) first = sameNext_[first];
-    if (first < 0) continue;
-    last = first;
-    first = sameNext_[first];
+    const std::uint64_t digest = items_[i].digest;
+    if (last + 1 < earlier && earlierItems_[last + 1].digest == digest) {
+      ++last;
+    } else {
+      if (!tabled) table();
+      int& first = slotOf(digest);
+      while (first >= 0 && first <= last) first = sameNext_[first];
+      if (first < 0) continue;
+      last = first;
+      first = sameNext_[first];
+    }
     matched_[i] = true;
     earlierOf_[i] = last;
     earlierMatched_[last] = true;
