@@ -24,10 +24,6 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initiali
 # Debian 12's std::stable_sort calls a function that its own library marks as deprecated.
 add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=lld LINKER:--as-needed)
-# At the start the dynamic linker looks each of the libraries' symbols up in every library loaded, in the
-# order of the program's list, until one has it; most are found in the C and C++ runtimes, which would come
-# last after the libraries that need them.
-add_link_options(-lc -lm -lstdc++ -lgcc_s)
 
 if(GLIMTOR_SANITIZE)
   add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
