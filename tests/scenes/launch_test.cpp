@@ -1,5 +1,6 @@
 #include "scenes/launch.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <sys/single_threaded.h>
 
@@ -18,6 +19,26 @@ TEST(Launch, MakingTheServicesAndTheLaunchStartsNoThread) {
       {.data_folder = folder / "data", .services_folder = folder / "services"});
   const Launch launch({.dataFolder = folder / "data"}, services);
   EXPECT_TRUE(__libc_single_threaded);
+}
+
+bool IsCryptoLoaded() {
+  void* crypto = dlopen("libcrypto.so.3", RTLD_LAZY | RTLD_NOLOAD);
+  if (crypto) dlclose(crypto);
+  return crypto != nullptr;
+}
+
+// Binding its symbols cost the launch a fifth of all that it binds; only accounts and the test panel need it.
+// Each test runs in a process of its own, so that it is loaded here only if the game links it or the launch
+// uses it.
+TEST(Launch, NeedsNoCryptographyLibraryForItsFirstFrames) {
+  const engine::ScratchFolder folder;
+  services::local::LocalServices services(
+      {.data_folder = folder / "data", .services_folder = folder / "services"});
+  Launch launch({.dataFolder = folder / "data"}, services);
+  launch.Start();
+  for (int frame = 0; frame < 60; ++frame) launch.Engine().Frame(1.f / 60, {});
+  EXPECT_FALSE(IsCryptoLoaded()) << "libcrypto is linked, or the launch has used it";
+  launch.Engine().Quit();
 }
 
 }  // namespace

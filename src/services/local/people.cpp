@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <openssl/rand.h>
 
 #include <array>
+#include <stdexcept>
 
 #include "engine/core/digest.h"
 #include "engine/core/text.h"
@@ -65,7 +65,11 @@ Person Enrol(engine::Database& shared, const std::string& name) {
 
 std::string IssueToken(engine::Database& shared, const Person& person) {
   std::array<unsigned char, 24> secret;
-  if (RAND_bytes(secret.data(), secret.size()) != 1) throw Refusal("No token could be made");
+  try {
+    engine::FillWithSecretRandom(secret);
+  } catch (const std::runtime_error&) {
+    throw Refusal("No token could be made");
+  }
   std::string token = fmt::format("{:02x}", fmt::join(secret, ""));
   shared.Run("INSERT INTO tokens(digest, person) VALUES(?, ?)", engine::Sha256Hex(token), person.id);
   return token;

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 #include "engine/core/digest.h"
 #include "engine/core/text.h"
 
@@ -53,6 +57,17 @@ TEST(Digest, MatchesThePublishedVectors) {
       {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
   };
   for (const auto& [bytes, digest] : cases) EXPECT_EQ(Sha256Hex(bytes), digest) << bytes.size() << " bytes";
+}
+
+TEST(Digest, SecretRandomBytesFillTheWholeSpanAndDifferEachTime) {
+  std::array<unsigned char, 48> first{}, second{};
+  FillWithSecretRandom(first);
+  FillWithSecretRandom(second);
+  EXPECT_NE(first, second);
+  // Not left as they were at either end: the chance that a byte is drawn as 0 is one in 256.
+  const auto zeros = [](std::span<const unsigned char> bytes) { return std::ranges::count(bytes, 0); };
+  EXPECT_LT(zeros(std::span(first).first(24)) + zeros(std::span(second).first(24)), 6);
+  EXPECT_LT(zeros(std::span(first).last(24)) + zeros(std::span(second).last(24)), 6);
 }
 
 }  // namespace
