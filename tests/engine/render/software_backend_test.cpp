@@ -523,6 +523,125 @@ TEST(SoftwareBackend, APlainColourUnderATintGivesThePixelsOfWhiteTexelsFilteredU
   }
 }
 
+TEST(SoftwareBackend, PlainShapesAmidCoversOfOneBatchGiveThePixelsOfTheWholeFrameInAnyOrder) {
+  // Plain shapes of every tint and opaque panels among them in one batch, each panel covering some of the
+  // rows of those before it, in an order that changes, beside a plain texture under a tint: each frame,
+  // drawn in part over the one before, must be what a backend that keeps nothing draws of it with white
+  // texels in place of no texture.
+  enum class Kind { kBox, kTriangle, kShaded };
+  struct Thing {
+    Kind kind;
+    int paint;  // None, a texture of one colour, or speckles.
+    bool opaque;
+    Tint tint;
+    Vec2 at;
+    Vec2 size;
+    float turn;
+    bool shown = true;
+  };
+  const auto backdrop = Texture::Of([] { return Noise(61, 47); });
+  const auto white = Texture::Of([] { return Bitmap(4, 4, ~Pixel{}); });
+  const auto plain = Texture::Of([] { return Bitmap(3, 5, Premultiplied(200, 90, 30, 0xC0)); });
+  const auto speckles = Texture::Of([] { return Speckles(20, 16, 2); });
+  constexpr int kWidth = 150, kHeight = 118;
+  for (const std::uint64_t seed : {11, 12, 13, 14}) {
+    Generator chance(seed);
+    const auto byte = [&] { return static_cast<std::uint8_t>(chance.Below(256)); };
+    const auto tint = [&]() -> Tint {
+      switch (chance.Below(6)) {
+        case 0:
+          return {};
+        case 1:  // Opaque, so that it covers.
+          return {byte(), byte(), byte(), 0xFF};
+        case 2:  // Light that only adds.
+          return {byte(), byte(), byte(), 0};
+        case 3:  // Channels above the alpha, at the edge of what premultiplied colours may hold.
+          return {0xFF, byte(), 0xFF, static_cast<std::uint8_t>(chance.Below(4))};
+        default:
+          return {byte(), byte(), byte(), byte()};
+      }
+    };
+    const auto thing = [&] {
+      const bool panel = chance.Chance(.4f);
+      Thing made{panel ? Kind::kBox : static_cast<Kind>(chance.Below(3)),
+                 panel || chance.Chance(.6f) ? 0 : chance.Below(2) + 1,
+                 chance.Chance(.15f),
+                 panel ? Tint{byte(), byte(), byte(), 0xFF} : tint(),
+                 {chance.Between(-20.f, 140.f), chance.Between(-20.f, 110.f)},
+                 {chance.Between(panel ? 34.f : 3.f, 80.f), chance.Between(panel ? 34.f : 3.f, 70.f)},
+                 panel || chance.Chance(.5f) ? 0 : chance.Between(-.6f, .6f)};
+      if (chance.Chance(.3f)) made.at = {std::round(made.at.x), std::round(made.at.y) + .5f};
+      return made;
+    };
+    std::vector<Thing> things;
+    for (int i = 0; i < 14; ++i) things.push_back(thing());
+    Rect clip{{0, 0}, {kWidth, kHeight}};
+    SoftwareBackend backend;
+    for (int frame = 0; frame < 150; ++frame) {
+      for (std::size_t i = 0; i < things.size(); ++i) {
+        if (!chance.Chance(frame % 30 < 15 ? .08f : .3f)) continue;
+        Thing& one = things[i];
+        switch (chance.Below(6)) {
+          case 0:
+            one.at +=
+                Vec2{static_cast<float>(chance.Between(-9, 9)), static_cast<float>(chance.Between(-9, 9))};
+            break;
+          case 1:
+            one = thing();
+            break;
+          case 2:
+            one.tint = one.tint.a == 0xFF && chance.Chance(.5f) ? tint() : Tint{byte(), byte(), byte(), 0xFF};
+            break;
+          case 3:
+            one.shown = !one.shown;
+            break;
+          default:
+            std::swap(one, things[chance.Below(static_cast<int>(things.size()))]);
+            break;
+        }
+      }
+      if (chance.Chance(.05f))
+        clip = chance.Chance(.5f) ? Rect{{0, 0}, {kWidth, kHeight}}
+                                  : Rect{{chance.Between(0.f, 40.f), chance.Between(0.f, 40.f)},
+                                         {chance.Between(90.f, 160.f), chance.Between(70.f, 130.f)}};
+      const auto scene = [&](bool reference) {
+        DrawList list;
+        list.Begin(kWidth, kHeight, kBlack);
+        list.SetPaint(backdrop, 0, true);
+        list.AddBox({}, {{0, 0}, {kWidth, kHeight}}, kWholeTexture, {});
+        list.SetClip(clip);
+        for (const Thing& one : things) {
+          if (!one.shown) continue;
+          const std::shared_ptr<Texture> paints[] = {reference ? white : nullptr, plain, speckles};
+          list.SetPaint(paints[one.paint], 0, one.opaque);
+          const Affine placing{
+              {std::cos(one.turn), std::sin(one.turn)}, {-std::sin(one.turn), std::cos(one.turn)}, one.at};
+          const Vec2 corners[] = {placing.Point({}), placing.Point({one.size.x, 0}), placing.Point(one.size),
+                                  placing.Point({0, one.size.y})};
+          switch (one.kind) {
+            case Kind::kBox:
+              list.AddBox(placing, {{0, 0}, one.size}, kWholeTexture, one.tint);
+              break;
+            case Kind::kTriangle:
+              list.AddTriangle({corners[0], one.tint, {0, 0}}, {corners[1], one.tint, {1, 0}},
+                               {corners[3], one.tint, {0, 1}});
+              break;
+            case Kind::kShaded: {
+              const Tint other{one.tint.b, one.tint.r, one.tint.g, static_cast<std::uint8_t>(~one.tint.a)};
+              list.AddQuad({corners[0], one.tint, {0, 0}}, {corners[1], other, {1, 0}},
+                           {corners[2], one.tint, {1, 1}}, {corners[3], other, {0, 1}});
+              break;
+            }
+          }
+        }
+        return list;
+      };
+      ASSERT_TRUE(backend.Draw(scene(false)) == SoftwareBackend(true).Draw(scene(true)))
+          << "seed " << seed << ", frame " << frame;
+    }
+  }
+}
+
 TEST(SoftwareBackend, InkJustBeyondTheTexelsThatAQuadReachesStillBleedsIn) {
   // One line of ink, across and down, amid clear texels; each quad reaches only clear ones, up to the line.
   const auto page = Texture::Of([] {

@@ -4,12 +4,24 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "engine/core/random.h"
 
 namespace engine::spans {
 namespace {
+
+// The kernels as a machine without AVX2 runs them, four pixels at a time, which this one would not.
+namespace narrow {
+constexpr int kWidth = 4;
+constexpr bool kAvx2 = false;
+#include "engine/render/backend/span_kernels.h"
+}  // namespace narrow
 
 // Each channel as the kernels have it, one pixel at a time.
 
@@ -135,6 +147,65 @@ TEST(Spans, BlendPlainGivesTheBytesOfBlendOverOfARowOfItsColour) {
       BlendOver(row.data(), count, expected.data());
       BlendPlain(colour, count, target.data());
       ASSERT_EQ(target, expected) << std::hex << colour << std::dec << ", " << count << " pixels";
+    }
+  }
+}
+
+TEST(Spans, TheKernelsOfFourPixelsAtOnceGiveEachPixelOfTheirScalarForms) {
+  Generator chance(91);
+  std::vector<Pixel> texels;
+  const auto scaled = [](Pixel pixel, Tint tint) {
+    return ScaledChannel(pixel >> 24, tint.a) << 24 | ScaledChannel(pixel >> 16 & 0xFF, tint.r) << 16 |
+           ScaledChannel(pixel >> 8 & 0xFF, tint.g) << 8 | ScaledChannel(pixel & 0xFF, tint.b);
+  };
+  const auto over = [](Pixel source, Pixel target) {
+    Pixel blended = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      const unsigned under = ScaledChannel(target >> shift & 0xFF, 255 - (source >> 24));
+      blended |= std::min(255u, (source >> shift & 0xFF) + under) << shift;
+    }
+    return blended;
+  };
+  for (int round = 0; round < 2000; ++round) {
+    // Filtered along a row, upright or turned, then tinted and blended, and the first pixel's colour
+    // blended as a row of its own.
+    const Bitmap texture = Texture(chance, chance.Between(2, 120), chance.Between(2, 60));
+    const auto coordinate = [&](int size) {
+      return static_cast<std::int64_t>(chance.Between(-3.f, size + 2.f) * kOneTexel);
+    };
+    const auto step = [&](float most) {
+      return static_cast<std::int64_t>(chance.Between(-most, most) * kOneTexel);
+    };
+    Walk walk{coordinate(texture.width), coordinate(texture.height), step(3), step(1)};
+    if (round % 3 == 0) walk.dv = 0, walk.du = std::abs(walk.du);
+    const int count = chance.Between(1, 60);
+    std::vector<Pixel> pixels(count + kSlack, 0xDEADBEEF);
+    const Part part = narrow::Sample(texture, walk, count, pixels.data(), texels);
+    ASSERT_LE(0, part.first);
+    ASSERT_LE(part.end, count);
+    for (int i = 0; i < count; ++i) {
+      const Pixel expected = SampledOne(texture, walk.u + i * walk.du, walk.v + i * walk.dv);
+      if (i < part.first || i >= part.end) {
+        ASSERT_EQ(expected, 0u) << "round " << round << ", pixel " << i << " left out";
+        pixels[i] = 0;
+      } else {
+        ASSERT_EQ(pixels[i], expected) << "round " << round << ", pixel " << i;
+      }
+    }
+    const auto byte = [&] { return static_cast<std::uint8_t>(chance.Below(256)); };
+    const Tint tint{byte(), byte(), byte(), chance.Below(3) == 0 ? std::uint8_t{0xFF} : byte()};
+    const std::vector<Pixel> sampled = pixels;
+    narrow::Multiply(pixels.data(), count, tint);
+    std::vector<Pixel> target(count), plain(count);
+    for (Pixel& pixel : target) pixel = static_cast<Pixel>(chance.Next());
+    plain = target;
+    const std::vector<Pixel> behind = target;
+    narrow::BlendOver(pixels.data(), count, target.data());
+    narrow::BlendPlain(pixels[0], count, plain.data());
+    for (int i = 0; i < count; ++i) {
+      ASSERT_EQ(pixels[i], scaled(sampled[i], tint)) << "round " << round << ", pixel " << i;
+      ASSERT_EQ(target[i], over(pixels[i], behind[i])) << "round " << round << ", pixel " << i;
+      ASSERT_EQ(plain[i], over(pixels[0], behind[i])) << "round " << round << ", pixel " << i;
     }
   }
 }
