@@ -88,7 +88,7 @@ Affine Renderer::ToScreen(const Object& object, int shift) const {
 // asked for some items before it is drawn: the visual and its object first, and what the visual kept once
 // the visual itself has come.
 void Renderer::DrawItems(Vec2 screen) {
-  constexpr std::size_t kFetchAhead = 8;
+  constexpr std::size_t kFetchAhead = 32;
   Painter painter(list_, DensityOf(screen));
   const Rect whole{{}, screen};
   const Rect* clip = nullptr;

@@ -42,13 +42,6 @@ void Visual::DrawKept(const DrawContext& context) const {
   kept_->valid = true;
 }
 
-// A visual is read from its start through what its kind compares, which is seldom more than four lines.
-void Visual::Fetch() const {
-  constexpr int kLine = 64;
-  const auto* at = reinterpret_cast<const char*>(this);
-  for (int line = 0; line < 4; ++line) __builtin_prefetch(at + line * kLine);
-}
-
 void Visual::FetchKept() const {
   const Kept* kept = kept_.get();
   if (!kept) return;
