@@ -59,7 +59,7 @@ void Renderer::Collect(const Object& object, Inherited state) {
   }
   for (const auto& component : object.Components()) {
     const Visual* visual = component->AsVisual();
-    if (visual && visual->IsLive()) items_.push_back({visual, state});
+    if (visual && visual->IsLive()) items_.push_back({visual, &object, state});
   }
   if (object.ClipsChildren()) {
     clips_.push_back({&object, state.shift, state.clip, {}});
@@ -84,16 +84,26 @@ Affine Renderer::ToScreen(const Object& object, int shift) const {
   return worldToScreen_ * toWorld;
 }
 
+// The visuals and objects lie all over memory, and waiting for them took most of the walk, so each is
+// asked for some items before it is drawn: the visual and its object first, and what the visual kept once
+// the visual itself has come.
 void Renderer::DrawItems(Vec2 screen) {
+  constexpr std::size_t kFetchAhead = 32;
   Painter painter(list_, DensityOf(screen));
   const Rect whole{{}, screen};
   const Rect* clip = nullptr;
-  for (const auto& [visual, state] : items_) {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (i + kFetchAhead < items_.size()) {
+      items_[i + kFetchAhead].visual->Fetch();
+      items_[i + kFetchAhead].object->FetchPlace();
+    }
+    if (i + kFetchAhead / 2 < items_.size()) items_[i + kFetchAhead / 2].visual->FetchKept();
+    const auto& [visual, object, state] = items_[i];
     if (!(visual->color.a > 0)) continue;
     const Rect& own = state.clip < 0 ? whole : clips_[state.clip].pixels;
     if (!clip || *clip != own) list_.SetClip(*(clip = &own));
     const Color color = visual->color * kWhite.WithAlpha(state.opacity);
-    const DrawContext context{painter, ToScreen(*visual->Self(), state.shift), worldToScreen_.x.x, color};
+    const DrawContext context{painter, ToScreen(*object, state.shift), worldToScreen_.x.x, color};
     Guarded([&] { keeps_ ? visual->DrawKept(context) : visual->Draw(context); });
   }
   list_.ClearClip();

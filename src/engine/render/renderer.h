@@ -38,6 +38,7 @@ class Renderer {
   };
   struct Item {
     const Visual* visual;
+    const Object* object;  // The visual's own, kept here so that it can be fetched ahead.
     Inherited state;
   };
   /// An object with a draw shift, which adds to the one that it inherits.

@@ -42,6 +42,14 @@ void Visual::DrawKept(const DrawContext& context) const {
   kept_->valid = true;
 }
 
+void Visual::FetchKept() const {
+  const Kept* kept = kept_.get();
+  if (!kept) return;
+  __builtin_prefetch(kept);
+  __builtin_prefetch(&kept->part);
+  __builtin_prefetch(kept->part.vertices.data());
+}
+
 void SpriteVisual::SetSprite(std::string_view name) {
   if (name == name_ && !name.empty()) return;
   picture_ = engine::Sprite(name);

@@ -41,6 +41,9 @@ class Visual : public Component {
   /// As `Draw`, but a kind that `Keeps` gives the part of the list that it gave last time again when its
   /// context, its colour, its blend and what `SameAsDrawn` compares are as they were then.
   void DrawKept(const DrawContext& context) const;
+  /// Asks the processor to fetch the part that `DrawKept` gives again, some visuals ahead of drawing it and
+  /// once the visual itself has been fetched (`Fetch`).
+  void FetchKept() const;
 
  protected:
   /// Whether `SameAsDrawn` tells all that `Draw` reads besides the context, its colour and its blend.

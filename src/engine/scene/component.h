@@ -18,6 +18,13 @@ class Component : public Tracked {
   void SetEnabled(bool enabled);
   /// Enabled, and its object is shown.
   bool IsLive() const { return live_; }
+  /// Asks the processor to fetch the first lines of the component, where its own state and that of most
+  /// kinds lies, ahead of a walk over many components.
+  void Fetch() const {
+    constexpr int kLine = 64, kLines = 4;
+    const auto* at = reinterpret_cast<const char*>(this);
+    for (int line = 0; line < kLines; ++line) __builtin_prefetch(at + line * kLine);
+  }
 
   /// Disables this component now and removes it from its object at the end of the frame.
   void Remove();

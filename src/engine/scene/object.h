@@ -88,6 +88,12 @@ class Object final : public Tracked {
     if (moved_) UpdateToWorld();
     return toWorld_;
   }
+  /// Asks the processor to fetch what `ToWorld` reads, ahead of a walk over many objects.
+  void FetchPlace() const {
+    __builtin_prefetch(&moved_);
+    __builtin_prefetch(&toWorld_);
+    __builtin_prefetch(reinterpret_cast<const char*>(&toWorld_ + 1) - 1);
+  }
 
   // Drawing.
 
