@@ -2,16 +2,16 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/digest.h"
 #include "engine/core/log.h"
 #include "engine/media/web.h"
 #include "engine/storage/settings.h"
+#include "services/local/people.h"
 
 namespace services::local {
 namespace {
 
 std::string UuidOf(std::int64_t device) {
-  std::string hex = engine::Sha256Hex(fmt::format("device {}", device));
+  std::string hex = Digest(fmt::format("device {}", device));
   return fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4),
                      hex.substr(16, 4), hex.substr(20, 12));
 }

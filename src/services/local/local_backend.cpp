@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/digest.h"
 #include "engine/core/text.h"
 #include "engine/storage/settings.h"
 #include "services/local/people.h"
@@ -16,7 +15,7 @@ namespace {
 constexpr int kAccountIdDigits = 16;
 
 std::string AccountId(const std::string& title, const Person& person) {
-  std::string digits = engine::Sha256Hex(title + "/" + person.name).substr(0, kAccountIdDigits);
+  std::string digits = Digest(title + "/" + person.name).substr(0, kAccountIdDigits);
   return fmt::format("{:016X}", std::stoull(digits, nullptr, 16));
 }
 

@@ -52,6 +52,14 @@ std::optional<Person> PersonIn(const engine::Statement& row, int first_column) {
   return Person{row.Int64(first_column), std::move(name)};
 }
 
+std::string Digest(std::string_view bytes) {
+  try {
+    return engine::Sha256Hex(bytes);
+  } catch (const std::runtime_error& error) {
+    throw Refusal(error.what());
+  }
+}
+
 Person Enrol(engine::Database& shared, const std::string& name) {
   // The next id after the highest; past the end of the range, SQLite picks a free one of its own.
   shared.Run(
@@ -71,17 +79,17 @@ std::string IssueToken(engine::Database& shared, const Person& person) {
     throw Refusal("No token could be made");
   }
   std::string token = fmt::format("{:02x}", fmt::join(secret, ""));
-  shared.Run("INSERT INTO tokens(digest, person) VALUES(?, ?)", engine::Sha256Hex(token), person.id);
+  shared.Run("INSERT INTO tokens(digest, person) VALUES(?, ?)", Digest(token), person.id);
   return token;
 }
 
 void RevokeToken(engine::Database& shared, const std::string& token) {
-  shared.Run("DELETE FROM tokens WHERE digest = ?", engine::Sha256Hex(token));
+  shared.Run("DELETE FROM tokens WHERE digest = ?", Digest(token));
 }
 
 Person Authenticate(engine::Database& shared, const std::string& token) {
-  auto row = shared.Query("SELECT id, name FROM tokens JOIN people ON id = person WHERE digest = ?",
-                          engine::Sha256Hex(token));
+  auto row =
+      shared.Query("SELECT id, name FROM tokens JOIN people ON id = person WHERE digest = ?", Digest(token));
   if (!row.Next()) throw Refusal("The access token is not valid");
   return {row.Int64(0), CleanName(row.Text(1))};
 }

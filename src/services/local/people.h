@@ -25,6 +25,10 @@ std::string CleanName(std::string_view typed);
 /// have written: the name is cleaned as a typed one is, and a name that is no name at all is nobody.
 std::optional<Person> PersonIn(const engine::Statement& row, int first_column = 0);
 
+/// `engine::Sha256Hex`, as the services keep it: a `Refusal` where the system cannot make digests, so that
+/// the call fails rather than the frame.
+std::string Digest(std::string_view bytes);
+
 /// The person of that name, who is added when new. An id is found for every newcomer, whatever ids are
 /// stored.
 Person Enrol(engine::Database& shared, const std::string& name);

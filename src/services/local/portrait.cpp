@@ -8,7 +8,7 @@
 #include <memory>
 #include <numbers>
 
-#include "engine/core/digest.h"
+#include "services/local/people.h"
 
 namespace services::local {
 namespace {
@@ -29,7 +29,7 @@ constexpr uint32_t kBackdrops[] = {0x4FB7F5, 0x6FD35A, 0xB07CF2, 0xFF7F8E, 0x35C
 enum class Ears { kPointed, kRound, kLong, kCount };
 
 /// A digest, since `std::hash` may differ between machines that share a services folder.
-uint32_t Hash(std::string_view text) { return std::stoul(engine::Sha256Hex(text).substr(0, 8), nullptr, 16); }
+uint32_t Hash(std::string_view text) { return std::stoul(Digest(text).substr(0, 8), nullptr, 16); }
 
 double Channel(uint32_t colour, int shift) { return (colour >> shift & 0xFF) / 255.0; }
 
