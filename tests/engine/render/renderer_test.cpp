@@ -301,6 +301,36 @@ TEST_F(Drawing, KeepsWhatItFoundAndDrewOnlyWhileNothingItIsDrawnFromChanges) {
       {"a new visual", [&] { Add(group, "t/blue", {0, -40}); }},
       {"a new parent", [&] { image->Self()->SetParent(clipper); }},
       {"the camera's place", [&] { Camera::Main()->Self()->SetLocalPosition({.5f, 0}); }},
+      {"a visual on a hidden object, shown",
+       [&] {
+         const Node hidden = root_->AddChild("Hidden", {30, 30});
+         hidden->Hide();
+         hidden->Add<SpriteRenderer>("t/blue");
+         hidden->Show();
+       }},
+      {"a removed visual",
+       [&] {
+         line->Remove();
+         World::Current().DestroyDoomed();
+       }},
+      {"a visual added and removed",
+       [&] {
+         Add(root_, "t/red", {-20, 80})->Remove();
+         World::Current().DestroyDoomed();
+       }},
+      {"a destroyed object",
+       [&] {
+         group->Destroy();
+         World::Current().DestroyDoomed();
+       }},
+      {"a new scene",
+       [&] {
+         World::Current().DestroyScene();
+         CreateObject("Camera")->Add<Camera>()->background = {0, 0, 0};
+         const Node root = CreateObject("Root");
+         root->SetLocalScale(1 / kPixelsPerUnit);
+         for (int i = 0; i < 40; ++i) Add(root, i % 2 ? "t/red" : "t/frame", {i * 7.f, 0}, {20, 20});
+       }},
   };
   Renderer afresh(false);
   for (const auto& [name, change] : changes) {
