@@ -9,6 +9,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/fault.h"
 #include "engine/core/per_launch.h"
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/painter.h"
@@ -301,11 +302,103 @@ TEST_F(Drawing, KeepsWhatItFoundAndDrewOnlyWhileNothingItIsDrawnFromChanges) {
       {"a new visual", [&] { Add(group, "t/blue", {0, -40}); }},
       {"a new parent", [&] { image->Self()->SetParent(clipper); }},
       {"the camera's place", [&] { Camera::Main()->Self()->SetLocalPosition({.5f, 0}); }},
+      {"a visual on a hidden object, shown",
+       [&] {
+         const Node hidden = root_->AddChild("Hidden", {30, 30});
+         hidden->Hide();
+         hidden->Add<SpriteRenderer>("t/blue");
+         hidden->Show();
+       }},
+      {"a removed visual",
+       [&] {
+         line->Remove();
+         World::Current().DestroyDoomed();
+       }},
+      {"a visual added and removed",
+       [&] {
+         Add(root_, "t/red", {-20, 80})->Remove();
+         World::Current().DestroyDoomed();
+       }},
+      {"a destroyed object",
+       [&] {
+         group->Destroy();
+         World::Current().DestroyDoomed();
+       }},
+      {"a new scene",
+       [&] {
+         World::Current().DestroyScene();
+         CreateObject("Camera")->Add<Camera>()->background = {0, 0, 0};
+         const Node root = CreateObject("Root");
+         root->SetLocalScale(1 / kPixelsPerUnit);
+         for (int i = 0; i < 40; ++i) Add(root, i % 2 ? "t/red" : "t/frame", {i * 7.f, 0}, {20, 20});
+       }},
   };
   Renderer afresh(false);
   for (const auto& [name, change] : changes) {
     change();
     EXPECT_EQ(DifferenceOf(renderer_.Describe(), afresh.Describe()), "") << name;
+  }
+  EXPECT_TRUE(Faults().empty());
+}
+
+TEST_F(Drawing, KeepsWhatItFoundAcrossVisualsAndObjectsThatComeGoAndMoveWithinAFrame) {
+  // Far more visuals than are fetched ahead of the walk, and in each frame a few of them or their objects
+  // added, removed, disabled, destroyed, hidden or moved to other parents: each list must be that of a
+  // renderer that keeps nothing.
+  Generator chance(5);
+  std::vector<Node> objects{root_};
+  std::vector<Ref<Image>> images;
+  const auto any = [&](const auto& all) { return all[chance.Below(static_cast<int>(all.size()))]; };
+  const auto add = [&] {
+    const Ref<Image> image =
+        Add(any(objects), chance.Chance(.5f) ? "t/red" : "t/frame",
+            {chance.Between(-300.f, 300.f), chance.Between(-500.f, 500.f)}, {chance.Between(5.f, 60.f), 30});
+    objects.push_back(image->Self());
+    images.push_back(image);
+  };
+  for (int i = 0; i < 120; ++i) add();
+  Renderer afresh(false);
+  for (int frame = 0; frame < 300; ++frame) {
+    for (int step = chance.Below(4); step > 0; --step) {
+      std::erase_if(objects, [](const Node& object) { return !object; });
+      std::erase_if(images, [](const Ref<Image>& image) { return !image; });
+      if (images.size() < 40) add();
+      const Ref<Image> image = any(images);
+      const Node object = image->Self();
+      switch (chance.Below(8)) {
+        case 0:
+          add();
+          break;
+        case 1:
+          image->Remove();
+          break;
+        case 2:
+          image->SetEnabled(!image->IsEnabled());
+          break;
+        case 3:
+          if (object != root_) object->Destroy();
+          break;
+        case 4:
+          object->SetActive(!object->IsActive());
+          break;
+        case 5:
+          if (const Node parent = any(objects); parent != object) {
+            bool below = false;
+            for (Node above = parent; above && !below; above = above->Parent()) below = above == object;
+            if (!below) object->SetParent(parent);
+          }
+          break;
+        case 6:
+          object->Add<Image>("t/blue");
+          break;
+        default:
+          object->SetLocalPosition(object->LocalPosition() + Vec2{3, 0});
+          break;
+      }
+      if (chance.Chance(.5f)) World::Current().DestroyDoomed();
+    }
+    ASSERT_EQ(DifferenceOf(renderer_.Describe(), afresh.Describe()), "") << "frame " << frame;
+    World::Current().DestroyDoomed();
   }
   EXPECT_TRUE(Faults().empty());
 }

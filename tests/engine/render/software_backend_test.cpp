@@ -368,6 +368,80 @@ TEST(SoftwareBackend, WhatMovesGoesOrChangesPlaceInTheListIsDrawnAgainWhereItWas
   }
 }
 
+TEST(SoftwareBackend, TwinsThatMoveSwapComeAndGoInAnyOrderGiveTheWholeFrameAndChangeOnlyWhereSaid) {
+  // Many twins of a few sprites, each twin of one place and texture, over a backdrop, changed by random
+  // steps: each frame is what a backend that keeps nothing draws of it, and every pixel in which it differs
+  // from the frame before lies where the backend says that the frame changed.
+  const auto backdrop = Texture::Of([] { return Noise(61, 47); });
+  const std::shared_ptr<Texture> paints[] = {Texture::Of([] { return Speckles(20, 16, 2); }),
+                                             Texture::Of([] { return Bitmap(6, 5, 0x80104080); })};
+  constexpr int kWidth = 120, kHeight = 100;
+  for (const std::uint64_t seed : {21, 22, 23}) {
+    Generator chance(seed);
+    const auto sprite = [&] { return chance.Below(6); };
+    std::vector<int> sprites;
+    for (int i = 0; i < 40; ++i) sprites.push_back(sprite());
+    const auto anywhere = [&] { return chance.Below(static_cast<int>(sprites.size())); };
+    Vec2 places[6];
+    for (Vec2& place : places) place = {chance.Between(-10.f, 110.f), chance.Between(-10.f, 90.f)};
+    SoftwareBackend backend;
+    Bitmap before;
+    for (int frame = 0; frame < 200; ++frame) {
+      for (int step = chance.Below(4); step > 0; --step) {
+        switch (chance.Below(6)) {
+          case 0:
+            places[sprite()] += Vec2{chance.Between(-6.f, 6.f), chance.Between(-6.f, 6.f)};
+            break;
+          case 1:
+            std::swap(sprites[anywhere()], sprites[anywhere()]);
+            break;
+          case 2:
+            sprites.insert(sprites.begin() + anywhere(), sprites[anywhere()]);
+            break;
+          case 3:
+            if (sprites.size() > 1) sprites.erase(sprites.begin() + anywhere());
+            break;
+          case 4: {
+            const int from = anywhere(), to = anywhere(), moved = sprites[from];
+            sprites.erase(sprites.begin() + from);
+            sprites.insert(sprites.begin() + std::min<int>(to, sprites.size()), moved);
+            break;
+          }
+          default:
+            sprites[anywhere()] = sprite();
+            break;
+        }
+      }
+      DrawList list;
+      list.Begin(kWidth, kHeight, kBlack);
+      list.SetPaint(backdrop, 0, true);
+      list.AddBox({}, {{0, 0}, {kWidth, kHeight}}, kWholeTexture, {});
+      for (const int each : sprites) {
+        list.SetPaint(paints[each % 2]);
+        list.AddBox({}, {places[each], places[each] + Vec2{17, 13}}, kWholeTexture, {});
+      }
+      const Bitmap drawn = backend.Draw(list);
+      const Bitmap whole = SoftwareBackend(true).Draw(list);
+      ASSERT_TRUE(drawn == whole) << "seed " << seed << ", frame " << frame;
+      if (frame > 0) {
+        const std::vector<PixelRect> changed = backend.Changed();
+        for (int y = 0; y < kHeight; ++y) {
+          for (int x = 0; x < kWidth; ++x) {
+            if (whole.At(x, y) == before.At(x, y)) continue;
+            ASSERT_TRUE(std::ranges::any_of(changed,
+                                            [&](const PixelRect& rect) {
+                                              return x >= rect.left && x < rect.right && y >= rect.top &&
+                                                     y < rect.bottom;
+                                            }))
+                << "seed " << seed << ", frame " << frame << ", pixel " << x << ", " << y;
+          }
+        }
+      }
+      before = whole;
+    }
+  }
+}
+
 TEST(SoftwareBackend, WhatIsLeftOfARowOfTilesThatPartlyChangedIsNotDrawnAgain) {
   // A sprite that comes and goes under a clear band across the whole row: the band is drawn again in the
   // sprite's tiles only, as in the others it would be laid over itself.
