@@ -7,21 +7,10 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 #include "engine/core/random.h"
 
 namespace engine::spans {
 namespace {
-
-// The kernels as a machine without AVX2 runs them, four pixels at a time, which this one would not.
-namespace narrow {
-constexpr int kWidth = 4;
-constexpr bool kAvx2 = false;
-#include "engine/render/backend/span_kernels.h"
-}  // namespace narrow
 
 // Each channel as the kernels have it, one pixel at a time.
 
@@ -151,61 +140,133 @@ TEST(Spans, BlendPlainGivesTheBytesOfBlendOverOfARowOfItsColour) {
   }
 }
 
-TEST(Spans, TheKernelsOfFourPixelsAtOnceGiveEachPixelOfTheirScalarForms) {
-  Generator chance(91);
+Pixel ScaledOne(Pixel pixel, Tint tint) {
+  return ScaledChannel(pixel >> 24, tint.a) << 24 | ScaledChannel(pixel >> 16 & 0xFF, tint.r) << 16 |
+         ScaledChannel(pixel >> 8 & 0xFF, tint.g) << 8 | ScaledChannel(pixel & 0xFF, tint.b);
+}
+
+Pixel OverOne(Pixel source, Pixel target) {
+  Pixel blended = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const unsigned under = ScaledChannel(target >> shift & 0xFF, 255 - (source >> 24));
+    blended |= std::min(255u, (source >> shift & 0xFF) + under) << shift;
+  }
+  return blended;
+}
+
+/// Filters a run with one form of the kernels, then tints it and blends it, and blends the colour of its
+/// first pixel as a row of its own, comparing each pixel with the scalar forms. Pixels past the run's end,
+/// in the target, are left as they were.
+void ExpectScalarPixels(const Kernels& form, const Bitmap& texture, const Walk& walk, int count, Tint tint,
+                        Generator& chance) {
   std::vector<Pixel> texels;
-  const auto scaled = [](Pixel pixel, Tint tint) {
-    return ScaledChannel(pixel >> 24, tint.a) << 24 | ScaledChannel(pixel >> 16 & 0xFF, tint.r) << 16 |
-           ScaledChannel(pixel >> 8 & 0xFF, tint.g) << 8 | ScaledChannel(pixel & 0xFF, tint.b);
-  };
-  const auto over = [](Pixel source, Pixel target) {
-    Pixel blended = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-      const unsigned under = ScaledChannel(target >> shift & 0xFF, 255 - (source >> 24));
-      blended |= std::min(255u, (source >> shift & 0xFF) + under) << shift;
+  std::vector<Pixel> pixels(count + kSlack, 0xDEADBEEF);
+  const Part part = form.sample(texture, walk, count, pixels.data(), texels);
+  ASSERT_LE(0, part.first);
+  ASSERT_LE(part.end, count);
+  for (int i = 0; i < count; ++i) {
+    const Pixel expected = SampledOne(texture, walk.u + i * walk.du, walk.v + i * walk.dv);
+    if (i < part.first || i >= part.end) {
+      ASSERT_EQ(expected, 0u) << "pixel " << i << " left out";
+      pixels[i] = 0;
+    } else {
+      ASSERT_EQ(pixels[i], expected) << "pixel " << i;
     }
-    return blended;
+  }
+  const std::vector<Pixel> sampled = pixels;
+  form.multiply(pixels.data(), count, tint);
+  std::vector<Pixel> behind(count + kSlack);
+  for (Pixel& pixel : behind) pixel = static_cast<Pixel>(chance.Next());
+  std::vector<Pixel> target = behind, plain = behind;
+  form.blendOver(pixels.data(), count, target.data());
+  form.blendPlain(pixels[0], count, plain.data());
+  for (int i = 0; i < count + kSlack; ++i) {
+    const bool drawn = i < count;
+    if (drawn) ASSERT_EQ(pixels[i], ScaledOne(sampled[i], tint)) << "pixel " << i;
+    ASSERT_EQ(target[i], drawn ? OverOne(pixels[i], behind[i]) : behind[i]) << "pixel " << i;
+    ASSERT_EQ(plain[i], drawn ? OverOne(pixels[0], behind[i]) : behind[i]) << "pixel " << i;
+  }
+}
+
+TEST(Spans, EachFormOfTheKernelsGivesEachPixelOfTheirScalarFormsForAnyRun) {
+  ASSERT_EQ(Runnable().back().width, 4);
+  for (const Kernels& form : Runnable()) {
+    Generator chance(91);
+    for (int round = 0; round < 2000; ++round) {
+      // Filtered along a row, upright or turned, from or to beyond the edges.
+      const Bitmap texture = Texture(chance, chance.Between(2, 120), chance.Between(2, 60));
+      const auto coordinate = [&](int size) {
+        return static_cast<std::int64_t>(chance.Between(-3.f, size + 2.f) * kOneTexel);
+      };
+      const auto step = [&](float most) {
+        return static_cast<std::int64_t>(chance.Between(-most, most) * kOneTexel);
+      };
+      Walk walk{coordinate(texture.width), coordinate(texture.height), step(3), step(1)};
+      if (round % 3 == 0) walk.dv = 0, walk.du = std::abs(walk.du);
+      const int count = chance.Between(1, 60);
+      const auto byte = [&] { return static_cast<std::uint8_t>(chance.Below(256)); };
+      const Tint tint{byte(), byte(), byte(), chance.Below(3) == 0 ? std::uint8_t{0xFF} : byte()};
+      SCOPED_TRACE(testing::Message() << form.width << " at once, round " << round);
+      ExpectScalarPixels(form, texture, walk, count, tint, chance);
+      if (testing::Test::HasFatalFailure()) return;
+    }
+  }
+}
+
+TEST(Spans, EachFormOfTheKernelsGivesEachPixelOfTheirScalarFormsAtTheEndsOfItsSteps) {
+  // Runs of lengths about each width, whose last pixel lies a few texels before the texture's last, or past
+  // it, on its last rows, so that the steps read up to its end; along a row at steps below, at and above two
+  // texels a pixel, where the along-row path changes, and turned and mirrored.
+  Generator chance(17);
+  constexpr int kWidth = 70, kHeight = 5;
+  const auto texels = [&](int kind) {
+    Bitmap texture = Texture(chance, kWidth, kHeight);
+    for (Pixel& texel : texture.pixels) {
+      const auto channel = [&] { return static_cast<unsigned>(chance.Below(256)); };
+      if (kind == 1) texel = 0;
+      if (kind == 2) texel = Premultiplied(channel(), channel(), channel(), 255);
+      if (kind == 3) texel = Premultiplied(channel(), channel(), channel(), 128);
+    }
+    return texture;
   };
-  for (int round = 0; round < 2000; ++round) {
-    // Filtered along a row, upright or turned, then tinted and blended, and the first pixel's colour
-    // blended as a row of its own.
-    const Bitmap texture = Texture(chance, chance.Between(2, 120), chance.Between(2, 60));
-    const auto coordinate = [&](int size) {
-      return static_cast<std::int64_t>(chance.Between(-3.f, size + 2.f) * kOneTexel);
-    };
-    const auto step = [&](float most) {
-      return static_cast<std::int64_t>(chance.Between(-most, most) * kOneTexel);
-    };
-    Walk walk{coordinate(texture.width), coordinate(texture.height), step(3), step(1)};
-    if (round % 3 == 0) walk.dv = 0, walk.du = std::abs(walk.du);
-    const int count = chance.Between(1, 60);
-    std::vector<Pixel> pixels(count + kSlack, 0xDEADBEEF);
-    const Part part = narrow::Sample(texture, walk, count, pixels.data(), texels);
-    ASSERT_LE(0, part.first);
-    ASSERT_LE(part.end, count);
-    for (int i = 0; i < count; ++i) {
-      const Pixel expected = SampledOne(texture, walk.u + i * walk.du, walk.v + i * walk.dv);
-      if (i < part.first || i >= part.end) {
-        ASSERT_EQ(expected, 0u) << "round " << round << ", pixel " << i << " left out";
-        pixels[i] = 0;
-      } else {
-        ASSERT_EQ(pixels[i], expected) << "round " << round << ", pixel " << i;
+  const Bitmap textures[] = {texels(0), texels(1), texels(2), texels(3)};
+  const char* const kinds[] = {"sprite", "clear", "opaque", "half"};
+  constexpr std::int64_t kTwo = 2 * kOneTexel;
+  const std::pair<std::int64_t, std::int64_t> steps[] = {{kOneTexel / 4, 0},
+                                                         {kOneTexel, 0},
+                                                         {kOneTexel * 3 / 2, 0},
+                                                         {kTwo - 1, 0},
+                                                         {kTwo, 0},
+                                                         {kTwo + 1, 0},
+                                                         {kOneTexel * 33 / 10, 0},
+                                                         {kOneTexel, kOneTexel / 10},
+                                                         {kOneTexel * 9 / 10, -kOneTexel * 3 / 10},
+                                                         {-kOneTexel, 0},
+                                                         {-kOneTexel * 6 / 5, kOneTexel / 5}};
+  const int counts[] = {1, 2, 3, 7, 8, 9, 15, 16, 17, 23, 31, 32, 33, 47, 48, 49, 64, 65};
+  const int shortOfTheEnd[] = {0, 1, 2, 3, 5, -1, -3};
+  const std::int64_t fractions[] = {0, kOneTexel / 2, kOneTexel - 1};
+  const Tint tints[] = {Tint{}, {200, 100, 50, 255}, {128, 128, 128, 128}, {90, 255, 30, 0}};
+  int turn = 0;
+  for (const Kernels& form : Runnable()) {
+    for (int kind = 0; kind < 4; ++kind) {
+      for (const auto [du, dv] : steps) {
+        for (const int count : counts) {
+          for (const int shortBy : shortOfTheEnd) {
+            for (const std::int64_t fraction : fractions) {
+              // The last pixel's texels: the last rows, and a column `shortBy` before the last one.
+              const std::int64_t lastU = (std::int64_t{kWidth - 2 - shortBy} << 16) + fraction;
+              const std::int64_t lastV = (std::int64_t{kHeight - 2} << 16) + kOneTexel - 1 - fraction;
+              const Walk walk{lastU - (count - 1) * du, lastV - (count - 1) * dv, du, dv};
+              SCOPED_TRACE(testing::Message()
+                           << form.width << " at once, " << kinds[kind] << " texels, step " << du << " " << dv
+                           << ", " << count << " pixels, " << shortBy << " short of the end, " << fraction);
+              ExpectScalarPixels(form, textures[kind], walk, count, tints[turn++ % 4], chance);
+              if (testing::Test::HasFatalFailure()) return;
+            }
+          }
+        }
       }
-    }
-    const auto byte = [&] { return static_cast<std::uint8_t>(chance.Below(256)); };
-    const Tint tint{byte(), byte(), byte(), chance.Below(3) == 0 ? std::uint8_t{0xFF} : byte()};
-    const std::vector<Pixel> sampled = pixels;
-    narrow::Multiply(pixels.data(), count, tint);
-    std::vector<Pixel> target(count), plain(count);
-    for (Pixel& pixel : target) pixel = static_cast<Pixel>(chance.Next());
-    plain = target;
-    const std::vector<Pixel> behind = target;
-    narrow::BlendOver(pixels.data(), count, target.data());
-    narrow::BlendPlain(pixels[0], count, plain.data());
-    for (int i = 0; i < count; ++i) {
-      ASSERT_EQ(pixels[i], scaled(sampled[i], tint)) << "round " << round << ", pixel " << i;
-      ASSERT_EQ(target[i], over(pixels[i], behind[i])) << "round " << round << ", pixel " << i;
-      ASSERT_EQ(plain[i], over(pixels[0], behind[i])) << "round " << round << ", pixel " << i;
     }
   }
 }

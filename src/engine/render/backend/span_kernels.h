@@ -1,5 +1,5 @@
-// The inner loops, for `kWidth` pixels at once, and with `kAvx2` where that instruction set may be used.
-// spans.cpp includes this file once for each width that it builds, each in a namespace of its own.
+// The inner loops, for `kWidth` pixels at once, and with `kAvx2` or `kAvx512` where that instruction set may
+// be used. spans.cpp includes this file once for each width that it builds, each in a namespace of its own.
 // Channels are worked on in two halves, each channel in a 16-bit lane.
 
 using Many = std::uint32_t __attribute__((vector_size(4 * kWidth)));
@@ -136,25 +136,40 @@ int FirstReaching(const Walk& walk, int count, std::int64_t coordinate) {
   return static_cast<int>(std::min<std::int64_t>(count, (coordinate - walk.u + walk.du - 1) / walk.du));
 }
 
-/// Eight pixels from two loads of eight texels, picked by index. Four pixels of at most two texels each span
-/// no more than eight texels. A template, so that it is only built where it is used.
+/// The pixels of a run along a row, at most two texels a pixel, picked by index out of loads of texels. A
+/// template, so that it is only built where it is used.
 template <class Many>
 void MixPicked(const Pixel* origin, std::int64_t du, std::int64_t u, Many across, Part part, Pixel* out) {
-  const auto picked = [&](std::int64_t from, Many indices) {
-    const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(origin + from));
-    return Many(_mm256_permutevar8x32_epi32(texels, __m256i(indices)));
-  };
-  for (int i = part.first; i < part.end; i += 8, u += 8 * du) {
-    const std::int64_t first = u >> 16, second = (u + 4 * du) >> 16;
-    const Many starts = __builtin_shufflevector(Many{} + static_cast<std::uint32_t>(first << 16),
-                                                Many{} + static_cast<std::uint32_t>(second << 16), 0, 1, 2, 3,
-                                                12, 13, 14, 15);
-    const Many column = (across - starts) >> 16, next = column + 1;
-    const Many low = picked(first, __builtin_shufflevector(column, next, 0, 1, 2, 3, 8, 9, 10, 11));
-    const Many high = picked(second, __builtin_shufflevector(column, next, 4, 5, 6, 7, 12, 13, 14, 15));
-    Store(out + i, Mix(__builtin_shufflevector(low, high, 0, 1, 2, 3, 8, 9, 10, 11),
-                       __builtin_shufflevector(low, high, 4, 5, 6, 7, 12, 13, 14, 15), Fraction(across)));
-    across += static_cast<std::uint32_t>(8 * du);
+  if constexpr (kAvx512) {
+    // Sixteen pixels span no more than 32 texels: two loads, from which each pixel's two are picked.
+    for (int i = part.first; i < part.end; i += 16, u += 16 * du) {
+      const std::int64_t first = u >> 16;
+      const __m512i low = _mm512_loadu_si512(origin + first), high = _mm512_loadu_si512(origin + first + 16);
+      const Many column = (across - static_cast<std::uint32_t>(first << 16)) >> 16;
+      const auto picked = [&](Many indices) {
+        return Many(_mm512_permutex2var_epi32(low, __m512i(indices), high));
+      };
+      Store(out + i, Mix(picked(column), picked(column + 1), Fraction(across)));
+      across += static_cast<std::uint32_t>(16 * du);
+    }
+  } else {
+    // Four pixels span no more than eight texels: a load for each four.
+    const auto picked = [&](std::int64_t from, Many indices) {
+      const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(origin + from));
+      return Many(_mm256_permutevar8x32_epi32(texels, __m256i(indices)));
+    };
+    for (int i = part.first; i < part.end; i += 8, u += 8 * du) {
+      const std::int64_t first = u >> 16, second = (u + 4 * du) >> 16;
+      const Many starts = __builtin_shufflevector(Many{} + static_cast<std::uint32_t>(first << 16),
+                                                  Many{} + static_cast<std::uint32_t>(second << 16), 0, 1, 2,
+                                                  3, 12, 13, 14, 15);
+      const Many column = (across - starts) >> 16, next = column + 1;
+      const Many low = picked(first, __builtin_shufflevector(column, next, 0, 1, 2, 3, 8, 9, 10, 11));
+      const Many high = picked(second, __builtin_shufflevector(column, next, 4, 5, 6, 7, 12, 13, 14, 15));
+      Store(out + i, Mix(__builtin_shufflevector(low, high, 0, 1, 2, 3, 8, 9, 10, 11),
+                         __builtin_shufflevector(low, high, 4, 5, 6, 7, 12, 13, 14, 15), Fraction(across)));
+      across += static_cast<std::uint32_t>(8 * du);
+    }
   }
 }
 
@@ -236,14 +251,20 @@ void Multiply(Pixel* pixels, int count, Tint tint) {
     Store(pixels + i, Scaled(Load<Many>(pixels + i), blueRed, greenAlpha));
 }
 
-/// Fewer than eight pixels, with masked loads and stores. A template, so that it is only built where it is
+/// Fewer than `kWidth` pixels, with masked loads and stores. A template, so that it is only built where it is
 /// used.
 template <class Many>
 void BlendLast(const Pixel* source, int count, Pixel* target, Many) {
-  const __m256i wanted =
-      _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-  const Many behind = Many(_mm256_maskload_epi32(reinterpret_cast<const int*>(target), wanted));
-  _mm256_maskstore_epi32(reinterpret_cast<int*>(target), wanted, __m256i(Over(Load<Many>(source), behind)));
+  if constexpr (kAvx512) {
+    const auto wanted = static_cast<__mmask16>((1u << count) - 1);
+    const Many behind = Many(_mm512_maskz_loadu_epi32(wanted, target));
+    _mm512_mask_storeu_epi32(target, wanted, __m512i(Over(Load<Many>(source), behind)));
+  } else {
+    const __m256i wanted =
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const Many behind = Many(_mm256_maskload_epi32(reinterpret_cast<const int*>(target), wanted));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(target), wanted, __m256i(Over(Load<Many>(source), behind)));
+  }
 }
 
 /// `BlendOver` of a row of pixels that are all `colour`, without the row.
@@ -278,3 +299,5 @@ void BlendOver(const Pixel* source, int count, Pixel* target) {
   }
   for (; i < count; ++i) target[i] = Over(Many{source[i]}, Many{target[i]})[0];
 }
+
+constexpr Kernels kKernels{kWidth, Sample, Multiply, BlendOver, BlendPlain};

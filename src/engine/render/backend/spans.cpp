@@ -15,6 +15,7 @@ namespace {
 namespace narrow {
 constexpr int kWidth = 4;
 constexpr bool kAvx2 = false;
+constexpr bool kAvx512 = false;
 #include "engine/render/backend/span_kernels.h"
 }  // namespace narrow
 
@@ -23,20 +24,45 @@ constexpr bool kAvx2 = false;
 namespace wide {
 constexpr int kWidth = 8;
 constexpr bool kAvx2 = true;
+constexpr bool kAvx512 = false;
 #include "engine/render/backend/span_kernels.h"  // NOLINT(readability-duplicate-include): built once a width
 }  // namespace wide
 #pragma clang attribute pop
 
-const bool kWide = __builtin_cpu_supports("avx2");
-#define GLIMTOR_SPANS(call) (kWide ? wide::call : narrow::call)
-#else
-#define GLIMTOR_SPANS(call) narrow::call
+#pragma clang attribute push(__attribute__((target("avx2,avx512f,avx512bw,avx512vl"))), apply_to = function)
+namespace wider {
+constexpr int kWidth = 16;
+constexpr bool kAvx2 = true;
+constexpr bool kAvx512 = true;
+#include "engine/render/backend/span_kernels.h"  // NOLINT(readability-duplicate-include): built once a width
+}  // namespace wider
+#pragma clang attribute pop
 #endif
 
 }  // namespace
 
+std::span<const Kernels> Runnable() {
+  static const std::vector<Kernels> forms = [] {
+    std::vector<Kernels> runnable;
+#if defined(__x86_64__)
+    // Each of these also asks whether the system keeps the registers that the instructions use.
+    if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+        __builtin_cpu_supports("avx512vl"))
+      runnable.push_back(wider::kKernels);
+    if (__builtin_cpu_supports("avx2")) runnable.push_back(wide::kKernels);
+#endif
+    runnable.push_back(narrow::kKernels);
+    return runnable;
+  }();
+  return forms;
+}
+
+namespace {
+const Kernels kChosen = Runnable().front();
+}  // namespace
+
 Part Sample(const Bitmap& texture, const Walk& walk, int count, Pixel* out, std::vector<Pixel>& texels) {
-  return GLIMTOR_SPANS(Sample(texture, walk, count, out, texels));
+  return kChosen.sample(texture, walk, count, out, texels);
 }
 
 void Prefetch(const Bitmap& texture, const Walk& walk, int count) {
@@ -88,12 +114,10 @@ void Prefetch(const Bitmap& texture, const Walk& walk, int count) {
   fetch(lastU, lastV);
 }
 
-void Multiply(Pixel* pixels, int count, Tint tint) { GLIMTOR_SPANS(Multiply(pixels, count, tint)); }
+void Multiply(Pixel* pixels, int count, Tint tint) { kChosen.multiply(pixels, count, tint); }
 
-void BlendOver(const Pixel* source, int count, Pixel* target) {
-  GLIMTOR_SPANS(BlendOver(source, count, target));
-}
+void BlendOver(const Pixel* source, int count, Pixel* target) { kChosen.blendOver(source, count, target); }
 
-void BlendPlain(Pixel colour, int count, Pixel* target) { GLIMTOR_SPANS(BlendPlain(colour, count, target)); }
+void BlendPlain(Pixel colour, int count, Pixel* target) { kChosen.blendPlain(colour, count, target); }
 
 }  // namespace engine::spans

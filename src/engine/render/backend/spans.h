@@ -3,6 +3,7 @@
 // The inner loops of the software backend: runs of pixels within one row.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -19,8 +20,8 @@ struct Walk {
 };
 inline constexpr std::int64_t kOneTexel = 1 << 16;
 
-/// Scratch rows need this many pixels to spare, as the loops work on several at once.
-inline constexpr int kSlack = 8;
+/// Scratch rows need this many pixels to spare, as the loops work on as many as sixteen at once.
+inline constexpr int kSlack = 16;
 
 /// Pixels `first` to before `end` of a run; those outside are clear.
 struct Part {
@@ -39,5 +40,17 @@ void Multiply(Pixel* pixels, int count, Tint tint);
 void BlendOver(const Pixel* source, int count, Pixel* target);
 /// The same bytes as `BlendOver` of `count` pixels of `colour`, in one pass.
 void BlendPlain(Pixel colour, int count, Pixel* target);
+
+/// The loops of the four functions above for one number of pixels at once, `width`. Each form gives the same
+/// pixels; they differ only in the instructions that they need.
+struct Kernels {
+  int width = 0;
+  Part (*sample)(const Bitmap& texture, const Walk& walk, int count, Pixel* out, std::vector<Pixel>& texels);
+  void (*multiply)(Pixel* pixels, int count, Tint tint);
+  void (*blendOver)(const Pixel* source, int count, Pixel* target);
+  void (*blendPlain)(Pixel colour, int count, Pixel* target);
+};
+/// The forms that this processor can run, widest first: the functions above use the first.
+std::span<const Kernels> Runnable();
 
 }  // namespace engine::spans
