@@ -58,11 +58,15 @@ std::span<const Kernels> Runnable() {
 }
 
 namespace {
-const Kernels kChosen = Runnable().front();
+/// The widest form, found at the first call, which may come before the globals of this file are set up.
+const Kernels& Chosen() {
+  static const Kernels chosen = Runnable().front();
+  return chosen;
+}
 }  // namespace
 
 Part Sample(const Bitmap& texture, const Walk& walk, int count, Pixel* out, std::vector<Pixel>& texels) {
-  return kChosen.sample(texture, walk, count, out, texels);
+  return Chosen().sample(texture, walk, count, out, texels);
 }
 
 void Prefetch(const Bitmap& texture, const Walk& walk, int count) {
@@ -114,10 +118,10 @@ void Prefetch(const Bitmap& texture, const Walk& walk, int count) {
   fetch(lastU, lastV);
 }
 
-void Multiply(Pixel* pixels, int count, Tint tint) { kChosen.multiply(pixels, count, tint); }
+void Multiply(Pixel* pixels, int count, Tint tint) { Chosen().multiply(pixels, count, tint); }
 
-void BlendOver(const Pixel* source, int count, Pixel* target) { kChosen.blendOver(source, count, target); }
+void BlendOver(const Pixel* source, int count, Pixel* target) { Chosen().blendOver(source, count, target); }
 
-void BlendPlain(Pixel colour, int count, Pixel* target) { kChosen.blendPlain(colour, count, target); }
+void BlendPlain(Pixel colour, int count, Pixel* target) { Chosen().blendPlain(colour, count, target); }
 
 }  // namespace engine::spans
