@@ -52,6 +52,9 @@ class Damage {
     /// The tile is kept before the item of this place is drawn, and until then it is drawn thoroughly,
     /// as what later covers hide is part of it. `kNever`: not kept.
     int keepAt = kNever;
+    /// Whether the tile need not start from anything: a cover that is drawn in it hides all of it before it
+    /// is kept.
+    bool covered = false;
   };
 
   /// Matches `items`, the list's in order, with those of the frame before, and gives for each the place
@@ -123,6 +126,8 @@ class Damage {
   void MatchDigests();
   void Follow(const Footprint& item, bool isNew);
   void PlanTiles();
+  /// Which changed tiles a cover drawn in them hides wholly.
+  void FindCovered();
   void FindRuns();
 
   int width_ = 0;
@@ -143,7 +148,8 @@ class Damage {
   std::vector<int> openInRow_;
   std::vector<Plan> plans_;
   std::vector<Kept> kept_;
-  /// For each tile, the place in the list of the last cover over all of it: what comes before is hidden.
+  /// For each tile, the place in the list of the last cover over all of it, or -1: what comes before is
+  /// hidden.
   std::vector<int> hiddenBefore_;
   std::vector<int> earlierHiddenBefore_;
   std::vector<Footprint> items_;

@@ -408,15 +408,20 @@ class Rasteriser {
       if (batch_.paint.opaque) return void(std::fill_n(target, count, flatColour_));
       return spans::BlendPlain(flatColour_, count, target);
     }
+    const bool filtered = texture_ && !plain_;
+    if (filtered && batch_.paint.opaque && !shaded_ && tint_ == Tint{} && count > spans::kSlack) {
+      // Texels copied as they are need no scratch row: all but the last few pixels are filtered straight into
+      // the target, as the pixels that the loops may write beyond them are drawn next.
+      const int straight = count - spans::kSlack;
+      Pixel* const target = target_.Row(y) + x;
+      const spans::Part part = Filter(start, x, y, straight, target);
+      std::fill(target, target + part.first, Pixel{});
+      std::fill(target + std::max(part.first, part.end), target + straight, Pixel{});
+      x += straight, count -= straight;
+    }
     spans::Part part{0, count};
-    if (texture_ && !plain_) {
-      // The nudge keeps a texel that lies exactly on a pixel from being blurred by rounding.
-      constexpr double kNudge = spans::kOneTexel / 512.;
-      const auto [du, dv] = step_;
-      const spans::Walk walk{Fixed(u_.AtPixel(start, y) + kNudge) + (x - start) * du,
-                             Fixed(v_.AtPixel(start, y) + kNudge) + (x - start) * dv, du, dv};
-      spans::Prefetch(*texture_, {walk.u + ahead_.first, walk.v + ahead_.second, du, dv}, count);
-      part = spans::Sample(*texture_, walk, count, scratch_, texels_);
+    if (filtered) {
+      part = Filter(start, x, y, count, scratch_);
     } else {
       // Shaded, as a plain colour under one tint is drawn above.
       std::fill_n(scratch_, count, plain_.value_or(~Pixel{}));
@@ -440,6 +445,17 @@ class Rasteriser {
     } else {
       spans::BlendOver(pixels, drawn, target);
     }
+  }
+
+  /// Filters `count` pixels of row `y` from `x` into `out`, as `spans::Sample` does.
+  spans::Part Filter(int start, int x, int y, int count, Pixel* out) {
+    // The nudge keeps a texel that lies exactly on a pixel from being blurred by rounding.
+    constexpr double kNudge = spans::kOneTexel / 512.;
+    const auto [du, dv] = step_;
+    const spans::Walk walk{Fixed(u_.AtPixel(start, y) + kNudge) + (x - start) * du,
+                           Fixed(v_.AtPixel(start, y) + kNudge) + (x - start) * dv, du, dv};
+    spans::Prefetch(*texture_, {walk.u + ahead_.first, walk.v + ahead_.second, du, dv}, count);
+    return spans::Sample(*texture_, walk, count, out, texels_);
   }
 
   void Shade(Pixel* pixels, int x, int y, int count) {
@@ -563,8 +579,9 @@ void SoftwareBackend::Draw(const DrawList& list, BitmapView target) {
   }
   damage.Compare(list, items_, covers_, !thorough_);
 
-  // Each changed tile starts from its kept pixels or from the background, and is kept again on the way.
-  // Neighbours in a row of tiles that start alike are copied or filled together, a row of pixels at a time.
+  // Each changed tile starts from its kept pixels or from the background, unless a cover hides it all, and is
+  // kept again on the way. Neighbours in a row of tiles that start alike are copied or filled together, a row
+  // of pixels at a time.
   constexpr int kSide = Damage::kTileSide;
   const int columns = damage.Columns();
   const auto tilesRect = [&](int row, int first, int end) {
@@ -575,28 +592,33 @@ void SoftwareBackend::Draw(const DrawList& list, BitmapView target) {
     for (int y = rect.top; y < rect.bottom; ++y)
       std::copy(from.Row(y) + rect.left, from.Row(y) + rect.right, to.Row(y) + rect.left);
   };
-  const auto start = [&](int row, int first, int end, bool fromKept) {
+  enum class Start { kCovered, kKept, kBackground };
+  const auto startOf = [](const Damage::Plan& plan) {
+    return plan.covered ? Start::kCovered : plan.from > 0 ? Start::kKept : Start::kBackground;
+  };
+  const auto start = [&](int row, int first, int end, Start from) {
     const PixelRect rect = tilesRect(row, first, end);
-    if (fromKept) return copy(kept_, target_, rect);
+    if (from == Start::kKept) return copy(kept_, target_, rect);
+    if (from == Start::kCovered) return;
     for (int y = rect.top; y < rect.bottom; ++y)
       std::fill(target_.Row(y) + rect.left, target_.Row(y) + rect.right, PixelOf(list.Background()));
   };
   keeps_.clear();
   for (int row = 0; row < damage.Rows(); ++row) {
     int first = 0, end = 0;
-    bool fromKept = false;
+    Start from = Start::kCovered;
     for (const Damage::Run run : damage.InRow(row * kSide)) {
       for (int column = run.left / kSide; column * kSide < run.right; ++column) {
         const Damage::Plan& plan = damage.PlanOf(row * columns + column);
-        if (column != end || (plan.from > 0) != fromKept) {
-          if (end > first) start(row, first, end, fromKept);
-          first = column, fromKept = plan.from > 0;
+        if (column != end || startOf(plan) != from) {
+          if (end > first) start(row, first, end, from);
+          first = column, from = startOf(plan);
         }
         end = column + 1;
         if (plan.keepAt != Damage::Plan::kNever) keeps_.push_back({plan.keepAt, row * columns + column});
       }
     }
-    if (end > first) start(row, first, end, fromKept);
+    if (end > first) start(row, first, end, from);
   }
   std::ranges::sort(keeps_);
   if (!keeps_.empty() && kept_.pixels.empty()) kept_ = {list.Width(), list.Height()};
