@@ -780,6 +780,7 @@ TEST(SoftwareBackend, TexelsCopiedAsTheyAreGiveThePixelsOfTheWholeFrameUpToEachE
       {"up to the screen's edge", noise, {{3, 0}, {0, 2}, {27, 4}}, {}},
       {"beyond the screen's edge", noise, {{3, 0}, {0, 2}, {41.5f, 4}}, {}},
       {"beyond it, scaled between pixels", noise, {{2.9f, 0}, {0, 2.3f}, {42.6f, 3.3f}}, {}},
+      {"beyond the last row's end", noise, {{3, 0}, {0, 3}, {41.5f, 10.5f}}, {}},
       {"some pixels short of it, between pixels", noise, {{2.9f, 0}, {0, 2.3f}, {20.6f, 3.3f}}, {}},
       {"narrower than the slack", noise, {{.3f, 0}, {0, 2}, {40.2f, 6}}, {}},
       {"beyond the screen's left edge", noise, {{2.1f, 0}, {0, 2.1f}, {-20.3f, 5.5f}}, {}},

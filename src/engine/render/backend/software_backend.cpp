@@ -245,7 +245,8 @@ class Rasteriser {
         batch_(batch),
         texture_(texture),
         scratch_(scratch),
-        texels_(texels) {}
+        texels_(texels),
+        end_(target.Row(target.height - 1) + target.width) {}
 
   /// Where the triangles that come next need not be drawn, as later ones cover them.
   void Hide(std::span<const Covers::Cover> hidden) {
@@ -408,20 +409,27 @@ class Rasteriser {
       if (batch_.paint.opaque) return void(std::fill_n(target, count, flatColour_));
       return spans::BlendPlain(flatColour_, count, target);
     }
-    const bool filtered = texture_ && !plain_;
-    if (filtered && batch_.paint.opaque && !shaded_ && tint_ == Tint{} && count > spans::kSlack) {
-      // Texels copied as they are need no scratch row: all but the last few pixels are filtered straight into
-      // the target, as the pixels that the loops may write beyond them are drawn next.
-      const int straight = count - spans::kSlack;
-      Pixel* const target = target_.Row(y) + x;
-      const spans::Part part = Filter(start, x, y, straight, target);
-      std::fill(target, target + part.first, Pixel{});
-      std::fill(target + std::max(part.first, part.end), target + straight, Pixel{});
-      x += straight, count -= straight;
-    }
     spans::Part part{0, count};
-    if (filtered) {
-      part = Filter(start, x, y, count, scratch_);
+    if (texture_ && !plain_) {
+      // The nudge keeps a texel that lies exactly on a pixel from being blurred by rounding.
+      constexpr double kNudge = spans::kOneTexel / 512.;
+      const auto [du, dv] = step_;
+      const spans::Walk walk{Fixed(u_.AtPixel(start, y) + kNudge) + (x - start) * du,
+                             Fixed(v_.AtPixel(start, y) + kNudge) + (x - start) * dv, du, dv};
+      spans::Prefetch(*texture_, {walk.u + ahead_.first, walk.v + ahead_.second, du, dv}, count);
+      Pixel* const target = target_.Row(y) + x;
+      if (batch_.paint.opaque && !shaded_ && tint_ == Tint{} && target + count + spans::kSlack <= end_) {
+        // Texels copied as they are need no scratch row: they are filtered straight into the target, and the
+        // pixels beyond them that the loops may write are put back.
+        std::array<Pixel, spans::kSlack> beyond;
+        std::copy_n(target + count, beyond.size(), beyond.begin());
+        part = spans::Sample(*texture_, walk, count, target, texels_);
+        std::fill(target, target + part.first, Pixel{});
+        std::fill(target + std::max(part.first, part.end), target + count, Pixel{});
+        std::ranges::copy(beyond, target + count);
+        return;
+      }
+      part = spans::Sample(*texture_, walk, count, scratch_, texels_);
     } else {
       // Shaded, as a plain colour under one tint is drawn above.
       std::fill_n(scratch_, count, plain_.value_or(~Pixel{}));
@@ -447,17 +455,6 @@ class Rasteriser {
     }
   }
 
-  /// Filters `count` pixels of row `y` from `x` into `out`, as `spans::Sample` does.
-  spans::Part Filter(int start, int x, int y, int count, Pixel* out) {
-    // The nudge keeps a texel that lies exactly on a pixel from being blurred by rounding.
-    constexpr double kNudge = spans::kOneTexel / 512.;
-    const auto [du, dv] = step_;
-    const spans::Walk walk{Fixed(u_.AtPixel(start, y) + kNudge) + (x - start) * du,
-                           Fixed(v_.AtPixel(start, y) + kNudge) + (x - start) * dv, du, dv};
-    spans::Prefetch(*texture_, {walk.u + ahead_.first, walk.v + ahead_.second, du, dv}, count);
-    return spans::Sample(*texture_, walk, count, out, texels_);
-  }
-
   void Shade(Pixel* pixels, int x, int y, int count) {
     for (int i = 0; i < count; ++i) {
       const auto byte = [&](int channel) {
@@ -481,6 +478,8 @@ class Rasteriser {
   const Bitmap* texture_;
   Pixel* scratch_;
   std::vector<Pixel>& texels_;
+  /// Just past the target's last pixel.
+  const Pixel* end_;
   Tint tint_;
   bool shaded_ = false;
   /// Whether every pixel is `flatColour_` before it is blended: filtering texels of one colour gives that
