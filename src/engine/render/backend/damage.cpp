@@ -100,7 +100,7 @@ void Damage::Compare(const DrawList& list, std::span<const Item> items, const Co
   FindRuns();
 
   plans_.assign(tiles, {});
-  if (!keeping) return FindCovered();
+  if (!keeping) return;
   chains_.resize(tiles);
   EachChanged([&](int tile) { chains_[tile] = {.digest = std::bit_cast<std::uint32_t>(list.Background())}; });
   open_ = static_cast<int>(changedColumns_.size());
@@ -110,7 +110,6 @@ void Damage::Compare(const DrawList& list, std::span<const Item> items, const Co
   // be followed.
   for (std::size_t i = 0; i < items_.size() && open_ > 0; ++i) Follow(items_[i], !matched_[i]);
   PlanTiles();
-  FindCovered();
 }
 
 void Damage::Shape(const DrawList& list, const Item& item, Footprint& footprint) {
@@ -311,16 +310,6 @@ void Damage::PlanTiles() {
     // Kept pixels that already hold the first new item or more are as good.
     if (plan.keepAt <= plan.from && plan.from != 0) plan.keepAt = Plan::kNever;
     if (plan.keepAt != Plan::kNever) kept = chain.keep;
-  });
-}
-
-void Damage::FindCovered() {
-  // The tile's plan draws the cover if it comes at `from` or later. The kept pixels hold all that comes
-  // before the tile is kept, hidden or not, so only a cover that comes before then stands for its start.
-  EachChanged([&](int tile) {
-    Plan& plan = plans_[tile];
-    const int cover = hiddenBefore_[tile];
-    plan.covered = cover >= plan.from && cover < plan.keepAt;
   });
 }
 

@@ -52,9 +52,6 @@ class Damage {
     /// The tile is kept before the item of this place is drawn, and until then it is drawn thoroughly,
     /// as what later covers hide is part of it. `kNever`: not kept.
     int keepAt = kNever;
-    /// Whether the tile need not start from anything: a cover that is drawn in it hides all of it before it
-    /// is kept.
-    bool covered = false;
   };
 
   /// Matches `items`, the list's in order, with those of the frame before, and gives for each the place
@@ -76,6 +73,12 @@ class Damage {
   bool Changed(int tile) const { return changed_[tile]; }
   /// For a changed tile.
   const Plan& PlanOf(int tile) const { return plans_[tile]; }
+  /// Whether a changed tile need not start from anything, as a cover that its plan draws hides all of it
+  /// before it is kept. The kept pixels hold all that comes before then, hidden or not.
+  bool Covered(int tile) const {
+    const int cover = hiddenBefore_[tile];
+    return cover >= plans_[tile].from && cover < plans_[tile].keepAt;
+  }
 
  private:
   /// What a tile's kept pixels hold: the digest of the first `items` that it met.
@@ -126,8 +129,6 @@ class Damage {
   void MatchDigests();
   void Follow(const Footprint& item, bool isNew);
   void PlanTiles();
-  /// Which changed tiles a cover drawn in them hides wholly.
-  void FindCovered();
   void FindRuns();
 
   int width_ = 0;

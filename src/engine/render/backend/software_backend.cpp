@@ -319,6 +319,7 @@ class Rasteriser {
     }
     // Pixels of one colour under one tint are all the same: worked out once, and then only blended.
     flat_ = !shaded_ && (!texture_ || plain_);
+    straight_ = batch_.paint.opaque && !shaded_ && tint_ == Tint{};
     if (flat_) {
       Pixel colour[spans::kSlack] = {plain_.value_or(~Pixel{})};
       if (tint_ != Tint{}) spans::Multiply(colour, 1, tint_);
@@ -418,17 +419,7 @@ class Rasteriser {
                              Fixed(v_.AtPixel(start, y) + kNudge) + (x - start) * dv, du, dv};
       spans::Prefetch(*texture_, {walk.u + ahead_.first, walk.v + ahead_.second, du, dv}, count);
       Pixel* const target = target_.Row(y) + x;
-      if (batch_.paint.opaque && !shaded_ && tint_ == Tint{} && target + count + spans::kSlack <= end_) {
-        // Texels copied as they are need no scratch row: they are filtered straight into the target, and the
-        // pixels beyond them that the loops may write are put back.
-        std::array<Pixel, spans::kSlack> beyond;
-        std::copy_n(target + count, beyond.size(), beyond.begin());
-        part = spans::Sample(*texture_, walk, count, target, texels_);
-        std::fill(target, target + part.first, Pixel{});
-        std::fill(target + std::max(part.first, part.end), target + count, Pixel{});
-        std::ranges::copy(beyond, target + count);
-        return;
-      }
+      if (straight_ && target + count + spans::kSlack <= end_) return CopyStraight(walk, count, target);
       part = spans::Sample(*texture_, walk, count, scratch_, texels_);
     } else {
       // Shaded, as a plain colour under one tint is drawn above.
@@ -453,6 +444,17 @@ class Rasteriser {
     } else {
       spans::BlendOver(pixels, drawn, target);
     }
+  }
+
+  /// Texels copied as they are need no scratch row: they are filtered straight into the target, and the
+  /// pixels beyond them that the loops may write are put back.
+  void CopyStraight(const spans::Walk& walk, int count, Pixel* target) {
+    std::array<Pixel, spans::kSlack> beyond;
+    std::copy_n(target + count, beyond.size(), beyond.begin());
+    const spans::Part part = spans::Sample(*texture_, walk, count, target, texels_);
+    std::fill(target, target + part.first, Pixel{});
+    std::fill(target + std::max(part.first, part.end), target + count, Pixel{});
+    std::ranges::copy(beyond, target + count);
   }
 
   void Shade(Pixel* pixels, int x, int y, int count) {
@@ -486,6 +488,8 @@ class Rasteriser {
   /// colour exactly.
   bool flat_ = false;
   Pixel flatColour_ = 0;
+  /// Whether texels are copied as they are.
+  bool straight_ = false;
   std::array<Gradient, 4> shades_;
   Gradient u_;
   Gradient v_;
@@ -592,8 +596,10 @@ void SoftwareBackend::Draw(const DrawList& list, BitmapView target) {
       std::copy(from.Row(y) + rect.left, from.Row(y) + rect.right, to.Row(y) + rect.left);
   };
   enum class Start { kCovered, kKept, kBackground };
-  const auto startOf = [](const Damage::Plan& plan) {
-    return plan.covered ? Start::kCovered : plan.from > 0 ? Start::kKept : Start::kBackground;
+  const auto startOf = [&](int tile) {
+    return damage.Covered(tile)           ? Start::kCovered
+           : damage.PlanOf(tile).from > 0 ? Start::kKept
+                                          : Start::kBackground;
   };
   const auto start = [&](int row, int first, int end, Start from) {
     const PixelRect rect = tilesRect(row, first, end);
@@ -609,9 +615,10 @@ void SoftwareBackend::Draw(const DrawList& list, BitmapView target) {
     for (const Damage::Run run : damage.InRow(row * kSide)) {
       for (int column = run.left / kSide; column * kSide < run.right; ++column) {
         const Damage::Plan& plan = damage.PlanOf(row * columns + column);
-        if (column != end || startOf(plan) != from) {
+        const Start tileStart = startOf(row * columns + column);
+        if (column != end || tileStart != from) {
           if (end > first) start(row, first, end, from);
-          first = column, from = startOf(plan);
+          first = column, from = tileStart;
         }
         end = column + 1;
         if (plan.keepAt != Damage::Plan::kNever) keeps_.push_back({plan.keepAt, row * columns + column});
