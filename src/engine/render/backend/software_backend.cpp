@@ -246,7 +246,7 @@ class Rasteriser {
         texture_(texture),
         scratch_(scratch),
         texels_(texels),
-        end_(target.Row(target.height - 1) + target.width) {}
+        end_(target.height > 0 ? target.Row(target.height - 1) + target.width : target.pixels) {}
 
   /// Where the triangles that come next need not be drawn, as later ones cover them.
   void Hide(std::span<const Covers::Cover> hidden) {
