@@ -1,6 +1,7 @@
 #include "engine/render/atlas_format.h"
 
-#include <zstd.h>
+#include <lz4.h>
+#include <lz4hc.h>
 
 #include <charconv>
 #include <cmath>
@@ -11,8 +12,6 @@
 
 namespace engine::atlas {
 namespace {
-
-constexpr int kQuickestCompression = 1;
 
 std::string PagePath(const std::string& stem, int page, int level) {
   return stem + '.' + std::to_string(page) + '.' + std::to_string(level) + ".page";
@@ -124,19 +123,31 @@ Index ReadIndex(const std::string& stem) {
 }
 
 void WritePage(const std::string& stem, int page, int level, const Bitmap& bitmap) {
-  const std::size_t size = bitmap.pixels.size() * sizeof(Pixel);
-  std::string packed(ZSTD_compressBound(size), '\0');
-  packed.resize(
-      ZSTD_compress(packed.data(), packed.size(), bitmap.pixels.data(), size, kQuickestCompression));
+  // LZ4's high compression packs pages about as small as the quickest zstd did, and they unpack more than
+  // twice as fast: a launch waits for the start screen's pages.
+  const auto size = static_cast<int>(bitmap.pixels.size() * sizeof(Pixel));
+  std::string packed(LZ4_compressBound(size), '\0');
+  const int length = LZ4_compress_HC(reinterpret_cast<const char*>(bitmap.pixels.data()), packed.data(), size,
+                                     std::ssize(packed), LZ4HC_CLEVEL_DEFAULT);
+  if (length <= 0) throw std::runtime_error("cannot pack " + PagePath(stem, page, level));
+  packed.resize(length);
   WriteFile(PagePath(stem, page, level), packed);
 }
 
 Bitmap ReadPage(const std::string& stem, int page, int level, Page fullSize) {
   const std::string path = PagePath(stem, page, level);
   const std::string packed = ReadFile(path);
-  Bitmap bitmap = Bitmap::Unfilled(fullSize.width >> level, fullSize.height >> level);
-  const std::size_t size = bitmap.pixels.size() * sizeof(Pixel);
-  if (ZSTD_decompress(bitmap.pixels.data(), size, packed.data(), packed.size()) != size) {
+  const int width = fullSize.width >> level, height = fullSize.height >> level;
+  // LZ4 packs blocks of less than 2 GB, and no larger page or file is one that `WritePage` wrote.
+  const std::size_t bytes = static_cast<std::size_t>(width) * height * sizeof(Pixel);
+  if (bytes > LZ4_MAX_INPUT_SIZE || packed.size() > LZ4_MAX_INPUT_SIZE)
+    throw std::runtime_error(path + " is damaged");
+  Bitmap bitmap = Bitmap::Unfilled(width, height);
+  const auto size = static_cast<int>(bytes);
+  // The safe decoder writes nothing past `size` and reads nothing past the file, whatever the file holds; a
+  // page that unpacks to any other size is damaged or of another picture.
+  if (LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(bitmap.pixels.data()),
+                          static_cast<int>(packed.size()), size) != size) {
     throw std::runtime_error(path + " is damaged");
   }
   return bitmap;

@@ -2,7 +2,7 @@
 
 // The files that tools/atlas makes of one art sheet, and that the sprite library reads:
 //   <sheet>.index                 text: the pages' sizes and every sprite's place
-//   <sheet>.<page>.<level>.page   zstd-compressed pixels; each level is half the size of the one before
+//   <sheet>.<page>.<level>.page   pixels, one LZ4 block; each level is half the size of the one before
 
 #include <string>
 #include <vector>

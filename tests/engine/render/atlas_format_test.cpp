@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/support/scratch_folder.h"
 
 namespace engine::atlas {
@@ -79,6 +82,33 @@ TEST(AtlasFormat, APageReadsBackAsItWasWrittenAtEachLevel) {
   EXPECT_THROW(ReadPage(folder / "damaged", 0, 0, {60, 34}), std::runtime_error);
   WritePage(folder / "small", 0, 0, Bitmap(30, 17));
   EXPECT_THROW(ReadPage(folder / "small", 0, 0, {60, 34}), std::runtime_error);
+}
+
+TEST(AtlasFormat, APageCutShortOrLengthenedIsRefused) {
+  const ScratchFolder folder;
+  Bitmap picture(120, 68);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      picture.Row(y)[x] = y < 34 ? 0xff000000u | static_cast<Pixel>(x / 8) * 0x10101u
+                                 : static_cast<Pixel>((x + y * picture.width) * 2654435761u);
+    }
+  }
+  WritePage(folder / "whole", 0, 0, picture);
+  std::ifstream file(folder / "whole.0.0.page", std::ios::binary);
+  const std::string packed{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_EQ(ReadPage(folder / "whole", 0, 0, {120, 68}), picture);
+
+  const std::pair<const char*, std::string> damaged[] = {
+      {"empty", ""},
+      {"cut by a byte", packed.substr(0, packed.size() - 1)},
+      {"cut in half", packed.substr(0, packed.size() / 2)},
+      {"a byte more", packed + '\0'},
+      {"twice over", packed + packed},
+  };
+  for (const auto& [what, bytes] : damaged) {
+    folder.Put("damaged.0.0.page", bytes);
+    EXPECT_THROW(ReadPage(folder / "damaged", 0, 0, {120, 68}), std::runtime_error) << what;
+  }
 }
 
 }  // namespace

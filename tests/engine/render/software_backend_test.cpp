@@ -716,6 +716,107 @@ TEST(SoftwareBackend, PlainShapesAmidCoversOfOneBatchGiveThePixelsOfTheWholeFram
   }
 }
 
+TEST(SoftwareBackend, TilesWhollyUnderACoverDrawnInThemStartFromNothingAndGiveThePixelsOfTheWholeFrame) {
+  // A tile that a cover drawn in it hides wholly is neither filled nor copied from its kept pixels before it
+  // is drawn; one that starts from kept pixels which already hold the cover is. Each frame must be what a
+  // backend that keeps nothing draws of it.
+  const auto noise = Texture::Of([] { return Noise(61, 47); });
+  const auto speckles = Texture::Of([] { return Speckles(20, 16, 2); });
+  struct Case {
+    const char* what;
+    bool backdropOpaque;
+    float backdropSlides;  // Pixels a frame.
+    Vec2 panelAt;
+    bool panelPlain;
+    int panelGoneEvery;  // Gone for one frame in so many, or 0.
+    float swayAbove;     // How far the sprite over the panel sways.
+  };
+  const Case cases[] = {
+      {"an opaque backdrop that slides", true, 1.3f, {-90, 0}, false, 0, 0},
+      {"a panel over a field that slides", false, .7f, {20, 18}, false, 0, 6},
+      {"a plain panel over a field that slides", false, 1.1f, {25.5f, 12.3f}, true, 0, 6},
+      {"a panel over a still field, with a sprite that sways on it", false, 0, {16, 20}, false, 0, 9},
+      {"a panel that comes and goes", false, .5f, {18, 14}, false, 3, 5},
+      {"a panel cut by the screen's edges", true, .9f, {62.4f, 49.6f}, false, 4, 7},
+  };
+  for (const auto& [what, backdropOpaque, slides, panelAt, panelPlain, goneEvery, sway] : cases) {
+    SoftwareBackend backend;
+    for (int frame = 0; frame < 24; ++frame) {
+      const Vec2 swayed{std::sin(frame * .9f) * sway, std::cos(frame * .6f) * sway};
+      DrawList list;
+      list.Begin(96, 80, Color::Hex(0xFF203040));
+      list.SetPaint(backdropOpaque ? noise : speckles, 0, backdropOpaque);
+      list.AddBox({{1.7f, 0}, {0, 1.8f}, {-10 + std::fmod(frame * slides, 9.f), -6}}, {{0, 0}, {61, 47}},
+                  kWholeTexture, {});
+      list.SetPaint(speckles);
+      list.AddBox({}, {Vec2{30, 26} - swayed, Vec2{52, 44} - swayed}, kWholeTexture, {});
+      if (goneEvery == 0 || frame % goneEvery != 1) {
+        list.SetPaint(panelPlain ? nullptr : noise, 0, !panelPlain);
+        list.AddBox({{.8f, 0}, {0, .9f}, panelAt}, {{0, 0}, {61, 47}}, kWholeTexture,
+                    panelPlain ? Tint{200, 120, 40, 0xFF} : Tint{});
+      }
+      list.SetPaint(speckles);
+      list.AddBox({}, {Vec2{38, 30} + swayed, Vec2{50, 40} + swayed}, kWholeTexture,
+                  Tint::Of(kWhite.WithAlpha(.7f)));
+      ASSERT_TRUE(backend.Draw(list) == SoftwareBackend(true).Draw(list)) << what << ", frame " << frame;
+    }
+  }
+}
+
+TEST(SoftwareBackend, TexelsCopiedAsTheyAreGiveThePixelsOfTheWholeFrameUpToEachEndOfTheirRuns) {
+  // An opaque copy under no tint is filtered straight into the target but for its last few pixels. Its runs
+  // end at the screen's edge, at covers, at tiles left as they were and where its texels turn clear, and
+  // the pixels beyond each end must be as the whole frame has them. The whole frame is drawn with the copy
+  // blended over clear pixels in its place, which gives what a copy writes, through the scratch row.
+  const auto noise = Texture::Of([] { return Noise(23, 19); });
+  const auto speckles = Texture::Of([] { return Speckles(23, 19, 3); });
+  struct Case {
+    const char* what;
+    std::shared_ptr<Texture> texture;
+    Affine placing;
+    Tint tint;
+  };
+  const Case cases[] = {
+      {"up to the screen's edge", noise, {{3, 0}, {0, 2}, {27, 4}}, {}},
+      {"beyond the screen's edge", noise, {{3, 0}, {0, 2}, {41.5f, 4}}, {}},
+      {"beyond it, scaled between pixels", noise, {{2.9f, 0}, {0, 2.3f}, {42.6f, 3.3f}}, {}},
+      {"beyond the last row's end", noise, {{3, 0}, {0, 3}, {41.5f, 10.5f}}, {}},
+      {"some pixels short of it, between pixels", noise, {{2.9f, 0}, {0, 2.3f}, {20.6f, 3.3f}}, {}},
+      {"narrower than the slack", noise, {{.3f, 0}, {0, 2}, {40.2f, 6}}, {}},
+      {"beyond the screen's left edge", noise, {{2.1f, 0}, {0, 2.1f}, {-20.3f, 5.5f}}, {}},
+      {"mirrored", noise, {{-2.5f, 0}, {0, 2}, {70.5f, 2}}, {}},
+      {"texels clear at their edges", speckles, {{3.1f, 0}, {0, 2.2f}, {9.5f, 1.5f}}, {}},
+      {"turned", noise, {{2.4f, .9f}, {-.9f, 2.4f}, {40, -10}}, {}},
+      {"under a tint, through the scratch row", noise, {{3, 0}, {0, 2}, {20.5f, 4}}, {200, 220, 250, 0xFF}},
+  };
+  for (const auto& [what, texture, placing, tint] : cases) {
+    SoftwareBackend backend;
+    for (int frame = 0; frame < 16; ++frame) {
+      const auto scene = [&](bool whole) {
+        DrawList list;
+        list.Begin(96, 64, Color::Hex(0xFF603020));
+        list.SetPaint(speckles);
+        list.AddBox({{1.5f, 0}, {0, 1.5f}, {20, 20}}, {{0, 0}, {23, 19}}, kWholeTexture, {});
+        if (whole) {
+          list.SetPaint(nullptr, 0, true);
+          list.AddBox(placing, {{0, 0}, {23, 19}}, {}, {0, 0, 0, 0});
+        }
+        list.SetPaint(texture, 0, !whole);
+        list.AddBox(placing, {{0, 0}, {23, 19}}, kWholeTexture, tint);
+        // A cover that moves across its rows, and a sprite over it that leaves most tiles as they were.
+        list.SetPaint(nullptr);
+        const float sway = std::sin(frame * .8f) * 4;
+        list.AddBox({}, {{2 + sway, 12}, {38 + sway, 48}}, {}, {30, 90, 160, 0xFF});
+        list.SetPaint(speckles);
+        list.AddBox({}, {{50 - sway, 30 + sway}, {56 - sway, 35 + sway}}, kWholeTexture, {});
+        return list;
+      };
+      ASSERT_TRUE(backend.Draw(scene(false)) == SoftwareBackend(true).Draw(scene(true)))
+          << what << ", frame " << frame;
+    }
+  }
+}
+
 TEST(SoftwareBackend, InkJustBeyondTheTexelsThatAQuadReachesStillBleedsIn) {
   // One line of ink, across and down, amid clear texels; each quad reaches only clear ones, up to the line.
   const auto page = Texture::Of([] {

@@ -192,7 +192,7 @@ void Damage::EachTile(const Footprint& item, const std::vector<int>& hiddenBefor
 }
 
 void Damage::FindHidden(const Covers& covers) {
-  hiddenBefore_.assign(kept_.size(), 0);
+  hiddenBefore_.assign(kept_.size(), -1);
   const int rows = static_cast<int>(runs_.size());
   for (const Covers::Cover& cover : covers.All()) {
     const PixelRect& rect = cover.rect;

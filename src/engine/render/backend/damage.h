@@ -73,6 +73,12 @@ class Damage {
   bool Changed(int tile) const { return changed_[tile]; }
   /// For a changed tile.
   const Plan& PlanOf(int tile) const { return plans_[tile]; }
+  /// Whether a changed tile need not start from anything, as a cover that its plan draws hides all of it
+  /// before it is kept. The kept pixels hold all that comes before then, hidden or not.
+  bool Covered(int tile) const {
+    const int cover = hiddenBefore_[tile];
+    return cover >= plans_[tile].from && cover < plans_[tile].keepAt;
+  }
 
  private:
   /// What a tile's kept pixels hold: the digest of the first `items` that it met.
@@ -143,7 +149,8 @@ class Damage {
   std::vector<int> openInRow_;
   std::vector<Plan> plans_;
   std::vector<Kept> kept_;
-  /// For each tile, the place in the list of the last cover over all of it: what comes before is hidden.
+  /// For each tile, the place in the list of the last cover over all of it, or -1: what comes before is
+  /// hidden.
   std::vector<int> hiddenBefore_;
   std::vector<int> earlierHiddenBefore_;
   std::vector<Footprint> items_;

@@ -245,7 +245,8 @@ class Rasteriser {
         batch_(batch),
         texture_(texture),
         scratch_(scratch),
-        texels_(texels) {}
+        texels_(texels),
+        end_(target.height > 0 ? target.Row(target.height - 1) + target.width : target.pixels) {}
 
   /// Where the triangles that come next need not be drawn, as later ones cover them.
   void Hide(std::span<const Covers::Cover> hidden) {
@@ -318,6 +319,7 @@ class Rasteriser {
     }
     // Pixels of one colour under one tint are all the same: worked out once, and then only blended.
     flat_ = !shaded_ && (!texture_ || plain_);
+    straight_ = batch_.paint.opaque && !shaded_ && tint_ == Tint{};
     if (flat_) {
       Pixel colour[spans::kSlack] = {plain_.value_or(~Pixel{})};
       if (tint_ != Tint{}) spans::Multiply(colour, 1, tint_);
@@ -416,6 +418,8 @@ class Rasteriser {
       const spans::Walk walk{Fixed(u_.AtPixel(start, y) + kNudge) + (x - start) * du,
                              Fixed(v_.AtPixel(start, y) + kNudge) + (x - start) * dv, du, dv};
       spans::Prefetch(*texture_, {walk.u + ahead_.first, walk.v + ahead_.second, du, dv}, count);
+      Pixel* const target = target_.Row(y) + x;
+      if (straight_ && target + count + spans::kSlack <= end_) return CopyStraight(walk, count, target);
       part = spans::Sample(*texture_, walk, count, scratch_, texels_);
     } else {
       // Shaded, as a plain colour under one tint is drawn above.
@@ -442,6 +446,17 @@ class Rasteriser {
     }
   }
 
+  /// Texels copied as they are need no scratch row: they are filtered straight into the target, and the
+  /// pixels beyond them that the loops may write are put back.
+  void CopyStraight(const spans::Walk& walk, int count, Pixel* target) {
+    std::array<Pixel, spans::kSlack> beyond;
+    std::copy_n(target + count, beyond.size(), beyond.begin());
+    const spans::Part part = spans::Sample(*texture_, walk, count, target, texels_);
+    std::fill(target, target + part.first, Pixel{});
+    std::fill(target + std::max(part.first, part.end), target + count, Pixel{});
+    std::ranges::copy(beyond, target + count);
+  }
+
   void Shade(Pixel* pixels, int x, int y, int count) {
     for (int i = 0; i < count; ++i) {
       const auto byte = [&](int channel) {
@@ -465,12 +480,16 @@ class Rasteriser {
   const Bitmap* texture_;
   Pixel* scratch_;
   std::vector<Pixel>& texels_;
+  /// Just past the target's last pixel.
+  const Pixel* end_;
   Tint tint_;
   bool shaded_ = false;
   /// Whether every pixel is `flatColour_` before it is blended: filtering texels of one colour gives that
   /// colour exactly.
   bool flat_ = false;
   Pixel flatColour_ = 0;
+  /// Whether texels are copied as they are.
+  bool straight_ = false;
   std::array<Gradient, 4> shades_;
   Gradient u_;
   Gradient v_;
@@ -563,8 +582,9 @@ void SoftwareBackend::Draw(const DrawList& list, BitmapView target) {
   }
   damage.Compare(list, items_, covers_, !thorough_);
 
-  // Each changed tile starts from its kept pixels or from the background, and is kept again on the way.
-  // Neighbours in a row of tiles that start alike are copied or filled together, a row of pixels at a time.
+  // Each changed tile starts from its kept pixels or from the background, unless a cover hides it all, and is
+  // kept again on the way. Neighbours in a row of tiles that start alike are copied or filled together, a row
+  // of pixels at a time.
   constexpr int kSide = Damage::kTileSide;
   const int columns = damage.Columns();
   const auto tilesRect = [&](int row, int first, int end) {
@@ -575,28 +595,36 @@ void SoftwareBackend::Draw(const DrawList& list, BitmapView target) {
     for (int y = rect.top; y < rect.bottom; ++y)
       std::copy(from.Row(y) + rect.left, from.Row(y) + rect.right, to.Row(y) + rect.left);
   };
-  const auto start = [&](int row, int first, int end, bool fromKept) {
+  enum class Start { kCovered, kKept, kBackground };
+  const auto startOf = [&](int tile) {
+    return damage.Covered(tile)           ? Start::kCovered
+           : damage.PlanOf(tile).from > 0 ? Start::kKept
+                                          : Start::kBackground;
+  };
+  const auto start = [&](int row, int first, int end, Start from) {
     const PixelRect rect = tilesRect(row, first, end);
-    if (fromKept) return copy(kept_, target_, rect);
+    if (from == Start::kKept) return copy(kept_, target_, rect);
+    if (from == Start::kCovered) return;
     for (int y = rect.top; y < rect.bottom; ++y)
       std::fill(target_.Row(y) + rect.left, target_.Row(y) + rect.right, PixelOf(list.Background()));
   };
   keeps_.clear();
   for (int row = 0; row < damage.Rows(); ++row) {
     int first = 0, end = 0;
-    bool fromKept = false;
+    Start from = Start::kCovered;
     for (const Damage::Run run : damage.InRow(row * kSide)) {
       for (int column = run.left / kSide; column * kSide < run.right; ++column) {
         const Damage::Plan& plan = damage.PlanOf(row * columns + column);
-        if (column != end || (plan.from > 0) != fromKept) {
-          if (end > first) start(row, first, end, fromKept);
-          first = column, fromKept = plan.from > 0;
+        const Start tileStart = startOf(row * columns + column);
+        if (column != end || tileStart != from) {
+          if (end > first) start(row, first, end, from);
+          first = column, from = tileStart;
         }
         end = column + 1;
         if (plan.keepAt != Damage::Plan::kNever) keeps_.push_back({plan.keepAt, row * columns + column});
       }
     }
-    if (end > first) start(row, first, end, fromKept);
+    if (end > first) start(row, first, end, from);
   }
   std::ranges::sort(keeps_);
   if (!keeps_.empty() && kept_.pixels.empty()) kept_ = {list.Width(), list.Height()};
