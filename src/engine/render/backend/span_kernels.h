@@ -92,14 +92,21 @@ Many PairedAt(const Pixel* texels, Many offsets, int first) {
   return Many(pairs);
 }
 
-/// For pixels whose every texel lies inside the texture; `count` is a multiple of `kWidth`. Their
-/// coordinates are then below 2^31, so that those of `kWidth` pixels at once fit in 32 bits.
+/// For pixels whose every texel lies inside the texture. Their coordinates are then below 2^31, so that those
+/// of `kWidth` pixels at once fit in 32 bits.
 void SampleInside(const Bitmap& texture, const Walk& walk, int count, Pixel* out) {
   const auto width = static_cast<std::uint32_t>(texture.width);
   const Pixel* const upper = texture.pixels.data();
   const Pixel* const lower = upper + width;
   Many u = Steps(walk.u, walk.du), v = Steps(walk.v, walk.dv);
   for (int i = 0; i < count; i += kWidth) {
+    if (count - i < kWidth) {
+      // Past the run, the last step's lanes stay on its last pixel, whose texels lie inside.
+      const Many held =
+          __builtin_elementwise_min(Counted(Indices()), Many{} + static_cast<std::uint32_t>(count - 1 - i));
+      u = static_cast<std::uint32_t>(walk.u + i * walk.du) + held * static_cast<std::uint32_t>(walk.du);
+      v = static_cast<std::uint32_t>(walk.v + i * walk.dv) + held * static_cast<std::uint32_t>(walk.dv);
+    }
     const Many offsets = (v >> 16) * width + (u >> 16);
     const Many down = Fractions(v);
     const Many pairs =
@@ -233,13 +240,12 @@ Part Sample(const Bitmap& texture, const Walk& walk, int count, Pixel* out, std:
   int first = 0;
   for (; first < count && !inside(first); ++first)
     out[first] = SampleClamped(texture, walk.u + first * walk.du, walk.v + first * walk.dv);
-  // The last step may reach on into the slack, where its pixels are clear whatever they hold, as long as its
-  // texels lie inside: that spares filtering up to a step's pixels one at a time with their edges held.
-  int quick = (count - first + kWidth - 1) / kWidth * kWidth;
-  while (quick > 0 && !inside(first + quick - 1)) quick -= kWidth;
-  SampleInside(texture, {walk.u + first * walk.du, walk.v + first * walk.dv, walk.du, walk.dv}, quick,
+  // The pixels between two whose texels lie inside have theirs inside too.
+  int end = count;
+  while (end > first && !inside(end - 1)) --end;
+  SampleInside(texture, {walk.u + first * walk.du, walk.v + first * walk.dv, walk.du, walk.dv}, end - first,
                out + first);
-  for (int i = first + quick; i < count; ++i)
+  for (int i = end; i < count; ++i)
     out[i] = SampleClamped(texture, walk.u + i * walk.du, walk.v + i * walk.dv);
   return {0, count};
 }
