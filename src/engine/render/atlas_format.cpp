@@ -170,10 +170,11 @@ void WritePage(const std::string& stem, int page, int level, const Bitmap& bitma
 Bitmap ReadPage(const std::string& stem, int page, int level, Page fullSize) {
   const std::string path = PagePath(stem, page, level);
   const int width = fullSize.width >> level, height = fullSize.height >> level;
-  // LZ4 packs blocks of less than 2 GB, and no larger page is one that `WritePage` wrote, nor any file larger
-  // than the most that LZ4 packs this page's pixels into.
+  // LZ4 packs blocks of less than 2 GB, so no larger page is one that `WritePage` wrote, and no file larger
+  // than the most that LZ4 packs this page's pixels into. A level without pixels, of a page to which an index
+  // gives fewer texels than its levels halve, is nothing to draw from.
   const std::size_t bytes = static_cast<std::size_t>(width) * height * sizeof(Pixel);
-  if (bytes > LZ4_MAX_INPUT_SIZE) throw std::runtime_error(path + " is damaged");
+  if (width < 1 || height < 1 || bytes > LZ4_MAX_INPUT_SIZE) throw std::runtime_error(path + " is damaged");
   const auto size = static_cast<int>(bytes);
   const std::string packed = ReadFile(path, LZ4_compressBound(size));
   Bitmap bitmap = Bitmap::Unfilled(width, height);

@@ -117,6 +117,16 @@ TEST(AtlasFormat, APageCutShortOrLengthenedIsRefused) {
   }
 }
 
+// An index may give a page of fewer texels than its levels halve it, but a level without pixels is nothing
+// to draw from: a sprite drawn from it would read before its first pixel.
+TEST(AtlasFormat, APageWithNoPixelsAtItsLevelIsRefused) {
+  const ScratchFolder folder;
+  WritePage(folder / "tiny", 0, 2, Bitmap(0, 0));
+  EXPECT_THROW(ReadPage(folder / "tiny", 0, 2, {3, 3}), std::runtime_error);
+  WritePage(folder / "tiny", 0, 1, Bitmap(1, 1));
+  EXPECT_EQ(ReadPage(folder / "tiny", 0, 1, {3, 3}), Bitmap(1, 1));
+}
+
 /// A figure of the process's memory, such as "VmRSS:" (now) or "VmHWM:" (the most it has held), in bytes.
 long Memory(const std::string& figure) {
   std::ifstream status("/proc/self/status");
