@@ -25,8 +25,11 @@ std::string PagePath(const std::string& stem, int page, int level) {
 /// More than a thousand times the largest index that the art makes.
 constexpr std::size_t kMostIndexBytes = std::size_t{16} << 20;
 
+/// An open file, or -1, closed when this goes.
 struct ClosedAtEnd {
-  ~ClosedAtEnd() { close(file); }
+  ~ClosedAtEnd() {
+    if (file >= 0) close(file);
+  }
   int file;
 };
 
