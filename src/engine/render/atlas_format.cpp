@@ -1,8 +1,13 @@
 #include "engine/render/atlas_format.h"
 
+#include <fcntl.h>
 #include <lz4.h>
 #include <lz4hc.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -17,11 +22,42 @@ std::string PagePath(const std::string& stem, int page, int level) {
   return stem + '.' + std::to_string(page) + '.' + std::to_string(level) + ".page";
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) throw std::runtime_error("cannot read " + path);
-  std::string bytes(file.tellg(), '\0');
-  file.seekg(0).read(bytes.data(), std::ssize(bytes));
+/// More than a thousand times the largest index that the art makes.
+constexpr std::size_t kMostIndexBytes = std::size_t{16} << 20;
+
+/// An open file, or -1, closed when this goes.
+struct ClosedAtEnd {
+  ~ClosedAtEnd() {
+    if (file >= 0) close(file);
+  }
+  int file;
+};
+
+/// The whole of a plain file of at most `mostBytes`; anything else is refused unread. The first frame waits
+/// for these files, which a named pipe would hold up for good and a huge one would fill memory with. What the
+/// path names is told before it is opened, and again once it is in case it changed between; O_NONBLOCK keeps
+/// a pipe put there meanwhile from holding the open up.
+std::string ReadFile(const std::string& path, std::size_t mostBytes) {
+  const auto refuse = [&](const char* why) { throw std::runtime_error("cannot read " + path + why); };
+  struct stat status{};
+  const auto check = [&](int statted) {
+    if (statted != 0) refuse("");
+    if (!S_ISREG(status.st_mode)) refuse(": it is no plain file");
+    if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) refuse(": it is too large");
+  };
+  check(stat(path.c_str(), &status));
+  const ClosedAtEnd opened{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  if (opened.file < 0) refuse("");
+  check(fstat(opened.file, &status));
+  std::string bytes(status.st_size, '\0');
+  std::size_t length = 0;
+  while (length < bytes.size()) {
+    const ssize_t count = read(opened.file, bytes.data() + length, bytes.size() - length);
+    if (count == 0) break;  // It has been cut short since.
+    if (count < 0 && errno != EINTR) refuse("");
+    length += std::max<ssize_t>(count, 0);
+  }
+  bytes.resize(length);
   return bytes;
 }
 
@@ -102,7 +138,7 @@ void WriteIndex(const std::string& stem, const Index& index) {
 }
 
 Index ReadIndex(const std::string& stem) {
-  const std::string bytes = ReadFile(stem + ".index");
+  const std::string bytes = ReadFile(stem + ".index", kMostIndexBytes);
   IndexText text(bytes);
   Index index;
   for (std::string kind; text.Next(kind);) {
@@ -136,14 +172,15 @@ void WritePage(const std::string& stem, int page, int level, const Bitmap& bitma
 
 Bitmap ReadPage(const std::string& stem, int page, int level, Page fullSize) {
   const std::string path = PagePath(stem, page, level);
-  const std::string packed = ReadFile(path);
   const int width = fullSize.width >> level, height = fullSize.height >> level;
-  // LZ4 packs blocks of less than 2 GB, and no larger page or file is one that `WritePage` wrote.
+  // LZ4 packs blocks of less than 2 GB, so no larger page is one that `WritePage` wrote, and no file larger
+  // than the most that LZ4 packs this page's pixels into. A level without pixels, of a page to which an index
+  // gives fewer texels than its levels halve, is nothing to draw from.
   const std::size_t bytes = static_cast<std::size_t>(width) * height * sizeof(Pixel);
-  if (bytes > LZ4_MAX_INPUT_SIZE || packed.size() > LZ4_MAX_INPUT_SIZE)
-    throw std::runtime_error(path + " is damaged");
-  Bitmap bitmap = Bitmap::Unfilled(width, height);
+  if (width < 1 || height < 1 || bytes > LZ4_MAX_INPUT_SIZE) throw std::runtime_error(path + " is damaged");
   const auto size = static_cast<int>(bytes);
+  const std::string packed = ReadFile(path, LZ4_compressBound(size));
+  Bitmap bitmap = Bitmap::Unfilled(width, height);
   // The safe decoder writes nothing past `size` and reads nothing past the file, whatever the file holds; a
   // page that unpacks to any other size is damaged or of another picture.
   if (LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(bitmap.pixels.data()),

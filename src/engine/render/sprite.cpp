@@ -132,7 +132,11 @@ class Library {
       for (int page = 0; page < std::ssize(found->second); ++page) {
         const auto [size, texelsPerPixel] = found->second[page];
         const int level = LevelFor(texelsPerPixel, density * scale, atlas::kLevels);
-        if (!IsAhead(stem, page, level))
+        // A sheet named at two scales often takes one level of a page at both, which is read once.
+        const auto same = [&](const PagesAhead::Page& ahead) {
+          return ahead.stem == stem && ahead.page == page && ahead.level == level;
+        };
+        if (!IsAhead(stem, page, level) && std::ranges::none_of(pages, same))
           pages.push_back({.stem = stem, .page = page, .level = level, .size = size});
       }
     }

@@ -1,9 +1,15 @@
 #include "engine/render/atlas_format.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <fcntl.h>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <thread>
 
 #include "engine/support/scratch_folder.h"
 
@@ -108,6 +114,71 @@ TEST(AtlasFormat, APageCutShortOrLengthenedIsRefused) {
   for (const auto& [what, bytes] : damaged) {
     folder.Put("damaged.0.0.page", bytes);
     EXPECT_THROW(ReadPage(folder / "damaged", 0, 0, {120, 68}), std::runtime_error) << what;
+  }
+}
+
+// An index may give a page of fewer texels than its levels halve it, but a level without pixels is nothing
+// to draw from: a sprite drawn from it would read before its first pixel.
+TEST(AtlasFormat, APageWithNoPixelsAtItsLevelIsRefused) {
+  const ScratchFolder folder;
+  WritePage(folder / "tiny", 0, 2, Bitmap(0, 0));
+  EXPECT_THROW(ReadPage(folder / "tiny", 0, 2, {3, 3}), std::runtime_error);
+  WritePage(folder / "tiny", 0, 1, Bitmap(1, 1));
+  EXPECT_EQ(ReadPage(folder / "tiny", 0, 1, {3, 3}), Bitmap(1, 1));
+}
+
+/// A figure of the process's memory, such as "VmRSS:" (now) or "VmHWM:" (the most it has held), in bytes.
+long Memory(const std::string& figure) {
+  std::ifstream status("/proc/self/status");
+  long kilobytes = 0;
+  for (std::string word; status >> word && word != figure;) continue;
+  status >> kilobytes;
+  return kilobytes * 1024;
+}
+
+// The sprite library reads pages on threads that the first frame waits for, and indexes on the thread that
+// draws: a named pipe would hold the game up for good, and a huge file would take its memory.
+TEST(AtlasFormat, AnIndexOrAPageThatIsNoPlainFileOrHugeIsRefusedUnread) {
+  const ScratchFolder folder;
+  const struct {
+    const char* what;
+    void (*put)(const std::string& path);
+  } kIntruders[] = {
+      {"a named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+      {"a sparse file of 1 GiB",
+       [](const std::string& path) {
+         std::ofstream(path).close();
+         std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+       }},
+  };
+  const std::function<void(const std::string& stem)> kReaders[] = {
+      [](const std::string& stem) { ReadIndex(stem); },
+      [](const std::string& stem) { ReadPage(stem, 0, 0, {120, 68}); },
+  };
+  const std::string kFiles[] = {"sheet.index", "sheet.0.0.page"};
+  for (const auto& intruder : kIntruders) {
+    for (int file = 0; file < 2; ++file) {
+      SCOPED_TRACE(std::string(intruder.what) + " as " + kFiles[file]);
+      const std::string path = folder / kFiles[file];
+      std::filesystem::remove_all(path);
+      intruder.put(path);
+      // Lets a read that waits for a writer go on after a while, so that a failure is seen rather than hung
+      // on.
+      const std::jthread feeder([path](const std::stop_token& done) {
+        for (int tick = 0; tick < 200 && !done.stop_requested(); ++tick)
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) close(writer);
+      });
+      std::ofstream("/proc/self/clear_refs") << "5";  // Brings the most held down to what is held now.
+      const long before = Memory("VmRSS:");
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_THROW(kReaders[file](folder / "sheet"), std::runtime_error);
+      EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0)
+          << "seconds";
+      EXPECT_LT(Memory("VmHWM:") - before, 64L << 20) << "bytes";
+    }
   }
 }
 

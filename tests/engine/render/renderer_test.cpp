@@ -125,6 +125,16 @@ TEST_F(Drawing, DrawsArtReadAheadWithoutReadingItsPagesAgain) {
   EXPECT_EQ(At(0, 0), kRed);
 }
 
+TEST_F(Drawing, ReadsAPageAheadOnceThoughTwoOfTheSheetsNamedShowIt) {
+  // The start screen names a sheet at two scales that take the same level of its page.
+  ReadArtAhead({"t", "t"}, 1);
+  EXPECT_EQ(PagesReadAhead(), 1);
+  Add(root_, "t/red");
+  EXPECT_EQ(At(0, 0), kRed);
+  EXPECT_EQ(PagesReadAhead(), 0) << "a page was read that nothing draws";
+  ForgetArtReadAhead();
+}
+
 TEST_F(Drawing, ArtThatWasLetGoOrCouldNotBeReadAheadFailsAsUnreadArtDoes) {
   Add(root_, "t/red");
   for (const bool letGo : {true, false}) {
